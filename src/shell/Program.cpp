@@ -1,0 +1,54 @@
+#include "shell/GlobDef.h"
+
+#include "shell/StatusLine.h"
+#include "surface/MessageBox.h"
+#include "surface/Toolkit.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <cstdio>
+#include <cstdlib>
+
+int RunProgram(int argc, char** argv)
+{
+    const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (!platformChosen && !qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr,
+                     "nimbulo: no display found.\n"
+                     "Run it on a desktop, or without one under a virtual display:\n"
+                     "    xvfb-run -a %s\n",
+                     argc > 0 ? argv[0] : "nimbulo");
+        return 2;
+    }
+    // The FFmpeg media backend plays the clip; GStreamer aborts when its plugins are missing.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("nimbulo"));
+    QApplication::setWindowIcon(Toolkit::ProgramIcon());
+    Toolkit::ApplyProgramFont();
+    Main();
+    return app.exec();
+}
+
+bool ConfirmExit()
+{
+    return MsgBox(QStringLiteral("Are you sure you want to exit ?"), MsgButtons::YesNo, MsgIcon::Question)
+           == MsgResult::Yes;
+}
+
+void ShowNotImplemented()
+{
+    MsgBox(QStringLiteral("Sorry, feature not yet implemented"), MsgButtons::OK, MsgIcon::Critical);
+}
+
+void ShowOptionsButtonHint(int16_t Index)
+{
+    switch (Index) {
+    case 0: SetStatusText(QStringLiteral("Accept parameter values and exit")); break;
+    case 1: SetStatusText(QStringLiteral("Cancel changes and exit")); break;
+    case 2: SetStatusText(QStringLiteral("Default values for all parameters")); break;
+    default: SetStatusText(QString()); break;
+    }
+}

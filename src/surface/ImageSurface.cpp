@@ -1,0 +1,256 @@
+#include "surface/ImageSurface.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QRgb toRgb(Color c)
+{
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+bool isFinite(double v) { return std::isfinite(v); }
+
+// Coordinates far outside any picture are clamped so QPainter never sees huge numbers.
+double clampCoord(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
+
+QRect boundsOf(double x1, double y1, double x2, double y2, double margin)
+{
+    const int left = int(std::floor(std::min(x1, x2) - margin));
+    const int top = int(std::floor(std::min(y1, y2) - margin));
+    const int right = int(std::ceil(std::max(x1, x2) + margin));
+    const int bottom = int(std::ceil(std::max(y1, y2) + margin));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+ImageSurface::ImageSurface(int width, int height, ScaleMode mode, double twipsPerPixelX,
+                           double twipsPerPixelY, double devicePixelRatio)
+    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_mode(mode),
+      m_twipsX(twipsPerPixelX), m_twipsY(twipsPerPixelY), m_dpr(devicePixelRatio)
+{
+    recomputeScale();
+}
+
+void ImageSurface::resize(int width, int height)
+{
+    m_width = std::max(1, width);
+    m_height = std::max(1, height);
+    recomputeScale();
+}
+
+void ImageSurface::setScaleMode(ScaleMode mode)
+{
+    m_mode = mode;
+    recomputeScale();
+}
+
+void ImageSurface::setTwipsPerPixel(double x, double y)
+{
+    m_twipsX = x;
+    m_twipsY = y;
+    recomputeScale();
+}
+
+void ImageSurface::setDevicePixelRatio(double ratio)
+{
+    m_dpr = ratio > 0 ? ratio : 1.0;
+    recomputeScale();
+}
+
+void ImageSurface::recomputeScale()
+{
+    const double unitsX = m_mode == ScaleMode::Twips ? m_twipsX : 1.0;
+    const double unitsY = m_mode == ScaleMode::Twips ? m_twipsY : 1.0;
+    m_scaleWidth = float(m_width * unitsX);
+    m_scaleHeight = float(m_height * unitsY);
+    m_devPerUnitX = m_dpr / unitsX;
+    m_devPerUnitY = m_dpr / unitsY;
+    const QSize device(int(std::lround(m_width * m_dpr)), int(std::lround(m_height * m_dpr)));
+    if (m_image.size() != device)
+        m_image = QImage(device, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(m_dpr);
+    Cls();
+}
+
+void ImageSurface::setDrawWidth(int16_t width)
+{
+    m_drawWidth = std::clamp<int16_t>(width, 1, 32);
+}
+
+bool ImageSurface::takeDirty()
+{
+    const bool was = m_dirty;
+    m_dirty = false;
+    return was;
+}
+
+void ImageSurface::markDirty()
+{
+    ++m_figures;
+    if (!m_dirty) {
+        m_dirty = true;
+        if (m_changed)
+            m_changed();
+    }
+}
+
+QPointF ImageSurface::toDevice(float x, float y) const
+{
+    return QPointF(clampCoord((double(x) - ScaleLeft()) * m_devPerUnitX),
+                   clampCoord((double(y) - ScaleTop()) * m_devPerUnitY));
+}
+
+QPointF ImageSurface::fromLogical(QPointF p) const
+{
+    return QPointF(ScaleLeft() + p.x() * m_dpr / m_devPerUnitX,
+                   ScaleTop() + p.y() * m_dpr / m_devPerUnitY);
+}
+
+void ImageSurface::Cls()
+{
+    m_image.fill(toRgb(m_backColor));
+    if (!m_picture.isNull()) {
+        QPainter p(&m_image);
+        p.drawImage(QPointF(0, 0), m_picture);
+    }
+    m_currentX = 0;
+    m_currentY = 0;
+    markDirty();
+}
+
+void ImageSurface::setPicture(const QImage& picture)
+{
+    m_picture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+void ImageSurface::drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint)
+{
+    bounds &= m_image.rect();
+    markDirty();
+    if (bounds.isEmpty())
+        return;
+    if (m_drawMode != DrawModeXor) {
+        QPainter p(&m_image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        paint(p);
+        return;
+    }
+    if (m_scratch.width() < bounds.width() || m_scratch.height() < bounds.height())
+        m_scratch = QImage(std::max(m_scratch.width(), bounds.width()),
+                           std::max(m_scratch.height(), bounds.height()), QImage::Format_RGB32);
+    const int w = bounds.width(), h = bounds.height();
+    for (int y = 0; y < h; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(m_scratch.scanLine(y)), w, QRgb(0));
+    {
+        QPainter p(&m_scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setClipRect(0, 0, w, h);
+        p.translate(-bounds.left(), -bounds.top());
+        paint(p);
+    }
+    for (int y = 0; y < h; ++y) {
+        const QRgb* s = reinterpret_cast<const QRgb*>(m_scratch.constScanLine(y));
+        QRgb* t = reinterpret_cast<QRgb*>(m_image.scanLine(bounds.top() + y)) + bounds.left();
+        for (int x = 0; x < w; ++x)
+            t[x] ^= s[x] & 0x00FFFFFFu;
+    }
+}
+
+void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Color> color, LineBox box)
+{
+    m_currentX = x2;
+    m_currentY = y2;
+    if (!isFinite(x1) || !isFinite(y1) || !isFinite(x2) || !isFinite(y2))
+        return;
+    const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
+    const QColor pen = QColor::fromRgb(toRgb(color.value_or(m_foreColor)));
+    const double width = m_drawWidth * m_dpr;
+    const QRect bounds = boundsOf(a.x(), a.y(), b.x(), b.y(), width + 2);
+    if (box == LineBox::None) {
+        drawFigure(bounds, [&](QPainter& p) {
+            p.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            if (a == b)
+                p.drawPoint(a);
+            else
+                p.drawLine(a, b);
+        });
+        return;
+    }
+    const QRectF rect = QRectF(a, b).normalized();
+    const bool filledWithPen = box == LineBox::BoxFilled;
+    const bool interior = filledWithPen || m_fillStyle == 0;
+    const QColor fill = filledWithPen ? pen : QColor::fromRgb(toRgb(m_fillColor));
+    drawFigure(bounds, [&](QPainter& p) {
+        if (interior)
+            p.fillRect(rect, fill);
+        p.setPen(QPen(pen, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect);
+    });
+}
+
+void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> color)
+{
+    m_currentX = x;
+    m_currentY = y;
+    if (!isFinite(x) || !isFinite(y) || !isFinite(radius))
+        return;
+    const QPointF c = toDevice(x, y);
+    const double r = std::min(std::fabs(double(radius)) * m_devPerUnitX, 1.0e6);
+    const QColor pen = QColor::fromRgb(toRgb(color.value_or(m_foreColor)));
+    const double width = m_drawWidth * m_dpr;
+    const bool filled = m_fillStyle == 0;
+    const QColor fill = QColor::fromRgb(toRgb(m_fillColor));
+    drawFigure(boundsOf(c.x() - r, c.y() - r, c.x() + r, c.y() + r, width + 2), [&](QPainter& p) {
+        p.setPen(QPen(pen, width));
+        p.setBrush(filled ? QBrush(fill) : QBrush(Qt::NoBrush));
+        p.drawEllipse(c, r, r);
+    });
+}
+
+void ImageSurface::PSet(float x, float y, Color color)
+{
+    m_currentX = x;
+    m_currentY = y;
+    if (!isFinite(x) || !isFinite(y))
+        return;
+    const QPointF c = toDevice(x, y);
+    const QColor pen = QColor::fromRgb(toRgb(color));
+    const double width = m_drawWidth * m_dpr;
+    drawFigure(boundsOf(c.x(), c.y(), c.x(), c.y(), width + 2), [&](QPainter& p) {
+        p.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawPoint(c);
+    });
+}
+
+void ImageSurface::Polygon(const QPoint* points, int count)
+{
+    if (!points || count < 2)
+        return;
+    QPolygonF poly;
+    double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+    for (int i = 0; i < count; ++i) {
+        const QPointF p(clampCoord(points[i].x() * m_dpr), clampCoord(points[i].y() * m_dpr));
+        poly << p;
+        minX = std::min(minX, p.x());
+        minY = std::min(minY, p.y());
+        maxX = std::max(maxX, p.x());
+        maxY = std::max(maxY, p.y());
+    }
+    const QColor pen = QColor::fromRgb(toRgb(m_foreColor));
+    const QColor fill = QColor::fromRgb(toRgb(m_fillColor));
+    const bool filled = m_fillStyle == 0;
+    const Qt::FillRule rule = m_polyFillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+    const double width = m_drawWidth * m_dpr;
+    drawFigure(boundsOf(minX, minY, maxX, maxY, width + 2), [&](QPainter& p) {
+        p.setPen(QPen(pen, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(filled ? QBrush(fill) : QBrush(Qt::NoBrush));
+        p.drawPolygon(poly, rule);
+    });
+}

@@ -1,0 +1,113 @@
+#pragma once
+#include "surface/DrawingSurface.h"
+
+#include <QImage>
+#include <QRect>
+#include <functional>
+
+class QPainter;
+
+/// A drawing surface realised on an off-screen image, usable with no window at all.
+///
+/// XOR figures are exact: each figure is first drawn in copy mode into a black scratch
+/// image and that scratch is XOR-ed onto the picture once, so every pixel of a figure is
+/// XOR-ed exactly once (where an outline meets its fill, where a wide line overlaps itself)
+/// and drawing the same figure twice restores the picture.
+class ImageSurface : public DrawingSurface {
+public:
+    enum class ScaleMode { Twips, Pixels };
+
+    /// A surface of `width` x `height` logical pixels; twips are counted at
+    /// `twipsPerPixel` twips to a logical pixel (15 at 96 dots per inch).
+    explicit ImageSurface(int width = 1, int height = 1, ScaleMode mode = ScaleMode::Twips,
+                          double twipsPerPixelX = 15.0, double twipsPerPixelY = 15.0,
+                          double devicePixelRatio = 1.0);
+
+    /// Changes the size in logical pixels, keeping the scale mode; the picture is cleared.
+    void resize(int width, int height);
+    void setScaleMode(ScaleMode mode);
+    void setTwipsPerPixel(double x, double y);
+    /// Device pixels per logical pixel; the picture is cleared.
+    void setDevicePixelRatio(double ratio);
+    double devicePixelRatio() const { return m_dpr; }
+    int pixelWidth() const { return m_width; }
+    int pixelHeight() const { return m_height; }
+
+    const QImage& image() const { return m_image; }
+
+    /// Called once when the picture changes after the last `takeDirty`.
+    void setChangedCallback(std::function<void()> callback) { m_changed = std::move(callback); }
+    /// Whether anything was drawn since the last call; clears the mark.
+    bool takeDirty();
+
+    /// Counts of the figures drawn, for tests that must see that nothing was drawn twice.
+    long figureCount() const { return m_figures; }
+
+    float ScaleLeft() const override { return 0.0f; }
+    float ScaleTop() const override { return 0.0f; }
+    float ScaleWidth() const override { return m_scaleWidth; }
+    float ScaleHeight() const override { return m_scaleHeight; }
+
+    Color BackColor() const override { return m_backColor; }
+    void setBackColor(Color c) override { m_backColor = c & 0xFFFFFF; }
+    Color ForeColor() const override { return m_foreColor; }
+    void setForeColor(Color c) override { m_foreColor = c & 0xFFFFFF; }
+    int16_t DrawMode() const override { return m_drawMode; }
+    void setDrawMode(int16_t mode) override { m_drawMode = mode; }
+    int16_t DrawWidth() const override { return m_drawWidth; }
+    void setDrawWidth(int16_t width) override;
+    int16_t FillStyle() const override { return m_fillStyle; }
+    void setFillStyle(int16_t style) override { m_fillStyle = style; }
+    Color FillColor() const override { return m_fillColor; }
+    void setFillColor(Color c) override { m_fillColor = c & 0xFFFFFF; }
+    float CurrentX() const override { return m_currentX; }
+    float CurrentY() const override { return m_currentY; }
+
+    void Cls() override;
+    void Line(float x1, float y1, float x2, float y2, std::optional<Color> color = std::nullopt,
+              LineBox box = LineBox::None) override;
+    void Circle(float x, float y, float radius, std::optional<Color> color = std::nullopt) override;
+    void PSet(float x, float y, Color color) override;
+    void setPicture(const QImage& picture) override;
+    void setPolyFillMode(int mode) override { m_polyFillMode = mode; }
+    void Polygon(const QPoint* points, int count) override;
+
+    /// Device-pixel position of a point given in scale units.
+    QPointF toDevice(float x, float y) const;
+    /// Scale units of a point given in logical pixels.
+    QPointF fromLogical(QPointF p) const;
+
+private:
+    void recomputeScale();
+    void markDirty();
+    // Draws one figure: straight onto the picture in copy mode, through the scratch in XOR mode.
+    void drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint);
+
+    int m_width;
+    int m_height;
+    ScaleMode m_mode;
+    double m_twipsX;
+    double m_twipsY;
+    double m_dpr;
+    float m_scaleWidth = 0;
+    float m_scaleHeight = 0;
+    double m_devPerUnitX = 1;
+    double m_devPerUnitY = 1;
+
+    Color m_backColor = RGB(255, 255, 255);
+    Color m_foreColor = 0;
+    Color m_fillColor = 0;
+    int16_t m_drawMode = DrawModeCopy;
+    int16_t m_drawWidth = 1;
+    int16_t m_fillStyle = 1;
+    int m_polyFillMode = 1;
+    float m_currentX = 0;
+    float m_currentY = 0;
+
+    QImage m_image;
+    QImage m_scratch;
+    QImage m_picture;
+    bool m_dirty = false;
+    long m_figures = 0;
+    std::function<void()> m_changed;
+};

@@ -1,0 +1,33 @@
+#include "surface/MessageBox.h"
+
+#include "surface/Toolkit.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+std::function<MsgResult(const MsgRequest&)>& responder()
+{
+    static std::function<MsgResult(const MsgRequest&)> r;
+    return r;
+}
+} // namespace
+
+void SetMsgBoxResponder(std::function<MsgResult(const MsgRequest&)> r) { responder() = std::move(r); }
+
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    if (responder())
+        return responder()({text, title, buttons, icon});
+    QMessageBox box(icon == MsgIcon::Critical   ? QMessageBox::Critical
+                    : icon == MsgIcon::Question ? QMessageBox::Question
+                                                : QMessageBox::NoIcon,
+                    title, text,
+                    buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowIcon(Toolkit::ProgramIcon());
+    const int answer = box.exec();
+    if (buttons == MsgButtons::YesNo)
+        return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    return MsgResult::OK;
+}

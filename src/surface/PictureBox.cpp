@@ -1,0 +1,147 @@
+#include "surface/PictureBox.h"
+
+#include "surface/Toolkit.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <vector>
+
+namespace {
+
+// One timer for every picture box: whatever was drawn since the last frame is shown together.
+class FrameScheduler {
+public:
+    static FrameScheduler& instance()
+    {
+        static FrameScheduler s;
+        return s;
+    }
+    void request(PictureBox* box)
+    {
+        m_pending.push_back(box);
+        if (!m_timer) {
+            m_timer = new QTimer;
+            m_timer->setSingleShot(true);
+            m_timer->setInterval(PictureBox::FrameInterval);
+            QObject::connect(m_timer, &QTimer::timeout, [this] { flush(); });
+        }
+        if (!m_timer->isActive())
+            m_timer->start();
+    }
+
+private:
+    void flush()
+    {
+        std::vector<QPointer<PictureBox>> boxes;
+        boxes.swap(m_pending);
+        for (const QPointer<PictureBox>& b : boxes)
+            if (b && b->surface().takeDirty())
+                b->update();
+    }
+    std::vector<QPointer<PictureBox>> m_pending;
+    QTimer* m_timer = nullptr;
+};
+
+int buttonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int buttonsOf(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent, ImageSurface::ScaleMode mode)
+    : QFrame(parent), m_surface(1, 1, mode, Toolkit::TwipsPerPixelX(), Toolkit::TwipsPerPixelY())
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    m_surface.setChangedCallback([this] { FrameScheduler::instance().request(this); });
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    setFrameStyle(style ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    syncSurfaceSize();
+}
+
+void PictureBox::flush()
+{
+    m_surface.takeDirty();
+    repaint();
+}
+
+void PictureBox::syncSurfaceSize()
+{
+    const QSize inner = contentsRect().size();
+    const double dpr = devicePixelRatioF();
+    if (inner.width() == m_surface.pixelWidth() && inner.height() == m_surface.pixelHeight()
+        && dpr == m_surface.devicePixelRatio())
+        return;
+    if (dpr != m_surface.devicePixelRatio())
+        m_surface.setDevicePixelRatio(dpr);
+    m_surface.resize(inner.width(), inner.height());
+    emit Paint();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    syncSurfaceSize();
+}
+
+void PictureBox::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    const QRect inner = contentsRect();
+    p.drawImage(inner.topLeft(), m_surface.image());
+    if (m_overlay) {
+        p.translate(inner.topLeft());
+        p.setClipRect(QRect(QPoint(0, 0), inner.size()));
+        m_overlay(p);
+    }
+}
+
+QPointF PictureBox::toScale(QPointF pos) const
+{
+    return m_surface.fromLogical(pos - QPointF(contentsRect().topLeft()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e)
+{
+    const QPointF s = toScale(e->position());
+    emit MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), float(s.x()), float(s.y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPointF s = toScale(e->position());
+    emit MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), float(s.x()), float(s.y()));
+    if (rect().contains(e->position().toPoint()))
+        emit Click();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPointF s = toScale(e->position());
+    emit MouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), float(s.x()), float(s.y()));
+}

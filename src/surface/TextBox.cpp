@@ -1,0 +1,40 @@
+#include "surface/TextBox.h"
+
+#include <QValidator>
+
+namespace {
+// Validators judge only what is typed or pasted; setText bypasses them.
+class TypedLengthValidator : public QValidator {
+public:
+    TypedLengthValidator(int max, QObject* parent) : QValidator(parent), m_max(max) {}
+    State validate(QString& input, int&) const override
+    {
+        return input.size() <= m_max ? Acceptable : Invalid;
+    }
+
+private:
+    int m_max;
+};
+} // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+}
+
+void TextBox::setMaxTypedLength(int n)
+{
+    m_max = n;
+    delete validator();
+    setValidator(n > 0 ? new TypedLengthValidator(n, this) : nullptr);
+}
+
+void TextBox::setForeColor(const QColor& c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::Disabled, QPalette::Text, c);
+    setPalette(p);
+}
+
+QColor TextBox::foreColor() const { return palette().color(QPalette::Active, QPalette::Text); }

@@ -1,0 +1,131 @@
+#include "surface/Toolkit.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace Toolkit {
+
+namespace {
+double logicalDpiX()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s && s->logicalDotsPerInchX() > 0 ? s->logicalDotsPerInchX() : 96.0;
+}
+double logicalDpiY()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s && s->logicalDotsPerInchY() > 0 ? s->logicalDotsPerInchY() : 96.0;
+}
+} // namespace
+
+double TwipsPerPixelX() { return 1440.0 / logicalDpiX(); }
+double TwipsPerPixelY() { return 1440.0 / logicalDpiY(); }
+int PixelsX(double twips) { return int(std::lround(twips / TwipsPerPixelX())); }
+int PixelsY(double twips) { return int(std::lround(twips / TwipsPerPixelY())); }
+double TwipsX(int pixels) { return pixels * TwipsPerPixelX(); }
+double TwipsY(int pixels) { return pixels * TwipsPerPixelY(); }
+
+void SetGeometryTwips(QWidget* w, double left, double top, double width, double height)
+{
+    w->setGeometry(PixelsX(left), PixelsY(top), PixelsX(width), PixelsY(height));
+}
+
+float ScreenWidth()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return float(TwipsX(s ? s->geometry().width() : 1024));
+}
+
+float ScreenHeight()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return float(TwipsY(s ? s->geometry().height() : 768));
+}
+
+QString AppPath() { return QCoreApplication::applicationDirPath(); }
+
+QString JoinPath(const QString& folder, const QString& file)
+{
+    if (folder.endsWith('/') || folder.endsWith('\\'))
+        return folder + file;
+    return folder + '/' + file;
+}
+
+MemoryStatus GlobalMemoryStatus()
+{
+    MemoryStatus m;
+    QFile f(QStringLiteral("/proc/meminfo"));
+    if (!f.open(QIODevice::ReadOnly))
+        return m;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2)
+            continue;
+        const uint64_t kb = parts[1].toULongLong();
+        if (parts[0] == "MemTotal:")
+            m.TotalPhys = kb * 1024;
+        else if (parts[0] == "MemAvailable:")
+            m.AvailPhys = kb * 1024;
+    }
+    return m;
+}
+
+QString IndexedName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+void ApplyProgramFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("FreeSans")});
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    QApplication::setFont(font);
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 32.0, size / 32.0);
+        // Envelope.
+        QRadialGradient g(QPointF(13, 9), 14);
+        g.setColorAt(0, QColor(255, 220, 120));
+        g.setColorAt(1, QColor(210, 40, 30));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(120, 20, 20), 1));
+        QPainterPath env;
+        env.moveTo(16, 24);
+        env.cubicTo(4, 17, 3, 2, 16, 2);
+        env.cubicTo(29, 2, 28, 17, 16, 24);
+        p.drawPath(env);
+        // Ropes and basket.
+        p.setPen(QPen(QColor(90, 60, 30), 1));
+        p.drawLine(QPointF(13, 22), QPointF(14, 27));
+        p.drawLine(QPointF(19, 22), QPointF(18, 27));
+        p.setBrush(QColor(150, 100, 50));
+        p.drawRect(QRectF(13.5, 26.5, 5, 4));
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+} // namespace Toolkit

@@ -1,0 +1,48 @@
+#pragma once
+#include <QIcon>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+class QRect;
+
+/// What the windows rely on from the windowing system: twips, the screen, the program's
+/// folder, the memory status and the shared look.
+namespace Toolkit {
+
+/// Twips per logical pixel at the screen's logical DPI (1440 twips to the inch).
+double TwipsPerPixelX();
+double TwipsPerPixelY();
+/// Twips to the nearest logical pixel.
+int PixelsX(double twips);
+int PixelsY(double twips);
+double TwipsX(int pixels);
+double TwipsY(int pixels);
+/// A widget's geometry given in twips.
+void SetGeometryTwips(QWidget* w, double left, double top, double width, double height);
+
+/// The primary screen's size in twips.
+float ScreenWidth();
+float ScreenHeight();
+
+/// Folder of the running program, as the system gives it (no trailing separator added).
+QString AppPath();
+/// `folder` joined to `file` with exactly one separator.
+QString JoinPath(const QString& folder, const QString& file);
+
+struct MemoryStatus {
+    uint64_t TotalPhys = 0;
+    uint64_t AvailPhys = 0;
+};
+/// Total and available physical memory, in bytes.
+MemoryStatus GlobalMemoryStatus();
+
+/// "name(index)": the object name of an element of a control array.
+QString IndexedName(const char* name, int index);
+
+/// Bold 8.25 pt sans-serif with Greek glyphs: "MS Sans Serif" where it exists, else a close one.
+void ApplyProgramFont();
+/// The program's own icon: a small balloon.
+QIcon ProgramIcon();
+
+} // namespace Toolkit
