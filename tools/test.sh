@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test headless.
+# Installs, builds and runs every test headless; then the same suite once more built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (skip that pass with NIMBULO_NO_SANITIZE=1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+
+if [ -z "${NIMBULO_NO_SANITIZE:-}" ]; then
+  echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNIMBULO_SANITIZE=ON -DNIMBULO_BENCH=OFF >/dev/null
+  cmake --build build-asan
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+fi
