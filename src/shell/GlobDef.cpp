@@ -129,7 +129,12 @@ QString FloatText(float v)
     // Seven significant digits, written out in full.
     const int exponent = int(std::floor(std::log10(std::fabs(double(v)))));
     const int decimals = std::max(0, 6 - exponent);
-    QString s = QString::number(double(v), 'f', std::min(decimals, 60));
+    double shown = v;
+    if (exponent > 6) {
+        const double unit = std::pow(10.0, exponent - 6);
+        shown = std::nearbyint(double(v) / unit) * unit;
+    }
+    QString s = QString::number(shown, 'f', std::min(decimals, 60));
     if (s.contains('.')) {
         while (s.endsWith('0'))
             s.chop(1);

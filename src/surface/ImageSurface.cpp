@@ -83,6 +83,13 @@ void ImageSurface::setDrawWidth(int16_t width)
     m_drawWidth = std::clamp<int16_t>(width, 1, 32);
 }
 
+void ImageSurface::setChangedCallback(std::function<void()> callback)
+{
+    m_changed = std::move(callback);
+    if (m_dirty && m_changed)
+        m_changed();
+}
+
 bool ImageSurface::takeDirty()
 {
     const bool was = m_dirty;
@@ -172,6 +179,16 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
     const QColor pen = QColor::fromRgb(toRgb(color.value_or(m_foreColor)));
     const double width = m_drawWidth * m_dpr;
     const QRect bounds = boundsOf(a.x(), a.y(), b.x(), b.y(), width + 2);
+    if (box == LineBox::None && m_drawMode == DrawModeXor && width <= 1.0) {
+        const QRect clip = m_image.rect().adjusted(-1, -1, 1, 1);
+        // Walking a line far outside the picture would take long; such lines go the general way.
+        if (clip.contains(a.toPoint()) && clip.contains(b.toPoint())) {
+            markDirty();
+            xorThinLine(QPoint(int(std::lround(a.x())), int(std::lround(a.y()))),
+                        QPoint(int(std::lround(b.x())), int(std::lround(b.y()))), pen.rgb());
+            return;
+        }
+    }
     if (box == LineBox::None) {
         drawFigure(bounds, [&](QPainter& p) {
             p.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -201,17 +218,98 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
     m_currentY = y;
     if (!isFinite(x) || !isFinite(y) || !isFinite(radius))
         return;
-    const QPointF c = toDevice(x, y);
+    // Centres sit on whole device pixels, as on any raster display.
+    const QPointF d = toDevice(x, y);
+    const QPoint c(int(std::lround(d.x())), int(std::lround(d.y())));
     const double r = std::min(std::fabs(double(radius)) * m_devPerUnitX, 1.0e6);
-    const QColor pen = QColor::fromRgb(toRgb(color.value_or(m_foreColor)));
-    const double width = m_drawWidth * m_dpr;
+    const QRgb pen = toRgb(color.value_or(m_foreColor));
+    const int width = int(std::lround(m_drawWidth * m_dpr));
     const bool filled = m_fillStyle == 0;
-    const QColor fill = QColor::fromRgb(toRgb(m_fillColor));
+    const QRgb fill = filled ? toRgb(m_fillColor) : 0;
+    if (m_drawMode == DrawModeXor && r < 200) {
+        // Molecules are drawn and erased thousands of times a second: blit a cached picture.
+        const Sprite& sprite = circleSprite({r, pen, fill, width, filled});
+        markDirty();
+        xorBlit(sprite.image, c + sprite.offset);
+        return;
+    }
     drawFigure(boundsOf(c.x() - r, c.y() - r, c.x() + r, c.y() + r, width + 2), [&](QPainter& p) {
-        p.setPen(QPen(pen, width));
-        p.setBrush(filled ? QBrush(fill) : QBrush(Qt::NoBrush));
-        p.drawEllipse(c, r, r);
+        p.setPen(QPen(QColor::fromRgb(pen), width));
+        p.setBrush(filled ? QBrush(QColor::fromRgb(fill)) : QBrush(Qt::NoBrush));
+        p.drawEllipse(QPointF(c), r, r);
     });
+}
+
+size_t ImageSurface::SpriteKeyHash::operator()(const SpriteKey& k) const
+{
+    size_t h = std::hash<double>()(k.radius);
+    h = h * 31 + k.pen;
+    h = h * 31 + k.fill;
+    h = h * 31 + size_t(k.width) * 2 + (k.filled ? 1 : 0);
+    return h;
+}
+
+const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
+{
+    auto it = m_sprites.find(key);
+    if (it != m_sprites.end())
+        return it->second;
+    if (m_sprites.size() > 512)
+        m_sprites.clear();
+    const int half = int(std::ceil(key.radius)) + key.width + 2;
+    Sprite sprite;
+    sprite.image = QImage(2 * half + 1, 2 * half + 1, QImage::Format_RGB32);
+    sprite.image.fill(0);
+    sprite.offset = QPoint(-half, -half);
+    {
+        QPainter p(&sprite.image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor::fromRgb(key.pen), key.width));
+        p.setBrush(key.filled ? QBrush(QColor::fromRgb(key.fill)) : QBrush(Qt::NoBrush));
+        p.drawEllipse(QPointF(half, half), key.radius, key.radius);
+    }
+    return m_sprites.emplace(key, std::move(sprite)).first->second;
+}
+
+void ImageSurface::xorBlit(const QImage& sprite, QPoint at)
+{
+    const QRect target = QRect(at, sprite.size()) & m_image.rect();
+    if (target.isEmpty())
+        return;
+    const int sx = target.left() - at.x(), sy = target.top() - at.y();
+    for (int y = 0; y < target.height(); ++y) {
+        const QRgb* s = reinterpret_cast<const QRgb*>(sprite.constScanLine(sy + y)) + sx;
+        QRgb* t = reinterpret_cast<QRgb*>(m_image.scanLine(target.top() + y)) + target.left();
+        for (int x = 0; x < target.width(); ++x)
+            t[x] ^= s[x] & 0x00FFFFFFu;
+    }
+}
+
+void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
+{
+    const QRgb bits = pen & 0x00FFFFFFu;
+    if (!bits)
+        return;
+    const int w = m_image.width(), h = m_image.height();
+    int x = a.x(), y = a.y();
+    const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+    const int stepX = x < b.x() ? 1 : -1, stepY = y < b.y() ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] ^= bits;
+        if (x == b.x() && y == b.y())
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += stepX;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += stepY;
+        }
+    }
 }
 
 void ImageSurface::PSet(float x, float y, Color color)
@@ -223,6 +321,16 @@ void ImageSurface::PSet(float x, float y, Color color)
     const QPointF c = toDevice(x, y);
     const QColor pen = QColor::fromRgb(toRgb(color));
     const double width = m_drawWidth * m_dpr;
+    if (width <= 1.0) {
+        // Trails set one pixel per molecule and step: no painter for that.
+        markDirty();
+        const int px = int(std::floor(c.x())), py = int(std::floor(c.y()));
+        if (px >= 0 && py >= 0 && px < m_image.width() && py < m_image.height()) {
+            QRgb& t = reinterpret_cast<QRgb*>(m_image.scanLine(py))[px];
+            t = m_drawMode == DrawModeXor ? t ^ (pen.rgb() & 0x00FFFFFFu) : pen.rgb();
+        }
+        return;
+    }
     drawFigure(boundsOf(c.x(), c.y(), c.x(), c.y(), width + 2), [&](QPainter& p) {
         p.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap));
         p.drawPoint(c);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <functional>
+#include <unordered_map>
 
 class QPainter;
 
@@ -36,7 +37,7 @@ public:
     const QImage& image() const { return m_image; }
 
     /// Called once when the picture changes after the last `takeDirty`.
-    void setChangedCallback(std::function<void()> callback) { m_changed = std::move(callback); }
+    void setChangedCallback(std::function<void()> callback);
     /// Whether anything was drawn since the last call; clears the mark.
     bool takeDirty();
 
@@ -82,6 +83,30 @@ private:
     void markDirty();
     // Draws one figure: straight onto the picture in copy mode, through the scratch in XOR mode.
     void drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint);
+    // XORs `sprite` onto the picture with its top-left corner at `at`.
+    void xorBlit(const QImage& sprite, QPoint at);
+    // A one-pixel line XOR-ed straight into the picture, each pixel once.
+    void xorThinLine(QPoint a, QPoint b, QRgb pen);
+
+    struct SpriteKey {
+        double radius;
+        QRgb pen;
+        QRgb fill;
+        int width;
+        bool filled;
+        bool operator==(const SpriteKey& o) const
+        {
+            return radius == o.radius && pen == o.pen && fill == o.fill && width == o.width && filled == o.filled;
+        }
+    };
+    struct SpriteKeyHash {
+        size_t operator()(const SpriteKey& k) const;
+    };
+    struct Sprite {
+        QImage image;
+        QPoint offset; // of the top-left corner from the centre pixel
+    };
+    const Sprite& circleSprite(const SpriteKey& key);
 
     int m_width;
     int m_height;
@@ -107,6 +132,7 @@ private:
     QImage m_image;
     QImage m_scratch;
     QImage m_picture;
+    std::unordered_map<SpriteKey, Sprite, SpriteKeyHash> m_sprites;
     bool m_dirty = false;
     long m_figures = 0;
     std::function<void()> m_changed;

@@ -1,0 +1,313 @@
+#include "surface/ImageSurface.h"
+
+#include <QPoint>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+// The colours a picture shows, as packed values.
+Color pixel(const ImageSurface& s, int x, int y)
+{
+    const QRgb p = s.image().pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+QSet<Color> coloursOf(const ImageSurface& s)
+{
+    QSet<Color> set;
+    for (int y = 0; y < s.image().height(); ++y)
+        for (int x = 0; x < s.image().width(); ++x)
+            set.insert(pixel(s, x, y));
+    return set;
+}
+
+// A picture with a varied background, so that a stray XOR shows anywhere.
+void paintNoise(ImageSurface& s, QRandomGenerator& rng)
+{
+    s.setDrawMode(DrawModeCopy);
+    s.setDrawWidth(1);
+    for (int i = 0; i < 40; ++i)
+        s.Line(float(rng.generateDouble() * s.ScaleWidth()), float(rng.generateDouble() * s.ScaleHeight()),
+               float(rng.generateDouble() * s.ScaleWidth()), float(rng.generateDouble() * s.ScaleHeight()),
+               Color(rng.bounded(0x1000000)), LineBox::BoxFilled);
+}
+
+enum Figure { LineFigure, StepFigure, FromCurrent, BoxOutline, BoxFilledWithPen, CircleFigure, PointFigure, PolygonFigure, FigureKinds };
+
+void drawRandomFigure(ImageSurface& s, int kind, QRandomGenerator& rng)
+{
+    const auto rx = [&] { return float(rng.generateDouble() * (s.ScaleWidth() + 400) - 200); };
+    const auto ry = [&] { return float(rng.generateDouble() * (s.ScaleHeight() + 400) - 200); };
+    const Color pen = Color(rng.bounded(0x1000000));
+    switch (kind) {
+    case LineFigure: s.Line(rx(), ry(), rx(), ry(), pen); break;
+    case StepFigure: s.LineStep(rx(), ry(), float(rng.bounded(-900, 900)), float(rng.bounded(-900, 900)), pen); break;
+    case FromCurrent: s.LineTo(rx(), ry(), pen); break;
+    case BoxOutline: s.Line(rx(), ry(), rx(), ry(), pen, LineBox::Box); break;
+    case BoxFilledWithPen: s.Line(rx(), ry(), rx(), ry(), pen, LineBox::BoxFilled); break;
+    case CircleFigure: s.Circle(rx(), ry(), float(rng.bounded(0, 900)), pen); break;
+    case PointFigure: s.PSet(rx(), ry(), pen); break;
+    case PolygonFigure: {
+        QPoint pts[5];
+        for (QPoint& p : pts)
+            p = QPoint(int(rng.bounded(-10, s.pixelWidth() + 10)), int(rng.bounded(-10, s.pixelHeight() + 10)));
+        s.setPolyFillMode(rng.bounded(2) ? 2 : 1);
+        s.Polygon(pts, 5);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+class tst_ImageSurface : public QObject {
+    Q_OBJECT
+private slots:
+    void scaleInTwipsAndPixels();
+    void xorTwiceRestores_data();
+    void xorTwiceRestores();
+    void xorFigureTouchesEachPixelOnce_data();
+    void xorFigureTouchesEachPixelOnce();
+    void copyModeLeavesMarks();
+    void lineForms();
+    void clsShowsBackgroundAndPicture();
+    void windingPolygonFillsOverlap();
+    void nonFiniteCoordinatesDrawNothing();
+    void changeIsReportedOncePerFrame();
+    void highDensityXorStaysExact();
+};
+
+void tst_ImageSurface::scaleInTwipsAndPixels()
+{
+    ImageSurface twips(200, 100, ImageSurface::ScaleMode::Twips, 15, 15);
+    QCOMPARE(twips.ScaleWidth(), 3000.0f);
+    QCOMPARE(twips.ScaleHeight(), 1500.0f);
+    QCOMPARE(twips.toDevice(1500, 750), QPointF(100, 50));
+    ImageSurface pixels(200, 100, ImageSurface::ScaleMode::Pixels);
+    QCOMPARE(pixels.ScaleWidth(), 200.0f);
+    QCOMPARE(pixels.toDevice(20, 10), QPointF(20, 10));
+}
+
+void tst_ImageSurface::xorTwiceRestores_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("fillStyle");
+    const char* names[] = {"line", "relative line", "line from current position", "box", "filled box",
+                           "circle", "point", "polygon"};
+    for (int kind = 0; kind < FigureKinds; ++kind)
+        for (int width = 1; width <= 3; ++width)
+            for (int fill = 0; fill <= 1; ++fill)
+                QTest::addRow("%s, width %d, fill style %d", names[kind], width, fill) << kind << width << fill;
+}
+
+void tst_ImageSurface::xorTwiceRestores()
+{
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    QFETCH(int, fillStyle);
+    QRandomGenerator rng(uint(kind * 100 + width * 10 + fillStyle));
+    ImageSurface s(160, 120);
+    paintNoise(s, rng);
+    s.setDrawMode(DrawModeXor);
+    s.setDrawWidth(int16_t(width));
+    s.setFillStyle(int16_t(fillStyle));
+    for (int i = 0; i < 60; ++i) {
+        s.setFillColor(Color(rng.bounded(0x1000000)));
+        const QImage before = s.image().copy();
+        const float cx = s.CurrentX(), cy = s.CurrentY();
+        QRandomGenerator figure = rng;
+        drawRandomFigure(s, kind, figure);
+        // The same figure again, from the same current position.
+        s.Line(cx, cy, cx, cy, 0);
+        figure = rng;
+        drawRandomFigure(s, kind, figure);
+        rng = figure;
+        QVERIFY2(s.image() == before, qPrintable(QString("figure %1 did not erase").arg(i)));
+    }
+}
+
+void tst_ImageSurface::xorFigureTouchesEachPixelOnce_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("width 1") << 1;
+    QTest::newRow("width 2") << 2;
+    QTest::newRow("width 3") << 3;
+}
+
+void tst_ImageSurface::xorFigureTouchesEachPixelOnce()
+{
+    // On a plain background b, a figure of pen p and fill f may only show b^p, b^f or b.
+    // A pixel XOR-ed by both would show b^p^f; one XOR-ed twice by the pen would show b.
+    QFETCH(int, width);
+    const Color b = RGB(255, 255, 255), p = RGB(0, 0, 255), f = RGB(255, 0, 0);
+    ImageSurface s(200, 200, ImageSurface::ScaleMode::Pixels);
+    s.setBackColor(b);
+    s.Cls();
+    s.setDrawMode(DrawModeXor);
+    s.setDrawWidth(int16_t(width));
+    s.setFillStyle(0);
+    s.setFillColor(f);
+    s.Circle(60, 60, 40, p);
+    s.Line(120, 20, 190, 90, p, LineBox::Box);
+    QSet<Color> seen = coloursOf(s);
+    QCOMPARE(seen, QSet<Color>({b, b ^ p, b ^ f}));
+
+    // A wide line shows one pen colour over its whole width, round caps included.
+    ImageSurface t(100, 100, ImageSurface::ScaleMode::Pixels);
+    t.setBackColor(b);
+    t.Cls();
+    t.setDrawMode(DrawModeXor);
+    t.setDrawWidth(int16_t(width));
+    t.Line(10, 50, 90, 52, p);
+    QCOMPARE(coloursOf(t), QSet<Color>({b, b ^ p}));
+    // The outline really is drawn, and the fill really is inside it.
+    QCOMPARE(pixel(s, 60, 60), b ^ f);
+    QCOMPARE(pixel(s, 60, 20), b ^ p);
+}
+
+void tst_ImageSurface::copyModeLeavesMarks()
+{
+    ImageSurface s(100, 100, ImageSurface::ScaleMode::Pixels);
+    s.setBackColor(RGB(255, 255, 255));
+    s.Cls();
+    s.setDrawMode(DrawModeCopy);
+    s.Line(10, 10, 90, 10, RGB(0, 0, 0));
+    s.Line(10, 10, 90, 10, RGB(0, 0, 0));
+    QCOMPARE(pixel(s, 50, 10), RGB(0, 0, 0));
+    s.PSet(30, 70, RGB(1, 2, 3));
+    QCOMPARE(pixel(s, 30, 70), RGB(1, 2, 3));
+    s.setFillStyle(0);
+    s.setFillColor(RGB(0, 200, 0));
+    s.Circle(50, 50, 10, RGB(200, 0, 0));
+    QCOMPARE(pixel(s, 50, 50), RGB(0, 200, 0));
+    QCOMPARE(pixel(s, 50, 40), RGB(200, 0, 0));
+}
+
+void tst_ImageSurface::lineForms()
+{
+    ImageSurface s(100, 100, ImageSurface::ScaleMode::Pixels);
+    s.setBackColor(RGB(255, 255, 255));
+    s.Cls();
+    s.setForeColor(RGB(9, 9, 9));
+    s.LineStep(10, 20, 30, 0);
+    QCOMPARE(s.CurrentX(), 40.0f);
+    QCOMPARE(s.CurrentY(), 20.0f);
+    QCOMPARE(pixel(s, 25, 20), RGB(9, 9, 9));
+    s.LineTo(40, 60);
+    QCOMPARE(pixel(s, 40, 45), RGB(9, 9, 9));
+    s.LineToStep(-20, 0, RGB(7, 7, 7));
+    QCOMPARE(s.CurrentX(), 20.0f);
+    QCOMPARE(pixel(s, 30, 60), RGB(7, 7, 7));
+    // An outlined box keeps its inside; a box filled with the pen fills it.
+    s.setFillStyle(1);
+    s.Line(60, 60, 90, 90, RGB(1, 1, 1), LineBox::Box);
+    QCOMPARE(pixel(s, 75, 75), RGB(255, 255, 255));
+    QCOMPARE(pixel(s, 60, 75), RGB(1, 1, 1));
+    s.Line(60, 60, 90, 90, RGB(2, 2, 2), LineBox::BoxFilled);
+    QCOMPARE(pixel(s, 75, 75), RGB(2, 2, 2));
+    // With fill style 0 the box's inside takes the fill colour.
+    s.setFillStyle(0);
+    s.setFillColor(RGB(3, 3, 3));
+    s.Line(5, 70, 30, 95, RGB(1, 1, 1), LineBox::Box);
+    QCOMPARE(pixel(s, 17, 82), RGB(3, 3, 3));
+}
+
+void tst_ImageSurface::clsShowsBackgroundAndPicture()
+{
+    ImageSurface s(50, 40, ImageSurface::ScaleMode::Pixels);
+    s.setBackColor(RGB(10, 20, 30));
+    s.Line(0, 0, 49, 39, RGB(255, 0, 0));
+    s.Cls();
+    QCOMPARE(coloursOf(s), QSet<Color>({RGB(10, 20, 30)}));
+    QCOMPARE(s.CurrentX(), 0.0f);
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(qRgb(1, 2, 3));
+    s.setPicture(picture);
+    s.Cls();
+    QCOMPARE(pixel(s, 5, 5), RGB(1, 2, 3));
+    QCOMPARE(pixel(s, 30, 30), RGB(10, 20, 30));
+    s.setPicture(QImage());
+    s.Cls();
+    QCOMPARE(pixel(s, 5, 5), RGB(10, 20, 30));
+}
+
+void tst_ImageSurface::windingPolygonFillsOverlap()
+{
+    // A star drawn as one self-crossing outline: winding fills its centre, alternate does not.
+    const QPoint star[5] = {{50, 5}, {79, 95}, {2, 38}, {98, 38}, {21, 95}};
+    ImageSurface s(100, 100, ImageSurface::ScaleMode::Pixels);
+    s.setBackColor(RGB(255, 255, 255));
+    s.Cls();
+    s.setFillStyle(0);
+    s.setFillColor(RGB(255, 0, 0));
+    s.setForeColor(RGB(255, 0, 0));
+    s.setPolyFillMode(2);
+    s.Polygon(star, 5);
+    QCOMPARE(pixel(s, 50, 55), RGB(255, 0, 0));
+    s.Cls();
+    s.setPolyFillMode(1);
+    s.Polygon(star, 5);
+    QCOMPARE(pixel(s, 50, 55), RGB(255, 255, 255));
+}
+
+void tst_ImageSurface::nonFiniteCoordinatesDrawNothing()
+{
+    ImageSurface s(50, 50);
+    s.setDrawMode(DrawModeXor);
+    const QImage before = s.image().copy();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    s.Line(0, 0, inf, 10, RGB(255, 0, 0));
+    s.Circle(nan, 10, 100, RGB(255, 0, 0));
+    s.Circle(10, 10, inf, RGB(255, 0, 0));
+    s.PSet(nan, nan, RGB(255, 0, 0));
+    QCOMPARE(s.image(), before);
+    // Huge but finite coordinates are clipped, not wrapped into the picture.
+    s.Line(-3e30f, 200, 3e30f, 200, RGB(255, 0, 0));
+    QVERIFY(s.image() != before);
+}
+
+void tst_ImageSurface::changeIsReportedOncePerFrame()
+{
+    ImageSurface s(50, 50);
+    int calls = 0;
+    // A new surface is already drawn (cleared), so whoever starts watching hears of it at once.
+    s.setChangedCallback([&] { ++calls; });
+    QCOMPARE(calls, 1);
+    s.takeDirty();
+    for (int i = 0; i < 100; ++i)
+        s.PSet(float(i), float(i), RGB(1, 1, 1));
+    QCOMPARE(calls, 2);
+    QVERIFY(s.takeDirty());
+    QVERIFY(!s.takeDirty());
+    s.PSet(1, 1, 0);
+    QCOMPARE(calls, 3);
+}
+
+void tst_ImageSurface::highDensityXorStaysExact()
+{
+    // At two device pixels to a logical one, figures are drawn at full density and still erase.
+    ImageSurface s(80, 60, ImageSurface::ScaleMode::Twips, 15, 15, 2.0);
+    QCOMPARE(s.image().size(), QSize(160, 120));
+    QCOMPARE(s.ScaleWidth(), 1200.0f);
+    QRandomGenerator rng(7);
+    paintNoise(s, rng);
+    s.setDrawMode(DrawModeXor);
+    s.setFillStyle(0);
+    const QImage before = s.image().copy();
+    for (int w = 1; w <= 3; ++w) {
+        s.setDrawWidth(int16_t(w));
+        s.setFillColor(RGB(0, 255, 0));
+        s.Circle(600, 450, 70, RGB(255, 0, 0));
+        s.Line(10, 10, 1100, 800, RGB(0, 0, 255));
+        s.Line(10, 10, 1100, 800, RGB(0, 0, 255));
+        s.Circle(600, 450, 70, RGB(255, 0, 0));
+    }
+    QCOMPARE(s.image(), before);
+}
+
+QTEST_APPLESS_MAIN(tst_ImageSurface)
+#include "tst_imagesurface.moc"

@@ -1,0 +1,234 @@
+#include "model/SharedRandom.h"
+#include "surface/CommonDialog.h"
+#include "surface/HScrollBar.h"
+#include "surface/MessageBox.h"
+#include "surface/PictureBox.h"
+#include "surface/TextBox.h"
+#include "surface/Toolkit.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+class tst_Toolkit : public QObject {
+    Q_OBJECT
+private slots:
+    void twips();
+    void joinPath_data();
+    void joinPath();
+    void indexedName();
+    void memoryStatus();
+    void scrollBarEvents();
+    void scrollBarDragScrollsThenChanges();
+    void textBoxChangeAndTypedLength();
+    void messageBoxResponder();
+    void colourPickerRemembersAndCancelKeeps();
+    void randomSequence();
+    void randomReseedWithinOneSecond();
+    void pictureBoxRepaintsAreCoalesced();
+    void pictureBoxMouseInScaleUnits();
+};
+
+void tst_Toolkit::twips()
+{
+    const double tpp = Toolkit::TwipsPerPixelX();
+    QVERIFY(tpp > 0);
+    QCOMPARE(Toolkit::PixelsX(1440), int(std::lround(1440 / tpp)));
+    QCOMPARE(Toolkit::TwipsX(Toolkit::PixelsX(tpp * 100)), tpp * 100);
+    QVERIFY(Toolkit::ScreenWidth() > 0 && Toolkit::ScreenHeight() > 0);
+}
+
+void tst_Toolkit::joinPath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain folder") << "/opt/nimbulo" << "/opt/nimbulo/nimbuloo.avi";
+    QTest::newRow("root ends in a separator") << "/" << "/nimbuloo.avi";
+    QTest::newRow("folder with separator") << "/opt/" << "/opt/nimbuloo.avi";
+    QTest::newRow("drive root") << "C:\\" << "C:\\nimbuloo.avi";
+}
+
+void tst_Toolkit::joinPath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(Toolkit::JoinPath(folder, "nimbuloo.avi"), path);
+}
+
+void tst_Toolkit::indexedName() { QCOMPARE(Toolkit::IndexedName("cmdCommand", 5), QString("cmdCommand(5)")); }
+
+void tst_Toolkit::memoryStatus()
+{
+    const Toolkit::MemoryStatus m = Toolkit::GlobalMemoryStatus();
+    QVERIFY(m.TotalPhys > 0);
+    QVERIFY(m.AvailPhys <= m.TotalPhys);
+}
+
+void tst_Toolkit::scrollBarEvents()
+{
+    HScrollBar bar;
+    bar.setRange(1, 5);
+    QSignalSpy change(&bar, &HScrollBar::Change);
+    QSignalSpy scroll(&bar, &HScrollBar::Scroll);
+    bar.setValue(3);
+    QCOMPARE(change.count(), 1);
+    bar.setValue(3); // the value it already has raises nothing
+    QCOMPARE(change.count(), 1);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(change.count(), 2);
+    QCOMPARE(bar.Value(), 4);
+    QCOMPARE(scroll.count(), 0);
+}
+
+void tst_Toolkit::scrollBarDragScrollsThenChanges()
+{
+    HScrollBar bar;
+    bar.setRange(0, 100);
+    QSignalSpy change(&bar, &HScrollBar::Change);
+    QSignalSpy scroll(&bar, &HScrollBar::Scroll);
+    int seenWhileScrolling = -1;
+    connect(&bar, &HScrollBar::Scroll, [&] { seenWhileScrolling = bar.Value(); });
+    bar.setSliderDown(true);
+    bar.setSliderPosition(40);
+    QCOMPARE(scroll.count(), 1);
+    QCOMPARE(seenWhileScrolling, 40);
+    QCOMPARE(change.count(), 0);
+    bar.setSliderDown(false);
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(bar.value(), 40);
+}
+
+void tst_Toolkit::textBoxChangeAndTypedLength()
+{
+    TextBox box;
+    box.setMaxTypedLength(3);
+    QSignalSpy change(&box, &TextBox::Change);
+    box.setText("888");
+    QCOMPARE(change.count(), 1);
+    box.setText("12345"); // the program's text is not cut
+    QCOMPARE(box.Text(), QString("12345"));
+    box.clear();
+    QTest::keyClicks(&box, "-999");
+    QCOMPARE(box.Text(), QString("-99"));
+    QVERIFY(change.count() >= 5);
+    TextBox unlimited;
+    QTest::keyClicks(&unlimited, "-100");
+    QCOMPARE(unlimited.Text(), QString("-100"));
+}
+
+void tst_Toolkit::messageBoxResponder()
+{
+    MsgRequest seen;
+    SetMsgBoxResponder([&](const MsgRequest& r) {
+        seen = r;
+        return MsgResult::No;
+    });
+    QCOMPARE(MsgBox("Question?", MsgButtons::YesNo, MsgIcon::Question), MsgResult::No);
+    QCOMPARE(seen.title, QString("Nimbulo"));
+    QCOMPARE(seen.text, QString("Question?"));
+    QCOMPARE(seen.icon, MsgIcon::Question);
+    MsgBox("x", MsgButtons::OK, MsgIcon::Critical, "Simulation Results");
+    QCOMPARE(seen.title, QString("Simulation Results"));
+    SetMsgBoxResponder({});
+}
+
+void tst_Toolkit::colourPickerRemembersAndCancelKeeps()
+{
+    QList<Color> starts;
+    std::optional<Color> answer = RGB(0, 255, 0);
+    SetColorPickerResponder([&](const QString& title, Color start) -> std::optional<Color> {
+        starts << start;
+        if (title != QLatin1String("VOZ Color Selection"))
+            return std::nullopt;
+        return answer;
+    });
+    CommonDialog dlg;
+    dlg.DialogTitle = "VOZ Color Selection";
+    dlg.Flags = 1;
+    QVERIFY(dlg.ShowColor());
+    QCOMPARE(dlg.color(), RGB(0, 255, 0));
+    answer.reset();
+    QVERIFY(!dlg.ShowColor());
+    QCOMPARE(dlg.color(), RGB(0, 255, 0));
+    QCOMPARE(starts, QList<Color>({0, RGB(0, 255, 0)}));
+    SetColorPickerResponder({});
+}
+
+void tst_Toolkit::randomSequence()
+{
+    SharedRandom::seed(42);
+    QList<float> first;
+    for (int i = 0; i < 1000; ++i) {
+        const float v = SharedRandom::next();
+        QVERIFY(v >= 0.0f && v < 1.0f);
+        first << v;
+    }
+    QCOMPARE(SharedRandom::draws(), uint64_t(1000));
+    SharedRandom::seed(42);
+    SharedRandom::reseedFromTime(); // ignored while a test seed is fixed
+    for (int i = 0; i < 1000; ++i)
+        QCOMPARE(SharedRandom::next(), first[i]);
+    double mean = 0;
+    for (float v : first)
+        mean += v;
+    mean /= first.size();
+    QVERIFY(mean > 0.45 && mean < 0.55);
+}
+
+void tst_Toolkit::randomReseedWithinOneSecond()
+{
+    // Two reseeds in the same second must not bring the sequence back to where it was.
+    SharedRandom::seed(7);
+    SharedRandom::useClock();
+    SharedRandom::reseedFromTime();
+    const float a = SharedRandom::next();
+    SharedRandom::reseedFromTime();
+    const float b = SharedRandom::next();
+    SharedRandom::reseedFromTime();
+    SharedRandom::reseedFromTime();
+    const float c = SharedRandom::next();
+    QVERIFY(a != b);
+    QVERIFY(c != a && c != b);
+    SharedRandom::seed(1);
+}
+
+void tst_Toolkit::pictureBoxRepaintsAreCoalesced()
+{
+    struct CountingBox : PictureBox {
+        int paints = 0;
+        void paintEvent(QPaintEvent* e) override
+        {
+            ++paints;
+            PictureBox::paintEvent(e);
+        }
+    } box;
+    box.resize(200, 100);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::qWait(50);
+    box.paints = 0;
+    for (int i = 0; i < 500; ++i)
+        box.surface().PSet(float(i * 5), 100, RGB(255, 0, 0));
+    QCOMPARE(box.paints, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(box.paints >= 1, 1000);
+    QTest::qWait(3 * PictureBox::FrameInterval);
+    QCOMPARE(box.paints, 1);
+}
+
+void tst_Toolkit::pictureBoxMouseInScaleUnits()
+{
+    PictureBox box;
+    box.setBorderStyle(0);
+    box.resize(200, 100);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy up(&box, &PictureBox::MouseUp);
+    QTest::mouseClick(&box, Qt::RightButton, {}, QPoint(20, 10));
+    QCOMPARE(up.count(), 1);
+    QCOMPARE(up.at(0).at(0).toInt(), 2);
+    QCOMPARE(up.at(0).at(2).toFloat(), float(20 * Toolkit::TwipsPerPixelX()));
+    QCOMPARE(up.at(0).at(3).toFloat(), float(10 * Toolkit::TwipsPerPixelY()));
+}
+
+QTEST_MAIN(tst_Toolkit)
+#include "tst_toolkit.moc"
