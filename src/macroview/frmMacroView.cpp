@@ -108,14 +108,12 @@ void frmMacroView::changeEvent(QEvent* event)
 }
 
 // Inside the main window the sub-window's frame is the outer window: it gets a fixed border
-// with no minimise or maximise button, and its resizes lay the view out again.
+// and no minimise or maximise button.
 void frmMacroView::adoptFrame()
 {
     QWidget* outer = outerWindow();
-    if (outer == this || outer == m_watchedFrame)
+    if (outer == this || outer == m_adoptedFrame)
         return;
-    if (m_watchedFrame)
-        m_watchedFrame->removeEventFilter(this);
     const bool shown = outer->isVisible();
     outer->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -123,13 +121,5 @@ void frmMacroView::adoptFrame()
         outer->layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (shown)
         outer->show();
-    outer->installEventFilter(this);
-    m_watchedFrame = outer;
-}
-
-bool frmMacroView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_watchedFrame && event->type() == QEvent::Resize)
-        Form_Resize();
-    return QWidget::eventFilter(watched, event);
+    m_adoptedFrame = outer;
 }

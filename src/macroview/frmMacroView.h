@@ -40,7 +40,6 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* outerWindow();
@@ -52,5 +51,5 @@ private:
     MediaClip* oleMovie = nullptr;
     QPushButton* cmdCommand[2] = {};
     QButtonGroup* m_commands = nullptr;
-    QPointer<QWidget> m_watchedFrame;
+    QPointer<QWidget> m_adoptedFrame;
 };

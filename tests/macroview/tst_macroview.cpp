@@ -29,6 +29,14 @@ private slots:
     void exitClosesTheWindow();
 
 private:
+    // Sky at the top of the frame and meadow at the bottom: a picture of the clip is shown.
+    static bool showsLandscape(MediaClip* clip)
+    {
+        const QImage shown = clip->grab().toImage();
+        const QColor sky = shown.pixelColor(shown.width() / 2, 5);
+        const QColor meadow = shown.pixelColor(shown.width() / 2, shown.height() - 8);
+        return sky.blue() > sky.red() + 40 && meadow.green() > meadow.blue() + 20;
+    }
     static QPushButton* button(QWidget* w, int index)
     {
         return w->findChild<QPushButton*>(Toolkit::IndexedName("cmdCommand", index));
@@ -71,9 +79,12 @@ void tst_MacroView::framesArriveAfterPlay()
         times.insert(f.startTime());
         frameSize = f.size();
     });
+    // Until Play the clip rests on its first picture.
+    QTRY_VERIFY_WITH_TIMEOUT(showsLandscape(clip), 3000);
     QTest::qWait(300);
     const int beforePlay = int(times.size());
     QVERIFY2(beforePlay <= 2, "the clip must not run before Play");
+    QVERIFY(clip->player()->position() < 100);
 
     QTest::mouseClick(button(&w, 1), Qt::LeftButton);
     QCOMPARE(clip->player()->playbackState(), QMediaPlayer::PlayingState);
@@ -81,13 +92,7 @@ void tst_MacroView::framesArriveAfterPlay()
     QCOMPARE(frameSize, QSize(320, 224));
     const qint64 latest = *std::max_element(times.cbegin(), times.cend());
     QVERIFY(latest >= 300000); // microseconds: the clip advances
-
-    // The frame shows the clip: sky at the top, meadow at the bottom.
-    const QImage shown = clip->grab().toImage();
-    const QColor sky = shown.pixelColor(shown.width() / 2, 5);
-    const QColor meadow = shown.pixelColor(shown.width() / 2, shown.height() - 8);
-    QVERIFY2(sky.blue() > sky.red() + 40, qPrintable(sky.name()));
-    QVERIFY2(meadow.green() > meadow.blue() + 20, qPrintable(meadow.name()));
+    QVERIFY(showsLandscape(clip));
 }
 
 void tst_MacroView::playAgainAfterTheEnd()
