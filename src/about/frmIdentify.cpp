@@ -254,7 +254,8 @@ void frmIdentify::SetMemoryStatusSource(std::function<Toolkit::MemoryStatus()> s
 void frmIdentify::Form_Load()
 {
     const Toolkit::MemoryStatus m = memorySource() ? memorySource()() : Toolkit::GlobalMemoryStatus();
-    m_lblInfo->setText(MemoryReport(m.TotalPhys, m.AvailPhys));
+    // The label breaks its line at the carriage return.
+    m_lblInfo->setText(MemoryReport(m.TotalPhys, m.AvailPhys).replace(QChar('\r'), QChar('\n')));
 }
 
 void frmIdentify::Form_Unload(int& Cancel)

@@ -95,11 +95,10 @@ void MDIMain::buildMenus()
     contents->setObjectName(QStringLiteral("mnuContents"));
     const char* const contentsItems[] = {"Introduction", "Macroscopic View", "Microscopic View", "-", "Exit"};
     for (int i = 0; i < 5; ++i) {
-        QAction* a = contents->addAction(QString::fromLatin1(contentsItems[i]));
+        // A "-" item is a separator line.
+        QAction* a = i == 3 ? contents->addSeparator() : contents->addAction(QString::fromLatin1(contentsItems[i]));
         a->setObjectName(Toolkit::IndexedName("mnuContentsItem", i));
-        if (i == 3)
-            a->setSeparator(true);
-        else
+        if (i != 3)
             connect(a, &QAction::triggered, this, [this, i] { mnuContentsItem_Click(i); });
     }
 
@@ -111,11 +110,9 @@ void MDIMain::buildMenus()
     help->setObjectName(QStringLiteral("mnuHelp"));
     const char* const helpItems[] = {"Contents", "Search for...", "-", "About..."};
     for (int i = 0; i < 4; ++i) {
-        QAction* a = help->addAction(QString::fromLatin1(helpItems[i]));
+        QAction* a = i == 2 ? help->addSeparator() : help->addAction(QString::fromLatin1(helpItems[i]));
         a->setObjectName(Toolkit::IndexedName("mnuHelpItem", i));
-        if (i == 2)
-            a->setSeparator(true);
-        else
+        if (i != 2)
             connect(a, &QAction::triggered, this, [this, i] { mnuHelpItem_Click(i); });
     }
 }
@@ -174,6 +171,8 @@ void MDIMain::ShowView(int index)
     QWidget* w = make ? make() : makeEmptyView(index);
     if (!w)
         return;
+    // The view's own size, which the sub-window's frame goes around.
+    const QSize designed = w->size();
     auto* sub = m_mdiArea->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(w->windowTitle());
@@ -181,6 +180,7 @@ void MDIMain::ShowView(int index)
     slot = sub;
     w->show();
     sub->show();
+    sub->resize(designed + (sub->size() - w->size()));
     m_mdiArea->setActiveSubWindow(sub);
 }
 

@@ -64,7 +64,8 @@ void tst_Identify::memoryReport()
     frmIdentify w;
     auto* info = w.findChild<QLabel*>(QStringLiteral("lblInfo"));
     QVERIFY(info);
-    QCOMPARE(info->text(), report);
+    // Shown on two lines, broken where the carriage return is.
+    QCOMPARE(info->text(), QString(report).replace(QChar('\r'), QChar('\n')));
 }
 
 void tst_Identify::designedLayout_data()

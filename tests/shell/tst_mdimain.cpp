@@ -162,8 +162,8 @@ void tst_MDIMain::menus()
     for (int i = 0; i < actions.size(); ++i) {
         QCOMPARE(actions[i]->objectName(), Toolkit::IndexedName(itemName, i));
         QCOMPARE(actions[i]->isSeparator(), items[i + 1] == "-");
-        if (!actions[i]->isSeparator())
-            QCOMPARE(actions[i]->text(), items[i + 1]);
+        // A separator is a plain line, with no "-" drawn on it.
+        QCOMPARE(actions[i]->text(), items[i + 1] == "-" ? QString() : items[i + 1]);
     }
 }
 
@@ -230,6 +230,8 @@ void tst_MDIMain::viewOpensOnceAndComesForward()
     QVERIFY(sub);
     QVERIFY(sub->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(sub->windowTitle(), first->windowTitle());
+    // The child window keeps the size the view was made with.
+    QCOMPARE(first->size(), QSize(300, 200));
 
     choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", other));
     QCOMPARE(viewsOpen(), 2);
