@@ -1,14 +1,52 @@
 #include "shell/GlobDef.h"
 
-#include <QMainWindow>
+#include "about/frmIdentify.h"
+#include "shell/MDIMain.h"
+#include "shell/StatusLine.h"
+#include "surface/Toolkit.h"
 
-// Until the splash and the main window exist, the program opens an empty main window.
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+QPointer<frmIdentify>& splash()
+{
+    static QPointer<frmIdentify> window;
+    return window;
+}
+} // namespace
+
 void Main()
 {
-    auto* w = new QMainWindow;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowTitle(QStringLiteral("Phyludo - The Nimbulon (Nimbulo)"));
-    w->showMaximized();
+    auto* f = new frmIdentify;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    splash() = f;
+    f->show();
+    f->setWindowTitle(QString());
+    // The credit frame starts at the lower edge of the shortened window and scrolls up.
+    f->setFraIdentifyTop(0.8f * f->ScaleHeight());
+    f->setFixedHeight(Toolkit::PixelsY(3455));
+    f->EffectTimer()->start();
 }
 
-void EndSplash() {}
+void EndSplash()
+{
+    MDIMain* main = MainWindow();
+    if (!main) {
+        main = new MDIMain;
+        main->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    SetStatusText(QString());
+    // Without a window manager to maximise it, the main window still fills the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        main->setGeometry(screen->availableGeometry());
+    // The main window shows before the splash goes, so the program never has no window.
+    main->showMaximized();
+    if (frmIdentify* f = splash()) {
+        splash() = nullptr;
+        f->EffectTimer()->stop();
+        f->close();
+    }
+}

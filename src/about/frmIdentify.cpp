@@ -1,0 +1,366 @@
+#include "about/frmIdentify.h"
+
+#include "shell/GlobDef.h"
+#include "surface/PictureBox.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+std::function<Toolkit::MemoryStatus()>& memorySource()
+{
+    static std::function<Toolkit::MemoryStatus()> source;
+    return source;
+}
+
+struct CreditLine {
+    int index;
+    float top;    // twips on the logo picture
+    float height; // twips
+    const char* text;
+};
+
+// Top to bottom; 6 is the program title and 2 its subtitle.
+constexpr CreditLine CreditLines[] = {
+    {0, 120, 240, "The Phyludo Series"},
+    {1, 390, 240, "Physics through Play"},
+    {6, 720, 375, "Nimbulon (Nimbulo)"},
+    {2, 1140, 330, "Simulation Program"},
+    {12, 1590, 240, "Why a Hot-Air Balloon Drifts"},
+    {3, 1920, 240, "Nimbulo project"},
+    {4, 2220, 240, "Version 1.0 - 2025"},
+    {5, 2520, 240, "For Pupils and Teachers"},
+};
+
+// The logo: a pale sky with a balloon rising on the left, behind the credit lines.
+QImage LogoPicture()
+{
+    QImage img(384, 192, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 192);
+    sky.setColorAt(0, QColor(214, 232, 255));
+    sky.setColorAt(1, QColor(250, 252, 255));
+    p.fillRect(img.rect(), sky);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 210));
+    for (const QRectF& puff : {QRectF(6, 150, 40, 16), QRectF(24, 144, 34, 18), QRectF(300, 20, 44, 14),
+                               QRectF(322, 14, 30, 16), QRectF(250, 160, 52, 14)})
+        p.drawEllipse(puff);
+
+    // Envelope with gores.
+    QRadialGradient hot(QPointF(28, 40), 34);
+    hot.setColorAt(0, QColor(255, 224, 120));
+    hot.setColorAt(0.6, QColor(240, 120, 40));
+    hot.setColorAt(1, QColor(190, 30, 30));
+    QPainterPath env;
+    env.moveTo(36, 104);
+    env.cubicTo(10, 86, 8, 22, 36, 22);
+    env.cubicTo(64, 22, 62, 86, 36, 104);
+    p.setBrush(hot);
+    p.setPen(QPen(QColor(120, 20, 20), 1.2));
+    p.drawPath(env);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(150, 40, 30, 160), 1));
+    p.drawLine(QPointF(36, 22), QPointF(36, 104));
+    QPainterPath left, right;
+    left.moveTo(36, 22);
+    left.cubicTo(22, 34, 22, 80, 36, 104);
+    right.moveTo(36, 22);
+    right.cubicTo(50, 34, 50, 80, 36, 104);
+    p.drawPath(left);
+    p.drawPath(right);
+
+    // Ropes and basket.
+    p.setPen(QPen(QColor(90, 60, 30), 1));
+    p.drawLine(QPointF(31, 101), QPointF(32, 114));
+    p.drawLine(QPointF(41, 101), QPointF(40, 114));
+    p.setBrush(QColor(150, 100, 50));
+    p.drawRect(QRectF(31, 114, 10, 8));
+
+    // A few molecules striking the envelope from inside: what makes it drift.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 60, 160));
+    for (const QPointF& m : {QPointF(26, 50), QPointF(44, 44), QPointF(36, 70), QPointF(28, 80), QPointF(46, 66)})
+        p.drawEllipse(m, 2.2, 2.2);
+    p.end();
+    return img;
+}
+
+QImage IconPicture(const QColor& back)
+{
+    QImage img(32, 32, QImage::Format_RGB32);
+    img.fill(back);
+    QPainter p(&img);
+    p.drawPixmap(0, 0, Toolkit::ProgramIcon().pixmap(32, 32));
+    p.end();
+    return img;
+}
+
+bool releasedInside(QObject* watched, QEvent* e)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    auto* me = static_cast<QMouseEvent*>(e);
+    return w && me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint());
+}
+
+} // namespace
+
+frmIdentify::frmIdentify(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmIdentify"));
+    setWindowTitle(QStringLiteral("About..."));
+    setWindowIcon(Toolkit::ProgramIcon());
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Toolkit::PixelsX(6240), Toolkit::PixelsY(4335));
+    setMouseTracking(true);
+    buildControls();
+    Form_Load();
+}
+
+void frmIdentify::buildControls()
+{
+    m_fraIdentify = new QFrame(this);
+    m_fraIdentify->setObjectName(QStringLiteral("FraIdentify"));
+    m_fraIdentify->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_fraIdentify->setMouseTracking(true);
+    m_fraIdentify->installEventFilter(this);
+    setFraIdentifyTop(120);
+
+    m_picAuxiliary = new PictureBox(m_fraIdentify);
+    m_picAuxiliary->setObjectName(QStringLiteral("picAuxiliary"));
+    Toolkit::SetGeometryTwips(m_picAuxiliary, 120, 180, 5775, 2895);
+
+    m_picture2 = new PictureBox(m_picAuxiliary);
+    m_picture2->setObjectName(QStringLiteral("Picture2"));
+    m_picture2->setBorderStyle(0);
+    m_picture2->setGeometry(m_picAuxiliary->contentsRect());
+    m_picture2->surface().setPicture(LogoPicture());
+    m_picture2->surface().Cls();
+    connect(m_picture2, &PictureBox::Paint, this, [this] { m_picture2->surface().Cls(); });
+
+    for (const CreditLine& line : CreditLines) {
+        auto* label = new QLabel(QString::fromLatin1(line.text), m_picture2);
+        label->setObjectName(Toolkit::IndexedName("lblID", line.index));
+        label->setAlignment(Qt::AlignCenter);
+        Toolkit::SetGeometryTwips(label, 1080, line.top, 4575, line.height);
+        label->installEventFilter(this);
+        m_lblID[line.index] = label;
+    }
+    {
+        QLabel* title = m_lblID[6];
+        QFont f = title->font();
+        f.setBold(true);
+        f.setPointSizeF(13.5);
+        title->setFont(f);
+        QPalette pal = title->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        title->setPalette(pal);
+    }
+    {
+        QLabel* subtitle = m_lblID[2];
+        QFont f = subtitle->font();
+        f.setBold(true);
+        f.setPointSizeF(12);
+        subtitle->setFont(f);
+        QPalette pal = subtitle->palette();
+        pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
+        subtitle->setPalette(pal);
+    }
+
+    m_lblInfo = new QLabel(this);
+    m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    m_lblInfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_lblInfo->setAlignment(Qt::AlignCenter);
+    {
+        QPalette pal = m_lblInfo->palette();
+        pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
+        m_lblInfo->setPalette(pal);
+    }
+    Toolkit::SetGeometryTwips(m_lblInfo, 840, 3600, 3855, 615);
+    m_lblInfo->setMouseTracking(true);
+    m_lblInfo->installEventFilter(this);
+
+    m_picLogo = new PictureBox(this);
+    m_picLogo->setObjectName(QStringLiteral("picLogo"));
+    m_picLogo->setBorderStyle(0);
+    Toolkit::SetGeometryTwips(m_picLogo, 120, 3600, 480, 480);
+    m_picLogo->surface().setPicture(IconPicture(palette().color(QPalette::Window)));
+    m_picLogo->surface().Cls();
+    connect(m_picLogo, &PictureBox::Paint, this, [this] { m_picLogo->surface().Cls(); });
+
+    m_cmdClose = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    {
+        QPalette pal = m_cmdClose->palette();
+        pal.setColor(QPalette::Button, QColor(192, 192, 192));
+        m_cmdClose->setPalette(pal);
+    }
+    Toolkit::SetGeometryTwips(m_cmdClose, 5040, 3720, 975, 375);
+    m_cmdClose->setDefault(true);
+    m_cmdClose->setMouseTracking(true);
+    m_cmdClose->installEventFilter(this);
+
+    m_effectTimer = new QTimer(this);
+    m_effectTimer->setObjectName(QStringLiteral("EffectTimer"));
+    m_effectTimer->setInterval(50);
+
+    connect(m_cmdClose, &QPushButton::clicked, this, &frmIdentify::cmdClose_Click);
+    connect(m_effectTimer, &QTimer::timeout, this, &frmIdentify::EffectTimer_Timer);
+    connect(m_picAuxiliary, &PictureBox::Click, this, &frmIdentify::picAuxiliary_Click);
+    connect(m_picture2, &PictureBox::Click, this, &frmIdentify::Picture2_Click);
+    connect(m_picture2, &PictureBox::MouseMove, this, &frmIdentify::Picture2_MouseMove);
+    connect(m_picLogo, &PictureBox::MouseMove, this, &frmIdentify::picLogo_MouseMove);
+}
+
+void frmIdentify::setFraIdentifyTop(float twips)
+{
+    m_fraTop = twips;
+    Toolkit::SetGeometryTwips(m_fraIdentify, 120, twips, 6015, 3255);
+}
+
+float frmIdentify::ScaleHeight() const { return float(Toolkit::TwipsY(height())); }
+
+QLabel* frmIdentify::lblID(int Index) const
+{
+    const auto it = m_lblID.find(Index);
+    return it == m_lblID.end() ? nullptr : it->second;
+}
+
+QString frmIdentify::MemoryReport(uint64_t totalBytes, uint64_t availableBytes)
+{
+    const uint64_t total = totalBytes / 1024;
+    const double available = double(availableBytes) / 1024.0;
+    return QStringLiteral("Total physical memory: ") + QString::number(total) + QStringLiteral("KB")
+           + QChar('\r') + QStringLiteral("Available physical memory: ")
+           + QString::number(available, 'f', QLocale::FloatingPointShortest) + QStringLiteral("KB");
+}
+
+void frmIdentify::SetMemoryStatusSource(std::function<Toolkit::MemoryStatus()> source)
+{
+    memorySource() = std::move(source);
+}
+
+void frmIdentify::Form_Load()
+{
+    const Toolkit::MemoryStatus m = memorySource() ? memorySource()() : Toolkit::GlobalMemoryStatus();
+    // The label breaks its line at the carriage return.
+    m_lblInfo->setText(MemoryReport(m.TotalPhys, m.AvailPhys).replace(QChar('\r'), QChar('\n')));
+}
+
+void frmIdentify::Form_Unload(int& Cancel)
+{
+    Cancel = 0;
+    // Closed while still a splash (its hidden OK pressed by keyboard, Esc, or the window's
+    // close box): the program goes on to the main window rather than ending with nothing open.
+    if (m_effectTimer->isActive()) {
+        m_effectTimer->stop();
+        EndSplash();
+    }
+}
+
+void frmIdentify::AbortIntroduction() { m_effectTimer->setInterval(1000); }
+
+void frmIdentify::EffectTimer_Timer()
+{
+    switch (m_effectTimer->interval()) {
+    case 50:
+        setFraIdentifyTop(m_fraTop - 25);
+        if (m_fraTop <= 50) {
+            setFraIdentifyTop(50);
+            m_effectTimer->setInterval(1000);
+        }
+        break;
+    case 1000:
+        EndSplash();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmIdentify::cmdClose_Click() { close(); }
+void frmIdentify::Form_Click() { AbortIntroduction(); }
+void frmIdentify::lblID_Click(int) { AbortIntroduction(); }
+void frmIdentify::picAuxiliary_Click() { AbortIntroduction(); }
+void frmIdentify::Picture2_Click() { AbortIntroduction(); }
+
+void frmIdentify::picLogo_MouseMove() { m_picLogo->setBorderStyle(1); }
+void frmIdentify::Form_MouseMove() { m_picLogo->setBorderStyle(0); }
+void frmIdentify::FraIdentify_MouseMove() { m_picLogo->setBorderStyle(0); }
+void frmIdentify::lblInfo_MouseMove() { m_picLogo->setBorderStyle(0); }
+void frmIdentify::Picture2_MouseMove() { m_picLogo->setBorderStyle(0); }
+void frmIdentify::cmdClose_MouseMove() { m_picLogo->setBorderStyle(0); }
+
+void frmIdentify::reject()
+{
+    // Esc on the splash goes through the same unload as any other close.
+    if (m_effectTimer->isActive())
+        close();
+    else
+        QDialog::reject();
+}
+
+void frmIdentify::closeEvent(QCloseEvent* e)
+{
+    int Cancel = 0;
+    Form_Unload(Cancel);
+    if (Cancel) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void frmIdentify::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void frmIdentify::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        Form_Click();
+}
+
+void frmIdentify::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
+
+bool frmIdentify::eventFilter(QObject* watched, QEvent* e)
+{
+    const QEvent::Type t = e->type();
+    if (watched == m_fraIdentify) {
+        if (t == QEvent::MouseMove)
+            FraIdentify_MouseMove();
+        // The frame's own edge answers no click.
+        if (t == QEvent::MouseMove || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease)
+            return true;
+    } else if (watched == m_lblInfo) {
+        if (t == QEvent::MouseMove) {
+            lblInfo_MouseMove();
+            return true;
+        }
+    } else if (watched == m_cmdClose) {
+        if (t == QEvent::MouseMove)
+            cmdClose_MouseMove();
+    } else if (auto* label = qobject_cast<QLabel*>(watched)) {
+        for (const auto& [index, l] : m_lblID) {
+            if (l != label)
+                continue;
+            if (t == QEvent::MouseButtonPress)
+                return true;
+            if (t == QEvent::MouseButtonRelease) {
+                if (releasedInside(watched, e))
+                    lblID_Click(index);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}

@@ -1,0 +1,240 @@
+#include "shell/MDIMain.h"
+
+#include "about/frmIdentify.h"
+#include "shell/GlobDef.h"
+#include "shell/StatusLine.h"
+#include "surface/PictureBox.h"
+#include "surface/Toolkit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const char* const ViewCaptions[MDIMain::ViewCount] = {"Introduction", "Macroscopic View",
+                                                       "Microscopic View of Gas"};
+
+std::array<std::function<QWidget*()>, MDIMain::ViewCount>& viewFactories()
+{
+    static std::array<std::function<QWidget*()>, MDIMain::ViewCount> factories;
+    return factories;
+}
+
+std::function<void()>& endProgram()
+{
+    static std::function<void()> end;
+    return end;
+}
+
+QPointer<MDIMain>& current()
+{
+    static QPointer<MDIMain> window;
+    return window;
+}
+
+QWidget* makeEmptyView(int index)
+{
+    auto* w = new QWidget;
+    w->setWindowTitle(QString::fromLatin1(ViewCaptions[index]));
+    w->resize(Toolkit::PixelsX(6000), Toolkit::PixelsY(4000));
+    return w;
+}
+
+} // namespace
+
+MDIMain* MainWindow() { return current(); }
+
+void MDIMain::SetViewFactory(int index, std::function<QWidget*()> make)
+{
+    if (index >= 0 && index < ViewCount)
+        viewFactories()[size_t(index)] = std::move(make);
+}
+
+void MDIMain::SetEndProgram(std::function<void()> end) { endProgram() = std::move(end); }
+
+MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MDIMain"));
+    setWindowTitle(QStringLiteral("Phyludo - The Nimbulon (Nimbulo)"));
+    setWindowIcon(Toolkit::ProgramIcon());
+
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_mdiArea = new QMdiArea(body);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // The workspace colour behind the child windows.
+    m_mdiArea->setBackground(m_mdiArea->palette().brush(QPalette::Dark));
+    layout->addWidget(m_mdiArea, 1);
+    setCentralWidget(body);
+
+    buildMenus();
+    buildStatusLine();
+    layout->addWidget(m_picStatusLine);
+
+    current() = this;
+}
+
+MDIMain::~MDIMain()
+{
+    if (lblStatusLine() == m_lblStatusLine)
+        SetStatusLineLabel(nullptr);
+}
+
+void MDIMain::buildMenus()
+{
+    QMenu* contents = menuBar()->addMenu(QStringLiteral("Contents"));
+    contents->setObjectName(QStringLiteral("mnuContents"));
+    const char* const contentsItems[] = {"Introduction", "Macroscopic View", "Microscopic View", "-", "Exit"};
+    for (int i = 0; i < 5; ++i) {
+        // A "-" item is a separator line.
+        QAction* a = i == 3 ? contents->addSeparator() : contents->addAction(QString::fromLatin1(contentsItems[i]));
+        a->setObjectName(Toolkit::IndexedName("mnuContentsItem", i));
+        if (i != 3)
+            connect(a, &QAction::triggered, this, [this, i] { mnuContentsItem_Click(i); });
+    }
+
+    // A menu title with nothing under it and nothing to do.
+    QAction* options = menuBar()->addAction(QStringLiteral("Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    const char* const helpItems[] = {"Contents", "Search for...", "-", "About..."};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = i == 2 ? help->addSeparator() : help->addAction(QString::fromLatin1(helpItems[i]));
+        a->setObjectName(Toolkit::IndexedName("mnuHelpItem", i));
+        if (i != 2)
+            connect(a, &QAction::triggered, this, [this, i] { mnuHelpItem_Click(i); });
+    }
+}
+
+void MDIMain::buildStatusLine()
+{
+    m_picStatusLine = new PictureBox(this);
+    m_picStatusLine->setObjectName(QStringLiteral("picStatusLine"));
+    m_picStatusLine->setFixedHeight(Toolkit::PixelsY(255));
+    const QColor face = palette().color(QPalette::Window);
+    m_picStatusLine->surface().setBackColor(RGB(face.red(), face.green(), face.blue()));
+    m_picStatusLine->surface().Cls();
+    connect(m_picStatusLine, &PictureBox::Paint, this, [this] { m_picStatusLine->surface().Cls(); });
+
+    m_lblStatusLine = new QLabel(m_picStatusLine);
+    m_lblStatusLine->setObjectName(QStringLiteral("lblStatusLine"));
+    m_lblStatusLine->setAlignment(Qt::AlignCenter);
+    const QRect inner = m_picStatusLine->contentsRect();
+    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), Toolkit::PixelsY(255));
+    SetStatusLineLabel(m_lblStatusLine);
+
+    m_picStatusLine->installEventFilter(this);
+}
+
+bool MDIMain::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_picStatusLine && e->type() == QEvent::Resize)
+        picStatusLine_Resize();
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MDIMain::picStatusLine_Resize()
+{
+    const QRect inner = m_picStatusLine->contentsRect();
+    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), m_lblStatusLine->height());
+}
+
+QWidget* MDIMain::view(int index) const
+{
+    if (index < 0 || index >= ViewCount || !m_views[size_t(index)])
+        return nullptr;
+    return m_views[size_t(index)]->widget();
+}
+
+void MDIMain::ShowView(int index)
+{
+    QPointer<QMdiSubWindow>& slot = m_views[size_t(index)];
+    if (slot) {
+        if (slot->isMinimized())
+            slot->showNormal();
+        m_mdiArea->setActiveSubWindow(slot);
+        slot->raise();
+        return;
+    }
+    const auto& make = viewFactories()[size_t(index)];
+    QWidget* w = make ? make() : makeEmptyView(index);
+    if (!w)
+        return;
+    // The view's own size, which the sub-window's frame goes around.
+    const QSize designed = w->size();
+    auto* sub = m_mdiArea->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(w->windowTitle());
+    sub->setWindowIcon(w->windowIcon().isNull() ? Toolkit::ProgramIcon() : w->windowIcon());
+    slot = sub;
+    w->show();
+    sub->show();
+    sub->resize(designed + (sub->size() - w->size()));
+    m_mdiArea->setActiveSubWindow(sub);
+}
+
+void MDIMain::mnuContentsItem_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+    case 1:
+    case 2: ShowView(Index); break;
+    case 4: close(); break;
+    default: break;
+    }
+}
+
+void MDIMain::mnuHelpItem_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+    case 1: ShowNotImplemented(); break;
+    case 3: {
+        frmIdentify about(this);
+        about.exec();
+        break;
+    }
+    default: break;
+    }
+}
+
+void MDIMain::MDIForm_Unload(int& Cancel)
+{
+    if (ConfirmExit()) {
+        if (endProgram())
+            endProgram()();
+        else
+            QApplication::exit(0);
+    } else {
+        Cancel = 1;
+    }
+}
+
+void MDIMain::closeEvent(QCloseEvent* e)
+{
+    // The child windows go first, each through its own unload; one that stays open keeps
+    // the main window open too.
+    m_mdiArea->closeAllSubWindows();
+    const QList<QMdiSubWindow*> left = m_mdiArea->subWindowList();
+    if (std::any_of(left.begin(), left.end(), [](QMdiSubWindow* s) { return s->isVisible(); })) {
+        e->ignore();
+        return;
+    }
+    int Cancel = 0;
+    MDIForm_Unload(Cancel);
+    if (Cancel)
+        e->ignore();
+    else
+        e->accept();
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+class PictureBox;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+/// The main window: a multiple-document window whose menu opens the three views as child
+/// windows, shows the About window, and ends the program after asking. A one-line status
+/// line along the bottom carries the hints of the other windows.
+class MDIMain : public QMainWindow {
+    Q_OBJECT
+public:
+    /// Views opened from "Contents": 0 Introduction, 1 Macroscopic View, 2 Microscopic View.
+    static constexpr int ViewCount = 3;
+
+    explicit MDIMain(QWidget* parent = nullptr);
+    ~MDIMain() override;
+
+    /// How view `index` is made; an empty function goes back to an empty window with the
+    /// view's caption. Each call of `make` must return a new widget.
+    static void SetViewFactory(int index, std::function<QWidget*()> make);
+    /// What ending the program does; an empty function goes back to leaving the event loop.
+    static void SetEndProgram(std::function<void()> end);
+
+    /// The open view of `index`, or nullptr when it is not open.
+    QWidget* view(int index) const;
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+
+    // Handlers.
+    void mnuContentsItem_Click(int Index);
+    void mnuHelpItem_Click(int Index);
+    void MDIForm_Unload(int& Cancel);
+    void picStatusLine_Resize();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildStatusLine();
+    void ShowView(int index);
+
+    QMdiArea* m_mdiArea = nullptr;
+    PictureBox* m_picStatusLine = nullptr;
+    QLabel* m_lblStatusLine = nullptr;
+    std::array<QPointer<QMdiSubWindow>, ViewCount> m_views;
+};
+
+/// The main window while it exists, else nullptr.
+MDIMain* MainWindow();

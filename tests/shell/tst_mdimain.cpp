@@ -1,0 +1,413 @@
+#include "about/frmIdentify.h"
+#include "shell/GlobDef.h"
+#include "shell/MDIMain.h"
+#include "shell/StatusLine.h"
+#include "surface/MessageBox.h"
+#include "surface/PictureBox.h"
+#include "surface/Toolkit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// A view that counts how often it was made and can refuse to close.
+class CountedView : public QWidget {
+public:
+    CountedView(const QString& title, int serial, bool refuseClose)
+        : m_refuse(refuseClose)
+    {
+        setWindowTitle(title);
+        setProperty("serial", serial);
+        resize(300, 200);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (m_refuse)
+            e->ignore();
+    }
+
+private:
+    bool m_refuse;
+};
+
+} // namespace
+
+// The main window driven through its menus: views at most once each, the help entries, the
+// status line, and ending the program after the question.
+class tst_MDIMain : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menus_data();
+    void menus();
+    void helpEntriesNotImplemented_data();
+    void helpEntriesNotImplemented();
+    void optionsDoesNothing();
+    void viewOpensOnceAndComesForward_data();
+    void viewOpensOnceAndComesForward();
+    void closedViewIsMadeAfresh();
+    void defaultViewsCarryTheirCaptions_data();
+    void defaultViewsCarryTheirCaptions();
+    void exitAsks_data();
+    void exitAsks();
+    void childThatStaysOpenKeepsTheMainWindow();
+    void statusLabelSpansTheBar();
+    void aboutAtFullSize();
+
+private:
+    void choose(const char* menu, const QString& item);
+    int viewsOpen() const { return int(m_main->mdiArea()->subWindowList().size()); }
+
+    MDIMain* m_main = nullptr;
+    QList<MsgRequest> m_messages;
+    MsgResult m_answer = MsgResult::No;
+    int m_ended = 0;
+    int m_made = 0;
+    bool m_refuseClose = false;
+};
+
+void tst_MDIMain::initTestCase()
+{
+    Toolkit::ApplyProgramFont();
+    SetMsgBoxResponder([this](const MsgRequest& r) {
+        m_messages << r;
+        return r.buttons == MsgButtons::YesNo ? m_answer : MsgResult::OK;
+    });
+    MDIMain::SetEndProgram([this] { ++m_ended; });
+}
+
+void tst_MDIMain::init()
+{
+    m_messages.clear();
+    m_answer = MsgResult::No;
+    m_ended = 0;
+    m_made = 0;
+    m_refuseClose = false;
+    for (int i = 0; i < MDIMain::ViewCount; ++i)
+        MDIMain::SetViewFactory(i, [this, i] {
+            return new CountedView(QStringLiteral("View %1").arg(i), ++m_made, m_refuseClose);
+        });
+    m_main = new MDIMain;
+    m_main->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void tst_MDIMain::cleanup()
+{
+    m_refuseClose = false;
+    delete m_main;
+    m_main = nullptr;
+    for (int i = 0; i < MDIMain::ViewCount; ++i)
+        MDIMain::SetViewFactory(i, {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Opens `menu` on the menu bar with the mouse and clicks `item` in it.
+void tst_MDIMain::choose(const char* menu, const QString& item)
+{
+    QMenuBar* bar = m_main->menuBar();
+    auto* m = m_main->findChild<QMenu*>(QString::fromLatin1(menu));
+    QVERIFY2(m, menu);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(m->menuAction()).center());
+    QTRY_VERIFY(m->isVisible());
+    auto* a = m_main->findChild<QAction*>(item);
+    QVERIFY2(a, qPrintable(item));
+    QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+    QTRY_VERIFY(!m->isVisible());
+}
+
+void tst_MDIMain::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items"); // "-" is a separator
+    QTest::newRow("Contents") << "mnuContents"
+                              << QStringList{"Contents", "Introduction", "Macroscopic View",
+                                             "Microscopic View", "-", "Exit"};
+    QTest::newRow("Help") << "mnuHelp" << QStringList{"Help", "Contents", "Search for...", "-", "About..."};
+}
+
+void tst_MDIMain::menus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Phyludo - The Nimbulon (Nimbulo)"));
+    QVERIFY(!m_main->windowIcon().isNull());
+
+    const QList<QAction*> top = m_main->menuBar()->actions();
+    QCOMPARE(top.size(), 3);
+    QCOMPARE(top[1]->text(), QStringLiteral("Options"));
+    QCOMPARE(top[1]->objectName(), QStringLiteral("mnuOptions"));
+    QVERIFY(!top[1]->menu());
+
+    auto* m = m_main->findChild<QMenu*>(menu);
+    QVERIFY(m);
+    QCOMPARE(m->title(), items.first());
+    const QList<QAction*> actions = m->actions();
+    QCOMPARE(actions.size(), items.size() - 1);
+    const char* itemName = menu == "mnuContents" ? "mnuContentsItem" : "mnuHelpItem";
+    for (int i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions[i]->objectName(), Toolkit::IndexedName(itemName, i));
+        QCOMPARE(actions[i]->isSeparator(), items[i + 1] == "-");
+        // A separator is a plain line, with no "-" drawn on it.
+        QCOMPARE(actions[i]->text(), items[i + 1] == "-" ? QString() : items[i + 1]);
+    }
+}
+
+void tst_MDIMain::helpEntriesNotImplemented_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("Contents") << 0;
+    QTest::newRow("Search for...") << 1;
+}
+
+void tst_MDIMain::helpEntriesNotImplemented()
+{
+    QFETCH(int, index);
+    SetStatusText(QStringLiteral("a hint"));
+    choose("mnuHelp", Toolkit::IndexedName("mnuHelpItem", index));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QStringLiteral("Sorry, feature not yet implemented"));
+    QCOMPARE(m_messages[0].title, QStringLiteral("Nimbulo"));
+    QCOMPARE(int(m_messages[0].buttons), int(MsgButtons::OK));
+    QCOMPARE(int(m_messages[0].icon), int(MsgIcon::Critical));
+    // Nothing else: no window, no hint, no ending.
+    QCOMPARE(viewsOpen(), 0);
+    QCOMPARE(StatusText(), QStringLiteral("a hint"));
+    QVERIFY(m_main->isVisible());
+    QCOMPARE(m_ended, 0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<frmIdentify*>(w) || !w->isVisible());
+}
+
+void tst_MDIMain::optionsDoesNothing()
+{
+    SetStatusText(QStringLiteral("a hint"));
+    QMenuBar* bar = m_main->menuBar();
+    auto* options = m_main->findChild<QAction*>(QStringLiteral("mnuOptions"));
+    QVERIFY(options);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options).center());
+    QTest::qWait(20);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(viewsOpen(), 0);
+    QCOMPARE(StatusText(), QStringLiteral("a hint"));
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(m_ended, 0);
+}
+
+void tst_MDIMain::viewOpensOnceAndComesForward_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("Introduction") << 0;
+    QTest::newRow("Macroscopic View") << 1;
+    QTest::newRow("Microscopic View") << 2;
+}
+
+void tst_MDIMain::viewOpensOnceAndComesForward()
+{
+    QFETCH(int, index);
+    const int other = (index + 1) % MDIMain::ViewCount;
+    const QString item = Toolkit::IndexedName("mnuContentsItem", index);
+    choose("mnuContents", item);
+    QWidget* first = m_main->view(index);
+    QVERIFY(first);
+    QCOMPARE(first->windowTitle(), QStringLiteral("View %1").arg(index));
+    auto* sub = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+    QVERIFY(sub);
+    QVERIFY(sub->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(sub->windowTitle(), first->windowTitle());
+    // The child window keeps the size the view was made with.
+    QCOMPARE(first->size(), QSize(300, 200));
+
+    choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", other));
+    QCOMPARE(viewsOpen(), 2);
+    QVERIFY(m_main->mdiArea()->activeSubWindow() != sub);
+
+    choose("mnuContents", item);
+    QCOMPARE(viewsOpen(), 2);
+    QCOMPARE(m_made, 2);
+    QCOMPARE(m_main->view(index), first);
+    QCOMPARE(m_main->mdiArea()->activeSubWindow(), sub);
+
+    // Minimised, it comes back too.
+    sub->showMinimized();
+    choose("mnuContents", item);
+    QVERIFY(!sub->isMinimized());
+    QCOMPARE(m_made, 2);
+}
+
+void tst_MDIMain::closedViewIsMadeAfresh()
+{
+    const QString item = Toolkit::IndexedName("mnuContentsItem", 0);
+    choose("mnuContents", item);
+    QWidget* first = m_main->view(0);
+    QVERIFY(first);
+    QCOMPARE(first->property("serial").toInt(), 1);
+    QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+    sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sub.isNull());
+    QVERIFY(!m_main->view(0));
+    QCOMPARE(viewsOpen(), 0);
+
+    choose("mnuContents", item);
+    QWidget* second = m_main->view(0);
+    QVERIFY(second);
+    QCOMPARE(second->property("serial").toInt(), 2);
+    QCOMPARE(viewsOpen(), 1);
+}
+
+void tst_MDIMain::defaultViewsCarryTheirCaptions_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Introduction") << 0 << "Introduction";
+    QTest::newRow("Macroscopic View") << 1 << "Macroscopic View";
+    QTest::newRow("Microscopic View") << 2 << "Microscopic View of Gas";
+}
+
+void tst_MDIMain::defaultViewsCarryTheirCaptions()
+{
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    MDIMain::SetViewFactory(index, {});
+    m_main->mnuContentsItem_Click(index);
+    QWidget* v = m_main->view(index);
+    QVERIFY(v);
+    QCOMPARE(v->windowTitle(), caption);
+    QCOMPARE(v->parentWidget()->windowTitle(), caption);
+    QVERIFY(v->isVisible());
+    QCOMPARE(m_made, 0);
+}
+
+void tst_MDIMain::exitAsks_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Exit, No") << true << false;
+    QTest::newRow("Exit, Yes") << true << true;
+    QTest::newRow("close box, No") << false << false;
+    QTest::newRow("close box, Yes") << false << true;
+}
+
+void tst_MDIMain::exitAsks()
+{
+    QFETCH(bool, byMenu);
+    QFETCH(bool, yes);
+    m_main->mnuContentsItem_Click(0);
+    m_main->mnuContentsItem_Click(2);
+    QCOMPARE(viewsOpen(), 2);
+    m_answer = yes ? MsgResult::Yes : MsgResult::No;
+
+    if (byMenu)
+        choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", 4));
+    else
+        m_main->close();
+
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QStringLiteral("Are you sure you want to exit ?"));
+    QCOMPARE(m_messages[0].title, QStringLiteral("Nimbulo"));
+    QCOMPARE(int(m_messages[0].buttons), int(MsgButtons::YesNo));
+    QCOMPARE(int(m_messages[0].icon), int(MsgIcon::Question));
+    // The child windows were closed before the question, whatever the answer.
+    QCOMPARE(viewsOpen(), 0);
+    QCOMPARE(m_ended, yes ? 1 : 0);
+    QCOMPARE(m_main->isVisible(), !yes);
+}
+
+void tst_MDIMain::childThatStaysOpenKeepsTheMainWindow()
+{
+    m_refuseClose = true;
+    m_main->mnuContentsItem_Click(1);
+    m_main->mnuContentsItem_Click(4);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(m_ended, 0);
+    QVERIFY(m_main->isVisible());
+    QVERIFY(m_main->view(1));
+}
+
+void tst_MDIMain::statusLabelSpansTheBar()
+{
+    auto* bar = m_main->findChild<PictureBox*>(QStringLiteral("picStatusLine"));
+    auto* label = m_main->findChild<QLabel*>(QStringLiteral("lblStatusLine"));
+    QVERIFY(bar);
+    QVERIFY(label);
+    QCOMPARE(lblStatusLine(), label);
+    QCOMPARE(label->parentWidget(), bar);
+    QVERIFY(label->alignment() & Qt::AlignHCenter);
+    QCOMPARE(bar->height(), Toolkit::PixelsY(255));
+    QCOMPARE(label->height(), Toolkit::PixelsY(255));
+
+    m_main->showNormal();
+    for (const QSize& size : {QSize(640, 480), QSize(900, 500), QSize(500, 400)}) {
+        m_main->resize(size);
+        QTRY_COMPARE(m_main->size(), size);
+        QCOMPARE(bar->width(), m_main->width());
+        QCOMPARE(bar->mapTo(m_main, QPoint(0, bar->height())).y(), m_main->height());
+        QCOMPARE(label->x(), bar->contentsRect().left());
+        QCOMPARE(label->width(), bar->contentsRect().width());
+    }
+    SetStatusText(QStringLiteral("Introduction"));
+    QCOMPARE(label->text(), QStringLiteral("Introduction"));
+}
+
+void tst_MDIMain::aboutAtFullSize()
+{
+    // What the modal window showed, read while it is up and checked once it has gone.
+    bool seen = false;
+    QString title, okText;
+    QSize size;
+    float frameTop = 0;
+    bool timerActive = true, okVisible = false, reportVisible = false;
+    auto* poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, this, [&] {
+        auto* about = qobject_cast<frmIdentify*>(QApplication::activeModalWidget());
+        if (!about)
+            return;
+        poll->stop();
+        seen = true;
+        title = about->windowTitle();
+        size = about->size();
+        frameTop = about->FraIdentifyTop();
+        timerActive = about->EffectTimer()->isActive();
+        auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdClose"));
+        okVisible = ok->isVisible() && about->rect().contains(ok->geometry());
+        okText = ok->text();
+        auto* info = about->findChild<QLabel*>(QStringLiteral("lblInfo"));
+        reportVisible = info->isVisible() && about->rect().contains(info->geometry());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    poll->start();
+    choose("mnuHelp", Toolkit::IndexedName("mnuHelpItem", 3));
+    delete poll;
+    QVERIFY(seen);
+    QCOMPARE(title, QStringLiteral("About..."));
+    QCOMPARE(size, QSize(Toolkit::PixelsX(6240), Toolkit::PixelsY(4335)));
+    QCOMPARE(frameTop, 120.0f);
+    QVERIFY(!timerActive);
+    QVERIFY(okVisible);
+    QCOMPARE(okText, QStringLiteral("&OK"));
+    QVERIFY(reportVisible);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(m_main->findChildren<frmIdentify*>().isEmpty());
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_main->isVisible());
+}
+
+QTEST_MAIN(tst_MDIMain)
+#include "tst_mdimain.moc"
