@@ -3,6 +3,7 @@
 #include "about/frmIdentify.h"
 #include "shell/MDIMain.h"
 #include "shell/StatusLine.h"
+#include "shell/Views.h"
 #include "surface/Toolkit.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ QPointer<frmIdentify>& splash()
 
 void Main()
 {
+    RegisterViews();
     auto* f = new frmIdentify;
     f->setAttribute(Qt::WA_DeleteOnClose);
     splash() = f;
