@@ -240,9 +240,12 @@ void Gas::setObserveSingleMolecule(bool v)
     if (v) {
         HandleObservedMolecule();
     } else {
-        m_FilledMolecules = m_SavedFilledMolecules;
-        m_RandomDrawColor = m_SavedRandomDrawColor;
-        m_LeaveTrail = m_SavedLeaveTrail;
+        if (m_FlagsSaved) {
+            m_FilledMolecules = m_SavedFilledMolecules;
+            m_RandomDrawColor = m_SavedRandomDrawColor;
+            m_LeaveTrail = m_SavedLeaveTrail;
+            m_FlagsSaved = false;
+        }
         ColourMolecules();
         DrawGas();
     }
@@ -257,6 +260,9 @@ void Gas::setGridOn(bool v)
 void Gas::setLeaveTrail(bool v)
 {
     m_LeaveTrail = v;
+    // During an observation the switch is also the one to come back to when it ends.
+    if (m_ObserveSingleMolecule && m_FlagsSaved)
+        m_SavedLeaveTrail = v;
     ForEachMolecule([&](int k, Particle& p) {
         if (!m_ObserveSingleMolecule || k == m_MoleculeObserved)
             p.setLeaveTrail(v);
@@ -267,9 +273,12 @@ void Gas::setLeaveTrail(bool v)
 
 void Gas::HandleObservedMolecule()
 {
-    m_SavedFilledMolecules = m_FilledMolecules;
-    m_SavedRandomDrawColor = m_RandomDrawColor;
-    m_SavedLeaveTrail = m_LeaveTrail;
+    if (!m_FlagsSaved) {
+        m_SavedFilledMolecules = m_FilledMolecules;
+        m_SavedRandomDrawColor = m_RandomDrawColor;
+        m_SavedLeaveTrail = m_LeaveTrail;
+        m_FlagsSaved = true;
+    }
     m_FilledMolecules = false;
     m_RandomDrawColor = false;
     m_LeaveTrail = false;

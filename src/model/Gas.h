@@ -177,4 +177,7 @@ private:
     float m_ForceTop = 0, m_ForceBottom = 0, m_ForceLeft = 0, m_ForceRight = 0;
     int16_t m_Wall = 0;
     float m_WallCoord = 0;
+    // Whether the saved display flags hold the ones from before the observation began, so that
+    // rebuilding or re-observing during an observation does not overwrite them with its own.
+    bool m_FlagsSaved = false;
 };
