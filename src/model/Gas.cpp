@@ -382,14 +382,21 @@ void Gas::DrawGrid()
 void Gas::ShowNextSnapshot(float& SumLeft, float& SumRight, float& SumUp, float& SumDown)
 {
     const float efx = float(m_ExternalForceX), efy = float(m_ExternalForceY);
-    for (int i = 1; i <= m_NoOfMolecules; ++i) {
-        Particle* p = Molecules(i);
+    // Built samples never hold more than MaxMolecules; the bound covers a released array too.
+    const int n = std::min<int>(m_NoOfMolecules, int(m_Molecules.size()));
+    // The centres rounded to whole units, as the contact test sees them; each molecule's entry
+    // is renewed right after it moves.
+    for (int k = 1; k <= n; ++k)
+        RoundCentre(k);
+    for (int i = 1; i <= n; ++i) {
+        Particle* p = m_Molecules[size_t(i - 1)].get();
         if (!p)
             continue;
         p->EraseYourself(m_DrawCenterLine);
         float ix = 0, iy = 0;
         p->Move(m_TimeStep, efx, efy, m_Perturbation, m_Temperature, m_EquilibriumTemperature, ix, iy);
         p->DrawYourself(m_DrawCenterLine);
+        RoundCentre(i);
         if (ix > 0)
             SumRight += ix;
         else
@@ -400,34 +407,61 @@ void Gas::ShowNextSnapshot(float& SumLeft, float& SumRight, float& SumUp, float&
             SumUp += iy;
         // Molecule i meets the later molecules at their positions of the previous step; a pair
         // collides once when it comes into contact, and its bit is cleared when it parts.
-        for (int j = i + 1; j <= m_NoOfMolecules; ++j) {
-            if (!Molecules(j))
+        uint32_t bits = contactBits(p->CollisionInProgress());
+        const uint32_t before = bits;
+        for (int j = i + 1; j <= n; ++j) {
+            if (!m_Molecules[size_t(j - 1)])
                 continue;
             const uint32_t mask = uint32_t(1) << (j - 1);
-            const uint32_t bits = contactBits(p->CollisionInProgress());
             if (MoleculesOverlap(i, j)) {
                 if (!(bits & mask)) {
-                    p->setCollisionInProgress(double(bits | mask));
+                    bits |= mask;
                     CollideMolecules(i, j);
                 }
             } else if (bits & mask) {
-                p->setCollisionInProgress(double(bits & ~mask));
+                bits &= ~mask;
             }
         }
+        if (bits != before)
+            p->setCollisionInProgress(double(bits));
     }
 }
 
-bool Gas::MoleculesOverlap(int i, int j) const
+inline void Gas::RoundCentre(int k)
 {
-    const Particle& a = *m_Molecules[size_t(i - 1)];
-    const Particle& b = *m_Molecules[size_t(j - 1)];
-    const int32_t xi = CLng(a.Xcoord()), yi = CLng(a.Ycoord());
-    const int32_t xj = CLng(b.Xcoord()), yj = CLng(b.Ycoord());
-    const double reach = 2.0 * m_radius;
-    // Centres farther apart than the reach along one axis cannot touch: skip the square root.
-    if (std::fabs(double(xi) - xj) > reach + 1 || std::fabs(double(yi) - yj) > reach + 1)
+    if (const Particle* p = m_Molecules[size_t(k - 1)].get()) {
+        m_RoundedX[k] = RoundHalfEven(p->Xcoord());
+        m_RoundedY[k] = RoundHalfEven(p->Ycoord());
+    }
+}
+
+inline int32_t Gas::RoundHalfEven(float v)
+{
+    const double d = v;
+    // Adding and taking away 1.5 x 2^52 rounds to a whole number, halves to even, in the
+    // default rounding mode; it is exact for every value that fits 32 bits.
+    if (d > -2147483648.0 && d < 2147483647.0) {
+        constexpr double magic = 6755399441055744.0;
+        return int32_t((d + magic) - magic);
+    }
+    return CLng(d);
+}
+
+inline bool Gas::MoleculesOverlap(int i, int j) const
+{
+    const int64_t dx = int64_t(m_RoundedX[i]) - m_RoundedX[j];
+    const int64_t dy = int64_t(m_RoundedY[i]) - m_RoundedY[j];
+    const int64_t reach = 2 * int64_t(m_radius);
+    if (dx > reach + 1 || dx < -reach - 1 || dy > reach + 1 || dy < -reach - 1)
         return false;
-    return Distance(xi, xj, yi, yj) <= reach;
+    // Whole-number squares settle every pair but those just beyond the reach, where the
+    // distance rounded to a float may still come out equal to it.
+    const int64_t d2 = dx * dx + dy * dy;
+    if (reach >= 0 && d2 <= reach * reach)
+        return true;
+    if (d2 >= (reach + 1) * (reach + 1))
+        return false;
+    return Distance(m_RoundedX[i], m_RoundedX[j], m_RoundedY[i], m_RoundedY[j]) <= float(reach);
 }
 
 void Gas::CollideMolecules(int i, int j)

@@ -145,6 +145,9 @@ private:
     bool MoleculesOverlap(int i, int j) const;
     void CollideMolecules(int i, int j);
     static void RotateVector(float a, float x, float y, float& u, float& w);
+    // Notes molecule k's centre rounded to whole units for the contact test.
+    void RoundCentre(int k);
+    static int32_t RoundHalfEven(float v);
 
     // Molecules 1..NoOfMolecules in index order, skipping released ones.
     template <class F> void ForEachMolecule(F f);
@@ -180,4 +183,7 @@ private:
     // Whether the saved display flags hold the ones from before the observation began, so that
     // rebuilding or re-observing during an observation does not overwrite them with its own.
     bool m_FlagsSaved = false;
+    // Rounded centres of molecules 1..MaxMolecules during a snapshot.
+    int32_t m_RoundedX[MaxMolecules + 1] = {};
+    int32_t m_RoundedY[MaxMolecules + 1] = {};
 };

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+// The private procedures are inline: they are used here only, and the motion calls them often.
+
 namespace {
 
 double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
@@ -29,7 +31,7 @@ void Particle::setYcoord(float v)
         CalculateVy();
 }
 
-void Particle::DrawFigures(bool LineFlag)
+inline void Particle::DrawFigures(bool LineFlag)
 {
     if (LineFlag)
         m_Canvas->Line(m_Xcoord, m_Ycoord, m_XCenter, m_YCenter, m_DrawColor);
@@ -268,7 +270,7 @@ void Particle::setVymax(float v)
         AdjustVy(false);
 }
 
-void Particle::CalculateFrequencies()
+inline void Particle::CalculateFrequencies()
 {
     if (m_mass == 0)
         return;
@@ -283,7 +285,7 @@ void Particle::CalculateFrequencies()
     CalculateVyo();
 }
 
-void Particle::CalculateXo()
+inline void Particle::CalculateXo()
 {
     // A free molecule's amplitude exceeds the box, so it never turns on its own.
     if (m_OmegaX == 0)
@@ -292,7 +294,7 @@ void Particle::CalculateXo()
         m_Xo = float(double(m_Vxo) / m_OmegaX);
 }
 
-void Particle::CalculateYo()
+inline void Particle::CalculateYo()
 {
     if (m_OmegaY == 0)
         m_Yo = float(2.0 * (m_Canvas ? m_Canvas->ScaleHeight() : 0.0f));
@@ -300,7 +302,7 @@ void Particle::CalculateYo()
         m_Yo = float(double(m_Vyo) / m_OmegaY);
 }
 
-void Particle::CalculateVx()
+inline void Particle::CalculateVx()
 {
     if (m_OmegaX == 0) {
         const double r1 = SharedRandom::next();
@@ -317,7 +319,7 @@ void Particle::CalculateVx()
     } while (m_Vx == 0 && speed != 0);
 }
 
-void Particle::CalculateVy()
+inline void Particle::CalculateVy()
 {
     if (m_OmegaY == 0) {
         const double r1 = SharedRandom::next();
@@ -333,7 +335,7 @@ void Particle::CalculateVy()
     } while (m_Vy == 0 && speed != 0);
 }
 
-void Particle::AdjustVx(bool Perturbation)
+inline void Particle::AdjustVx(bool Perturbation)
 {
     const float a = std::fabs(m_Vx);
     const float hi = float(1.2 * m_Vxmax);
@@ -346,7 +348,7 @@ void Particle::AdjustVx(bool Perturbation)
         m_Vx = float(sign(m_Vx) * PerturbationFactor(Perturbation) * m_Vxmax);
 }
 
-void Particle::AdjustVy(bool Perturbation)
+inline void Particle::AdjustVy(bool Perturbation)
 {
     const float a = std::fabs(m_Vy);
     const float hi = float(1.2 * m_Vymax);
@@ -359,7 +361,7 @@ void Particle::AdjustVy(bool Perturbation)
         m_Vy = float(sign(m_Vy) * PerturbationFactor(Perturbation) * m_Vymax);
 }
 
-float Particle::PerturbationFactor(bool Perturbation)
+inline float Particle::PerturbationFactor(bool Perturbation)
 {
     if (!Perturbation)
         return 1.0f;
@@ -372,7 +374,7 @@ float Particle::PerturbationFactor(bool Perturbation)
     return float(f);
 }
 
-float Particle::VelocityPerturbation(bool Perturbation)
+inline float Particle::VelocityPerturbation(bool Perturbation)
 {
     if (!Perturbation)
         return 0.0f;
