@@ -277,10 +277,15 @@ void ImageSurface::xorBlit(const QImage& sprite, QPoint at)
     if (target.isEmpty())
         return;
     const int sx = target.left() - at.x(), sy = target.top() - at.y();
+    // The rows are reached from one pointer each: asking for every scan line of the picture
+    // would check it for sharing once per row.
+    const uchar* source = sprite.constBits() + qsizetype(sy) * sprite.bytesPerLine();
+    uchar* dest = m_image.bits() + qsizetype(target.top()) * m_image.bytesPerLine();
+    const int w = target.width();
     for (int y = 0; y < target.height(); ++y) {
-        const QRgb* s = reinterpret_cast<const QRgb*>(sprite.constScanLine(sy + y)) + sx;
-        QRgb* t = reinterpret_cast<QRgb*>(m_image.scanLine(target.top() + y)) + target.left();
-        for (int x = 0; x < target.width(); ++x)
+        const QRgb* s = reinterpret_cast<const QRgb*>(source + qsizetype(y) * sprite.bytesPerLine()) + sx;
+        QRgb* t = reinterpret_cast<QRgb*>(dest + qsizetype(y) * m_image.bytesPerLine()) + target.left();
+        for (int x = 0; x < w; ++x)
             t[x] ^= s[x] & 0x00FFFFFFu;
     }
 }
