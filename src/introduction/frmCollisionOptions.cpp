@@ -134,7 +134,7 @@ void frmCollisionOptions::buildControls()
     chkGraphS = check(QStringLiteral("Distance"), "chkGraphS", fraGraphs, 240, 300, 1560);
     chkGraphU = check(QStringLiteral("Velocity"), "chkGraphU", fraGraphs, 240, 660, 1560);
     chkGraphF = check(QStringLiteral("Force"), "chkGraphF", fraGraphs, 240, 1020, 1560);
-    chkProportional = check(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 1920, 300, 1700);
+    chkProportional = check(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 1560, 300, 2100);
 
     auto optionPicture = [this](const char* name, double l) {
         QWidget* pic = new QWidget(fraGraphs);

@@ -24,7 +24,7 @@ constexpr int16_t MaxRows = 6;
 constexpr int16_t MaxColumns = 5;
 
 // Window sizes in twips. Heights are outer heights: the caption and borders take the allowance.
-constexpr double ClientWidth = 3000;
+constexpr double ClientWidth = 3255;
 constexpr double DesignedOuterHeight = 3975;
 constexpr double CompactOuterHeight = 3495;
 constexpr double NonClientHeight = 405;
@@ -54,10 +54,10 @@ void frmLGOptions::buildControls()
     TextBox* boxes[2];
     const char* boxNames[2] = {"txtNoOfRows", "txtNoOfColumns"};
     for (int i = 0; i < 2; ++i) {
-        const double left = 180 + 1380 * i;
+        const double left = 180 + 1500 * i;
         lblTitle[i] = new QLabel(titles[i], fraOptions);
         lblTitle[i]->setObjectName(IndexedName("lblTitle", i));
-        SetGeometryTwips(lblTitle[i], left, 240, 1260, 255);
+        SetGeometryTwips(lblTitle[i], left, 240, 1380, 255);
         boxes[i] = new TextBox(fraOptions);
         boxes[i]->setObjectName(QLatin1String(boxNames[i]));
         QPalette p = boxes[i]->palette();
@@ -66,7 +66,7 @@ void frmLGOptions::buildControls()
         boxes[i]->setForeColor(ValidColour);
         boxes[i]->setText(QStringLiteral("888"));
         boxes[i]->setMaxTypedLength(3);
-        SetGeometryTwips(boxes[i], left, 510, 1200, 300);
+        SetGeometryTwips(boxes[i], left, 510, 1320, 300);
     }
     txtNoOfRows = boxes[0];
     txtNoOfColumns = boxes[1];
@@ -80,17 +80,17 @@ void frmLGOptions::buildControls()
         SetGeometryTwips(lblColorSelection[i], 180, top, 1200, 285);
         lblCurrentColor[i] = new ColorSwatch(fraOptions);
         lblCurrentColor[i]->setObjectName(IndexedName("lblCurrentColor", i));
-        SetGeometryTwips(lblCurrentColor[i], 1440, top, 900, 285);
+        SetGeometryTwips(lblCurrentColor[i], 1500, top, 1080, 285);
         cmdColorSelection[i] = new QPushButton(fraOptions);
         cmdColorSelection[i]->setObjectName(IndexedName("cmdColorSelection", i));
-        SetGeometryTwips(cmdColorSelection[i], 2400, top, 285, 285);
+        SetGeometryTwips(cmdColorSelection[i], 2700, top, 285, 285);
         m_colorButtonGroup->addButton(cmdColorSelection[i], i);
     }
 
     // An empty box kept from the design; nothing draws on it.
     chk3DLiquidSurface = new QWidget(fraOptions);
     chk3DLiquidSurface->setObjectName(QStringLiteral("chk3DLiquidSurface"));
-    SetGeometryTwips(chk3DLiquidSurface, 180, 1980, 2520, 420);
+    SetGeometryTwips(chk3DLiquidSurface, 180, 1980, 2820, 420);
 
     const QString commands[3] = {QStringLiteral("Ok"), QStringLiteral("Cancel"), QStringLiteral("Default values")};
     m_commandGroup = new QButtonGroup(this);
