@@ -31,14 +31,15 @@ inline void clickButton(QWidget* window, const QString& name)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-/// The pointer moves over `w` at `at` (its centre when not given).
+/// The pointer moves over `w` at `at` (its centre when not given), through the window system.
 inline void pointAt(QWidget* w, QPoint at = QPoint(-1, -1))
 {
     if (at == QPoint(-1, -1))
         at = w->rect().center();
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
+    // Start from outside, so that the move is a move even when the pointer already rests there.
+    QTest::mouseMove(w->window(), QPoint(1, 1));
+    QTest::mouseMove(w, at);
+    QCoreApplication::processEvents();
 }
 
 inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
