@@ -124,17 +124,17 @@ void frmCollisionOptions::buildControls()
     // Graphs, or on the page of collision forms the two kinds of classification.
     fraGraphs = new QGroupBox(QStringLiteral("Graphs selection"), this);
     fraGraphs->setObjectName(QStringLiteral("fraGraphs"));
-    SetGeometryTwips(fraGraphs, LeftColumn, 2880, LeftWidth, 1440);
+    SetGeometryTwips(fraGraphs, LeftColumn, 2880, LeftWidth, 1560);
     auto check = [](const QString& caption, const char* name, QWidget* parent, double l, double t, double w) {
         QCheckBox* c = new QCheckBox(caption, parent);
         c->setObjectName(QLatin1String(name));
         SetGeometryTwips(c, l, t, w, 285);
         return c;
     };
-    chkGraphS = check(QStringLiteral("Distance"), "chkGraphS", fraGraphs, 240, 300, 1560);
-    chkGraphU = check(QStringLiteral("Velocity"), "chkGraphU", fraGraphs, 240, 660, 1560);
-    chkGraphF = check(QStringLiteral("Force"), "chkGraphF", fraGraphs, 240, 1020, 1560);
-    chkProportional = check(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 1560, 300, 2100);
+    chkGraphS = check(QStringLiteral("Distance"), "chkGraphS", fraGraphs, 240, 270, 3300);
+    chkGraphU = check(QStringLiteral("Velocity"), "chkGraphU", fraGraphs, 240, 570, 3300);
+    chkGraphF = check(QStringLiteral("Force"), "chkGraphF", fraGraphs, 240, 870, 3300);
+    chkProportional = check(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 240, 1170, 3300);
 
     auto optionPicture = [this](const char* name, double l) {
         QWidget* pic = new QWidget(fraGraphs);
@@ -182,12 +182,12 @@ void frmCollisionOptions::buildControls()
     // Colours: caption, swatch, and a small button that opens the picker.
     fraColors = new QGroupBox(QStringLiteral("Color Selection"), this);
     fraColors->setObjectName(QStringLiteral("fraColors"));
-    SetGeometryTwips(fraColors, RightColumn, 2580, RightWidth, 1740);
+    SetGeometryTwips(fraColors, RightColumn, 2580, RightWidth, 1860);
     const QString colourCaptions[4] = {QStringLiteral("Body 1:"), QStringLiteral("Body 2:"),
                                        QStringLiteral("velocities:"), QStringLiteral("Forces:")};
     m_colorButtonGroup = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        const double top = 300 + 345 * i;
+        const double top = 300 + 375 * i;
         lblColorSelection[i] = new QLabel(colourCaptions[i], fraColors);
         lblColorSelection[i]->setObjectName(IndexedName("lblColorSelection", i));
         SetGeometryTwips(lblColorSelection[i], 240, top, 1200, 285);
@@ -208,9 +208,9 @@ void frmCollisionOptions::buildControls()
         cmdCommand[i]->setObjectName(IndexedName("cmdCommand", i));
         m_commandGroup->addButton(cmdCommand[i], i);
     }
-    SetGeometryTwips(cmdCommand[2], LeftColumn, 4500, 1680, 375);
-    SetGeometryTwips(cmdCommand[1], 4680, 4500, 1140, 375);
-    SetGeometryTwips(cmdCommand[0], 5955, 4500, 1140, 375);
+    SetGeometryTwips(cmdCommand[2], LeftColumn, 4560, 1680, 375);
+    SetGeometryTwips(cmdCommand[1], 4680, 4560, 1140, 375);
+    SetGeometryTwips(cmdCommand[0], 5955, 4560, 1140, 375);
     cmdCommand[0]->setDefault(true);
 }
 
