@@ -8,6 +8,7 @@
 #include "surface/Toolkit.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -111,6 +112,7 @@ private slots:
     void colourPicker();
     void storedConversions_data();
     void storedConversions();
+    void pastedTextsNeverBreak();
     void loadedValuesWithoutExponent_data();
     void loadedValuesWithoutExponent();
     void hints_data();
@@ -552,6 +554,35 @@ void tst_CollisionOptions::storedConversions()
     else if (name.startsWith("txtuy"))
         value = s.BodyUy(i);
     QCOMPARE(value, double(float(stored)));
+}
+
+void tst_CollisionOptions::pastedTextsNeverBreak()
+{
+    Store().CurrentPage = 1;
+    open();
+    TextBox* uy = box("txtuy(0)");
+    auto paste = [uy](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        uy->selectAll();
+        QTest::keyClick(uy, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(uy->text(), text);
+    };
+    paste(QString(1000, '9'));
+    QCOMPARE(uy->foreColor(), Grey);
+    QVERIFY(!ok()->isEnabled());
+    paste(QStringLiteral("0.") + QString(500, '0') + QStringLiteral("1"));
+    QCOMPARE(uy->foreColor(), Blue);
+    paste(QStringLiteral("-") + QString(400, '0') + QStringLiteral("99.5"));
+    QCOMPARE(uy->foreColor(), Blue);
+    // A long paste into a limited box is refused as a whole.
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
+    box("txtm(0)")->selectAll();
+    QTest::keyClick(box("txtm(0)"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box("txtm(0)")->text(), QStringLiteral("10"));
+    QVERIFY(ok()->isEnabled());
+    clickButton(dialog.get(), "cmdCommand(0)");
+    QCOMPARE(Store().BodyUy(1), -99.5f);
+    QCOMPARE(Store().BodyMass(1), int16_t(10));
 }
 
 void tst_CollisionOptions::loadedValuesWithoutExponent_data()

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 
 using Toolkit::IndexedName;
@@ -53,6 +54,7 @@ private slots:
     void okStoresReadNumbers();
     void closingDiscards();
     void pageEightLayout();
+    void modalRunAnsweredByCode();
     void hints_data();
     void hints();
 
@@ -314,6 +316,17 @@ void tst_LGOptions::pageEightLayout()
         QWidget* w = control<QWidget>(dialog.get(), n);
         QVERIFY2(frame->rect().contains(w->geometry()), n);
     }
+}
+
+void tst_LGOptions::modalRunAnsweredByCode()
+{
+    frmLGOptions d;
+    QTimer::singleShot(0, &d, [&d] {
+        retype(control<TextBox>(&d, "txtNoOfColumns"), "2");
+        QTest::keyClick(control<TextBox>(&d, "txtNoOfColumns"), Qt::Key_Return);
+    });
+    QCOMPARE(d.exec(), int(QDialog::Accepted));
+    QCOMPARE(Store().MoleculeColumns, int16_t(2));
 }
 
 void tst_LGOptions::hints_data()
