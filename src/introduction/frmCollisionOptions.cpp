@@ -39,8 +39,8 @@ constexpr double BoxHeight = 300;
 
 QString BodyNumber(int Index) { return QString::number(Index + 1); }
 
-// A text that passed the check may still hold a value beyond a 32-bit float (a long
-// program-set text); it is held at the largest float rather than becoming infinite.
+// Loading forgets which boxes were invalid, so a box loaded out of range can reach Ok with a
+// number beyond a 32-bit float; it is held at the largest float rather than becoming infinite.
 float ToSingle(double v)
 {
     if (v > FLT_MAX)
