@@ -1,0 +1,633 @@
+#include "introduction/frmCollisionOptions.h"
+
+#include "shell/GlobDef.h"
+#include "shell/ParameterStore.h"
+#include "shell/StatusLine.h"
+#include "surface/ColorSwatch.h"
+#include "surface/ControlEvents.h"
+#include "surface/TextBox.h"
+#include "surface/Toolkit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cfloat>
+
+using Toolkit::IndexedName;
+using Toolkit::SetGeometryTwips;
+
+namespace {
+const QColor ValidColour(0, 0, 255);
+const QColor InvalidColour(100, 100, 100);
+// The y boxes are out of play on the side-view page.
+const QColor OutOfPlayColour(110, 110, 110);
+
+// Client area and the grid of the two columns, in twips.
+constexpr double ClientWidth = 7215;
+constexpr double ClientHeight = 5010;
+constexpr double LeftColumn = 120;
+constexpr double LeftWidth = 3720;
+constexpr double RightColumn = 3960;
+constexpr double RightWidth = 3135;
+constexpr double RowTop = 540;
+constexpr double RowStep = 360;
+constexpr double BoxHeight = 300;
+
+QString BodyNumber(int Index) { return QString::number(Index + 1); }
+
+// A text that passed the check may still hold a value beyond a 32-bit float (a long
+// program-set text); it is held at the largest float rather than becoming infinite.
+float ToSingle(double v)
+{
+    if (v > FLT_MAX)
+        return FLT_MAX;
+    if (v < -FLT_MAX)
+        return -FLT_MAX;
+    return float(v);
+}
+} // namespace
+
+frmCollisionOptions::frmCollisionOptions(Color pictureBackground, QWidget* parent)
+    : QDialog(parent), m_background(pictureBackground & 0xFFFFFF)
+{
+    setObjectName(QStringLiteral("frmCollisionOptions"));
+    setWindowTitle(QStringLiteral("Παράμετροι Ελαστικής Κρούσης"));
+    setWindowIcon(Toolkit::ProgramIcon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFixedSize(Toolkit::PixelsX(ClientWidth), Toolkit::PixelsY(ClientHeight));
+
+    m_fields[RowMass] = {{}, 0, 9, 999, false};
+    m_fields[RowRadius] = {{}, 2, 9, 100, false};
+    m_fields[RowX] = {{}, 4, 10, 999, false};
+    m_fields[RowY] = {{}, 6, 10, 999, true};
+    m_fields[RowUx] = {{}, 8, 10, 100, false};
+    m_fields[RowUy] = {{}, 10, 10, 100, true};
+
+    buildControls();
+    connectHandlers();
+    Form_Load();
+}
+
+void frmCollisionOptions::buildControls()
+{
+    // Parameters of the bodies: a row per quantity, body 1 left, body 2 right.
+    fraCollisionData = new QGroupBox(QStringLiteral("Parameters of Bodies"), this);
+    fraCollisionData->setObjectName(QStringLiteral("fraCollisionData"));
+    SetGeometryTwips(fraCollisionData, LeftColumn, 60, LeftWidth, 2760);
+
+    const char* rowLabelNames[RowCount] = {"lblm", "lblR", "lblx", "lbly", "lblux", "lbluy"};
+    const char* boxNames[RowCount] = {"txtm", "txtR", "txtx", "txty", "txtux", "txtuy"};
+    const QString rowCaptions[RowCount] = {QStringLiteral("m="), QStringLiteral("R="), QStringLiteral("x="),
+                                           QStringLiteral("y="), QStringLiteral("υx="), QStringLiteral("υy=")};
+    const QString units[RowCount] = {QStringLiteral("kgr"), QStringLiteral("m"), QStringLiteral("m"),
+                                     QStringLiteral("m"), QStringLiteral("m/sec"), QStringLiteral("m/sec")};
+    const QString titles[2] = {QStringLiteral("First body:"), QStringLiteral("Second Body:")};
+
+    for (int body = 0; body < 2; ++body) {
+        const double x = body == 0 ? 120 : 1920;
+        lblTitle[body] = new QLabel(titles[body], fraCollisionData);
+        lblTitle[body]->setObjectName(IndexedName("lblTitle", body));
+        SetGeometryTwips(lblTitle[body], x, 240, 1700, 255);
+        for (int row = 0; row < RowCount; ++row) {
+            const double top = RowTop + row * RowStep;
+            QLabel* label = new QLabel(rowCaptions[row], fraCollisionData);
+            label->setObjectName(IndexedName(rowLabelNames[row], body));
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            SetGeometryTwips(label, x, top, 390, BoxHeight);
+            m_rowLabels[row * 2 + body] = label;
+
+            TextBox* box = new TextBox(fraCollisionData);
+            box->setObjectName(IndexedName(boxNames[row], body));
+            QPalette p = box->palette();
+            p.setColor(QPalette::Base, Qt::white);
+            box->setPalette(p);
+            box->setForeColor(ValidColour);
+            box->setText(QStringLiteral("888"));
+            if (row != RowUy)
+                box->setMaxTypedLength(3);
+            SetGeometryTwips(box, x + 420, top, 660, BoxHeight);
+            m_fields[row].box[body] = box;
+
+            const int u = 6 * body + row;
+            lblUnits[u] = new QLabel(units[row], fraCollisionData);
+            lblUnits[u]->setObjectName(IndexedName("lblUnits", u));
+            SetGeometryTwips(lblUnits[u], x + 1110, top, 600, BoxHeight);
+        }
+    }
+
+    // Graphs, or on the page of collision forms the two kinds of classification.
+    fraGraphs = new QGroupBox(QStringLiteral("Graphs selection"), this);
+    fraGraphs->setObjectName(QStringLiteral("fraGraphs"));
+    SetGeometryTwips(fraGraphs, LeftColumn, 2880, LeftWidth, 1440);
+    auto check = [](const QString& caption, const char* name, QWidget* parent, double l, double t, double w) {
+        QCheckBox* c = new QCheckBox(caption, parent);
+        c->setObjectName(QLatin1String(name));
+        SetGeometryTwips(c, l, t, w, 285);
+        return c;
+    };
+    chkGraphS = check(QStringLiteral("Distance"), "chkGraphS", fraGraphs, 240, 300, 1560);
+    chkGraphU = check(QStringLiteral("Velocity"), "chkGraphU", fraGraphs, 240, 660, 1560);
+    chkGraphF = check(QStringLiteral("Force"), "chkGraphF", fraGraphs, 240, 1020, 1560);
+    chkProportional = check(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 1560, 300, 2100);
+
+    auto optionPicture = [this](const char* name, double l) {
+        QWidget* pic = new QWidget(fraGraphs);
+        pic->setObjectName(QLatin1String(name));
+        SetGeometryTwips(pic, l, 300, 1620, 1020);
+        return pic;
+    };
+    picCollType1 = optionPicture("picCollType1", 240);
+    picCollType2 = optionPicture("picCollType2", 1920);
+    const QString type1[2] = {QStringLiteral("Central"), QStringLiteral("Πλάγια")};
+    const QString type2[2] = {QStringLiteral("Elastic"), QStringLiteral("Plastic")};
+    for (int i = 0; i < 2; ++i) {
+        OptType1[i] = new QRadioButton(type1[i], picCollType1);
+        OptType1[i]->setObjectName(IndexedName("OptType1", i));
+        SetGeometryTwips(OptType1[i], 0, 360 * i, 1560, 285);
+        OptType2[i] = new QRadioButton(type2[i], picCollType2);
+        OptType2[i]->setObjectName(IndexedName("OptType2", i));
+        SetGeometryTwips(OptType2[i], 0, 360 * i, 1560, 285);
+    }
+    OptType1[0]->setChecked(true);
+    OptType2[0]->setChecked(true);
+
+    // Vectors.
+    fraVisualisationOption = new QGroupBox(QStringLiteral("View vectors"), this);
+    fraVisualisationOption->setObjectName(QStringLiteral("fraVisualisationOption"));
+    SetGeometryTwips(fraVisualisationOption, RightColumn, 60, RightWidth, 1200);
+    chkShowVelocities = check(QStringLiteral("Velocity"), "chkShowVelocities", fraVisualisationOption, 240, 270, 2700);
+    chkShowForces = check(QStringLiteral("Force"), "chkShowForces", fraVisualisationOption, 240, 570, 2700);
+    chkShowMomenta = check(QStringLiteral("Momentum"), "chkShowMomenta", fraVisualisationOption, 240, 870, 2700);
+    chkShowMomenta->setChecked(true);
+
+    // Force model.
+    fraModel = new QGroupBox(QStringLiteral("Mathematical Model"), this);
+    fraModel->setObjectName(QStringLiteral("fraModel"));
+    SetGeometryTwips(fraModel, RightColumn, 1320, RightWidth, 1200);
+    const QString models[3] = {QStringLiteral("Linear Model"), QStringLiteral("u=f(t), continuous"),
+                               QStringLiteral("u=f(t), F=f(t), continuous")};
+    for (int i = 0; i < 3; ++i) {
+        optModel[i] = new QRadioButton(models[i], fraModel);
+        optModel[i]->setObjectName(IndexedName("optModel", i));
+        SetGeometryTwips(optModel[i], 240, 270 + 300 * i, 2820, 285);
+    }
+    optModel[0]->setChecked(true);
+
+    // Colours: caption, swatch, and a small button that opens the picker.
+    fraColors = new QGroupBox(QStringLiteral("Color Selection"), this);
+    fraColors->setObjectName(QStringLiteral("fraColors"));
+    SetGeometryTwips(fraColors, RightColumn, 2580, RightWidth, 1740);
+    const QString colourCaptions[4] = {QStringLiteral("Body 1:"), QStringLiteral("Body 2:"),
+                                       QStringLiteral("velocities:"), QStringLiteral("Forces:")};
+    m_colorButtonGroup = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        const double top = 300 + 345 * i;
+        lblColorSelection[i] = new QLabel(colourCaptions[i], fraColors);
+        lblColorSelection[i]->setObjectName(IndexedName("lblColorSelection", i));
+        SetGeometryTwips(lblColorSelection[i], 240, top, 1200, 285);
+        lblCurrentColor[i] = new ColorSwatch(fraColors);
+        lblCurrentColor[i]->setObjectName(IndexedName("lblCurrentColor", i));
+        SetGeometryTwips(lblCurrentColor[i], 1500, top, 1080, 285);
+        cmdColorSelection[i] = new QPushButton(fraColors);
+        cmdColorSelection[i]->setObjectName(IndexedName("cmdColorSelection", i));
+        SetGeometryTwips(cmdColorSelection[i], 2640, top, 285, 285);
+        m_colorButtonGroup->addButton(cmdColorSelection[i], i);
+    }
+
+    // Buttons along the bottom.
+    const QString commands[3] = {QStringLiteral("Ok"), QStringLiteral("Cancel"), QStringLiteral("Default values")};
+    m_commandGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        cmdCommand[i] = new QPushButton(commands[i], this);
+        cmdCommand[i]->setObjectName(IndexedName("cmdCommand", i));
+        m_commandGroup->addButton(cmdCommand[i], i);
+    }
+    SetGeometryTwips(cmdCommand[2], LeftColumn, 4500, 1680, 375);
+    SetGeometryTwips(cmdCommand[1], 4680, 4500, 1140, 375);
+    SetGeometryTwips(cmdCommand[0], 5955, 4500, 1140, 375);
+    cmdCommand[0]->setDefault(true);
+}
+
+void frmCollisionOptions::connectHandlers()
+{
+    using F = frmCollisionOptions;
+    void (F::*changes[RowCount])(int) = {&F::txtm_Change, &F::txtR_Change, &F::txtx_Change,
+                                         &F::txty_Change, &F::txtux_Change, &F::txtuy_Change};
+    void (F::*boxMoves[RowCount])(int) = {&F::txtm_MouseMove, &F::txtR_MouseMove, &F::txtx_MouseMove,
+                                          &F::txty_MouseMove, &F::txtux_MouseMove, &F::txtuy_MouseMove};
+    void (F::*labelMoves[RowCount])(int) = {&F::lblm_MouseMove, &F::lblR_MouseMove, &F::lblx_MouseMove,
+                                            &F::lbly_MouseMove, &F::lblux_MouseMove, &F::lbluy_MouseMove};
+    for (int row = 0; row < RowCount; ++row) {
+        auto* boxEvents = new ControlEvents(this);
+        auto* labelEvents = new ControlEvents(this);
+        for (int i = 0; i < 2; ++i) {
+            const auto handler = changes[row];
+            connect(m_fields[row].box[i], &TextBox::Change, this, [this, handler, i] { (this->*handler)(i); });
+            boxEvents->watch(m_fields[row].box[i], i);
+            labelEvents->watch(m_rowLabels[row * 2 + i], i);
+        }
+        connect(boxEvents, &ControlEvents::MouseMove, this, boxMoves[row]);
+        connect(labelEvents, &ControlEvents::MouseMove, this, labelMoves[row]);
+    }
+
+    auto* unitEvents = new ControlEvents(this);
+    for (int u = 0; u < 12; ++u)
+        unitEvents->watch(lblUnits[u], u);
+    connect(unitEvents, &ControlEvents::MouseMove, this, &F::lblUnits_MouseMove);
+
+    auto single = [this](QWidget* w, void (F::*handler)()) {
+        auto* ev = new ControlEvents(this);
+        ev->watch(w);
+        connect(ev, &ControlEvents::MouseMove, this, handler);
+    };
+    single(fraCollisionData, &F::fraCollisionData_MouseMove);
+    single(fraGraphs, &F::fraGraphs_MouseMove);
+    single(fraVisualisationOption, &F::fraVisualisationOption_MouseMove);
+    single(fraModel, &F::fraModel_MouseMove);
+    single(fraColors, &F::fraColors_MouseMove);
+    single(chkGraphS, &F::chkGraphS_MouseMove);
+    single(chkGraphU, &F::chkGraphU_MouseMove);
+    single(chkGraphF, &F::chkGraphF_MouseMove);
+    single(chkProportional, &F::chkProportional_MouseMove);
+    single(chkShowForces, &F::chkShowForces_MouseMove);
+    single(chkShowVelocities, &F::chkShowVelocities_MouseMove);
+
+    auto* modelEvents = new ControlEvents(this);
+    for (int i = 0; i < 3; ++i)
+        modelEvents->watch(optModel[i], i);
+    connect(modelEvents, &ControlEvents::MouseMove, this, &F::optModel_MouseMove);
+
+    auto* captionEvents = new ControlEvents(this);
+    auto* swatchEvents = new ControlEvents(this);
+    auto* colourButtonEvents = new ControlEvents(this);
+    for (int i = 0; i < 4; ++i) {
+        captionEvents->watch(lblColorSelection[i], i);
+        swatchEvents->watch(lblCurrentColor[i], i);
+        colourButtonEvents->watch(cmdColorSelection[i], i);
+    }
+    connect(captionEvents, &ControlEvents::MouseMove, this, &F::lblColorSelection_MouseMove);
+    connect(captionEvents, &ControlEvents::Click, this, &F::lblColorSelection_Click);
+    connect(swatchEvents, &ControlEvents::MouseMove, this, &F::lblCurrentColor_MouseMove);
+    connect(swatchEvents, &ControlEvents::Click, this, &F::lblCurrentColor_Click);
+    connect(colourButtonEvents, &ControlEvents::MouseMove, this, &F::cmdColorSelection_MouseMove);
+    connect(m_colorButtonGroup, &QButtonGroup::idClicked, this, &F::cmdColorSelection_Click);
+
+    auto* commandEvents = new ControlEvents(this);
+    for (int i = 0; i < 3; ++i)
+        commandEvents->watch(cmdCommand[i], i);
+    connect(commandEvents, &ControlEvents::MouseMove, this, &F::cmdCommand_MouseMove);
+    connect(m_commandGroup, &QButtonGroup::idClicked, this, &F::cmdCommand_Click);
+}
+
+Color frmCollisionOptions::shownColour(float stored) const { return StoredColor(stored) ^ m_background; }
+float frmCollisionOptions::storedColour(Color shown) const { return float((shown & 0xFFFFFF) ^ m_background); }
+
+void frmCollisionOptions::Form_Load()
+{
+    LoadValues();
+    const int16_t page = Store().CurrentPage;
+    if (page == 1) {
+        chkGraphS->hide();
+        chkGraphU->hide();
+        chkGraphF->hide();
+        chkProportional->hide();
+        fraGraphs->setTitle(QStringLiteral("Κατηγοριοποίηση Κρούσεων"));
+    }
+    if (page == 2) {
+        for (Row row : {RowY, RowUy}) {
+            for (TextBox* box : m_fields[row].box) {
+                box->setForeColor(OutOfPlayColour);
+                box->setEnabled(false);
+            }
+        }
+        picCollType1->hide();
+        picCollType2->hide();
+    }
+}
+
+void frmCollisionOptions::setBoxText(Row row, int Index, const QString& text)
+{
+    TextBox* box = m_fields[row].box[Index];
+    if (box->text() == text)
+        FieldChange(row, Index);
+    else
+        box->setText(text);
+}
+
+void frmCollisionOptions::LoadValues()
+{
+    const ParameterStore& s = Store();
+    for (int body = 1; body <= 2; ++body) {
+        const int i = body - 1;
+        setBoxText(RowMass, i, QString::number(s.BodyMass(body)));
+        setBoxText(RowRadius, i, FloatText(s.BodyRadius(body)));
+        setBoxText(RowX, i, FloatText(s.BodyX(body)));
+        setBoxText(RowY, i, FloatText(s.BodyY(body)));
+        setBoxText(RowUx, i, FloatText(s.BodyUx(body)));
+        setBoxText(RowUy, i, FloatText(s.BodyUy(body)));
+        lblCurrentColor[i]->setBackColor(shownColour(s.BodyColor(body)));
+    }
+    chkGraphS->setChecked(s.GraphDistance == 1);
+    chkGraphU->setChecked(s.GraphVelocity == 1);
+    chkGraphF->setChecked(s.GraphForce == 1);
+    chkProportional->setChecked(s.ProportionalGraphs == 1);
+    chkShowVelocities->setChecked(s.ShowVelocities == 1);
+    chkShowForces->setChecked(s.ShowForces == 1);
+    if (s.CollisionModel >= 0 && s.CollisionModel < 3)
+        optModel[s.CollisionModel]->setChecked(true);
+    lblCurrentColor[2]->setBackColor(shownColour(s.VelocityColor));
+    lblCurrentColor[3]->setBackColor(shownColour(s.ForceColor));
+    m_InvalidFields = 0;
+    const int16_t type1 = s.CollisionType1 == 1 ? 1 : 0;
+    const int16_t type2 = s.CollisionType2 == 1 ? 1 : 0;
+    OptType1[type1]->setChecked(true);
+    OptType2[type2]->setChecked(true);
+}
+
+void frmCollisionOptions::FieldChange(Row row, int Index)
+{
+    const Field& f = m_fields[row];
+    TextBox* box = f.box[Index];
+    if (IsValidNumber(f.flags, box->text(), f.maximum)) {
+        if (!f.colourWhileEnabledOnly || box->isEnabled())
+            box->setForeColor(ValidColour);
+        SetFieldValidity(f.kind, int16_t(Index), true);
+    } else {
+        box->setForeColor(InvalidColour);
+        SetFieldValidity(f.kind, int16_t(Index), false);
+    }
+}
+
+void frmCollisionOptions::txtm_Change(int Index) { FieldChange(RowMass, Index); }
+void frmCollisionOptions::txtR_Change(int Index) { FieldChange(RowRadius, Index); }
+void frmCollisionOptions::txtx_Change(int Index) { FieldChange(RowX, Index); }
+void frmCollisionOptions::txty_Change(int Index) { FieldChange(RowY, Index); }
+void frmCollisionOptions::txtux_Change(int Index) { FieldChange(RowUx, Index); }
+void frmCollisionOptions::txtuy_Change(int Index) { FieldChange(RowUy, Index); }
+
+void frmCollisionOptions::SetFieldValidity(int16_t kind, int16_t index, bool valid)
+{
+    const int32_t bit = int32_t(1) << (2 * kind + index);
+    const int32_t fields = CLng(m_InvalidFields);
+    if (valid && (fields & bit))
+        m_InvalidFields -= float(bit);
+    else if (!valid && !(fields & bit))
+        m_InvalidFields += float(bit);
+    cmdCommand[0]->setEnabled(m_InvalidFields == 0);
+}
+
+void frmCollisionOptions::AcceptValues()
+{
+    ParameterStore& s = Store();
+    for (int body = 1; body <= 2; ++body) {
+        const int i = body - 1;
+        s.BodyMass(body) = CInt(Val(m_fields[RowMass].box[i]->text()));
+        s.BodyRadius(body) = ToSingle(Val(m_fields[RowRadius].box[i]->text()));
+        s.BodyX(body) = ToSingle(Val(m_fields[RowX].box[i]->text()));
+        s.BodyY(body) = ToSingle(Val(m_fields[RowY].box[i]->text()));
+        s.BodyUx(body) = ToSingle(Val(m_fields[RowUx].box[i]->text()));
+        s.BodyUy(body) = ToSingle(Val(m_fields[RowUy].box[i]->text()));
+        s.BodyColor(body) = storedColour(lblCurrentColor[i]->BackColor());
+    }
+    s.ShowVelocities = chkShowVelocities->isChecked() ? 1 : 0;
+    s.ShowForces = chkShowForces->isChecked() ? 1 : 0;
+    s.GraphDistance = chkGraphS->isChecked() ? 1 : 0;
+    s.GraphVelocity = chkGraphU->isChecked() ? 1 : 0;
+    s.GraphForce = chkGraphF->isChecked() ? 1 : 0;
+    s.ProportionalGraphs = chkProportional->isChecked() ? 1 : 0;
+    s.CollisionModel = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (optModel[i]->isChecked()) {
+            s.CollisionModel = int16_t(i);
+            break;
+        }
+    }
+    s.VelocityColor = storedColour(lblCurrentColor[2]->BackColor());
+    s.ForceColor = storedColour(lblCurrentColor[3]->BackColor());
+}
+
+void frmCollisionOptions::DefaultValues()
+{
+    const char* defaults[RowCount][2] = {{"10", "15"}, {"10", "10"}, {"0", "100"},
+                                         {"0", "0"},   {"100", "50"}, {"0", "0"}};
+    for (int row = 0; row < RowCount; ++row)
+        for (int i = 0; i < 2; ++i)
+            setBoxText(Row(row), i, QLatin1String(defaults[row][i]));
+    chkShowVelocities->setChecked(true);
+    chkShowForces->setChecked(true);
+    chkGraphS->setChecked(true);
+    chkGraphU->setChecked(true);
+    chkGraphF->setChecked(true);
+    chkProportional->setChecked(false);
+    optModel[0]->setChecked(true);
+    const ParameterStore& s = Store();
+    lblCurrentColor[0]->setBackColor(shownColour(s.DefaultBodyColor(1)));
+    lblCurrentColor[1]->setBackColor(shownColour(s.DefaultBodyColor(2)));
+    lblCurrentColor[2]->setBackColor(shownColour(s.DefaultVelocityColor));
+    lblCurrentColor[3]->setBackColor(shownColour(s.DefaultForceColor));
+}
+
+void frmCollisionOptions::cmdCommand_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        AcceptValues();
+        accept();
+        break;
+    case 1: reject(); break;
+    case 2: DefaultValues(); break;
+    default: break;
+    }
+}
+
+void frmCollisionOptions::cmdColorSelection_Click(int Index)
+{
+    if (Index < 0 || Index > 3)
+        return;
+    CMDcolors.DialogTitle = QStringLiteral("VOZ Color Selection");
+    CMDcolors.Flags = 1;
+    // A cancelled picker leaves the colour as it was.
+    if (CMDcolors.ShowColor())
+        lblCurrentColor[Index]->setBackColor(CMDcolors.color());
+}
+
+void frmCollisionOptions::lblColorSelection_Click(int Index) { cmdColorSelection_Click(Index); }
+void frmCollisionOptions::lblCurrentColor_Click(int Index) { cmdColorSelection_Click(Index); }
+
+void frmCollisionOptions::Form_Resize()
+{
+    if (windowState() & Qt::WindowMinimized)
+        SetStatusText(QStringLiteral("The Nimbulon - A Phyludic game"));
+    else
+        CenterForm(this);
+}
+
+void frmCollisionOptions::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (m_shown)
+        Form_Resize();
+}
+
+void frmCollisionOptions::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        Form_Resize();
+    }
+}
+
+void frmCollisionOptions::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_shown)
+        Form_Resize();
+}
+
+// Status hints.
+
+void frmCollisionOptions::fraCollisionData_MouseMove() { SetStatusText(QStringLiteral("Παράμετροι κρούσης")); }
+void frmCollisionOptions::fraGraphs_MouseMove() { SetStatusText(QStringLiteral("Επιλογή Γραφικών Παραστάσεων")); }
+void frmCollisionOptions::fraVisualisationOption_MouseMove()
+{
+    SetStatusText(QStringLiteral("Διακόπτες Απεικόνισης Διανυσμάτων"));
+}
+void frmCollisionOptions::fraModel_MouseMove()
+{
+    SetStatusText(QStringLiteral("Επιλογές Μαθηματικού Μοντέλου Δυνάμεων που αναπτύσσονται κατά την κρούση"));
+}
+void frmCollisionOptions::fraColors_MouseMove() { SetStatusText(QStringLiteral("Επιλογές Χρωματικής Απεικόνισης")); }
+void frmCollisionOptions::chkGraphS_MouseMove()
+{
+    SetStatusText(QStringLiteral("Έλεγχος γραφικής παράστασης μετατοπίσεων"));
+}
+void frmCollisionOptions::chkGraphU_MouseMove() { SetStatusText(QStringLiteral("Έλεγχος γραφικής παράστασης ταχυτήτων")); }
+void frmCollisionOptions::chkGraphF_MouseMove() { SetStatusText(QStringLiteral("Έλεγχος γραφικής παράστασης δυνάμεων")); }
+void frmCollisionOptions::chkProportional_MouseMove()
+{
+    SetStatusText(QStringLiteral("Διατήρηση αναλογίας αξόνων γραφικών παραστάσεων"));
+}
+void frmCollisionOptions::chkShowForces_MouseMove() { SetStatusText(QStringLiteral("Έλεγχος απεικόνισης δυνάμεων")); }
+void frmCollisionOptions::chkShowVelocities_MouseMove()
+{
+    SetStatusText(QStringLiteral("Έλεγχος απεικόνισης ταχυτήτων"));
+}
+
+void frmCollisionOptions::optModel_MouseMove(int Index)
+{
+    switch (Index) {
+    case 0: SetStatusText(QStringLiteral("Γραμμική προσέγγιση συναρτήσεων ταχύτητας/δύναμης")); break;
+    case 1: SetStatusText(QStringLiteral("Συνέχεια Συνάρτησης Ταχύτητας")); break;
+    case 2: SetStatusText(QStringLiteral("Συνέχεια Συνάρτησης Ταχύτητας/Δύναμης")); break;
+    default: break;
+    }
+}
+
+void frmCollisionOptions::lblColorSelection_MouseMove(int Index)
+{
+    switch (Index) {
+    case 0: SetStatusText(QStringLiteral("Επιλογή χρώματος 1ου σώματος")); break;
+    case 1: SetStatusText(QStringLiteral("Επιλογή χρώματος 2ου σώματος")); break;
+    case 2: SetStatusText(QStringLiteral("Επιλογή χρώματος διανυσμάτων ταχύτητας")); break;
+    case 3: SetStatusText(QStringLiteral("Επιλογή χρώματος διανυσμάτων δύναμης")); break;
+    default: break;
+    }
+}
+
+void frmCollisionOptions::cmdColorSelection_MouseMove(int Index) { lblColorSelection_MouseMove(Index); }
+
+void frmCollisionOptions::lblCurrentColor_MouseMove(int Index)
+{
+    switch (Index) {
+    case 0: SetStatusText(QStringLiteral("Τρέχον χρώμα 1ου σώματος")); break;
+    case 1: SetStatusText(QStringLiteral("Τρέχον χρώμα 2ου σώματος")); break;
+    case 2: SetStatusText(QStringLiteral("Τρέχον χρώμα διανυσμάτων ταχύτητας")); break;
+    case 3: SetStatusText(QStringLiteral("Τρέχον χρώμα διανυσμάτων δύναμης")); break;
+    default: break;
+    }
+}
+
+void frmCollisionOptions::cmdCommand_MouseMove(int Index) { ShowOptionsButtonHint(int16_t(Index)); }
+
+void frmCollisionOptions::lblm_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Μάζα ") + BodyNumber(Index) + QStringLiteral("ου σώματος"));
+}
+void frmCollisionOptions::lblR_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Ακτίνα ") + BodyNumber(Index) + QStringLiteral("ου σώματος"));
+}
+void frmCollisionOptions::lblx_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Αρχική θέση (x-άξονας) ") + BodyNumber(Index) + QStringLiteral("ου σώματος"));
+}
+void frmCollisionOptions::lbly_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Αρχική θέση (y-άξονας) ") + BodyNumber(Index) + QStringLiteral("ου σώματος"));
+}
+void frmCollisionOptions::lblux_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Ταχύτητα ") + BodyNumber(Index) + QStringLiteral("ου σώματος στον x-άξονα"));
+}
+void frmCollisionOptions::lbluy_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Ταχύτητα ") + BodyNumber(Index) + QStringLiteral("ου σώματος στον y-άξονα"));
+}
+
+void frmCollisionOptions::lblUnits_MouseMove(int Index)
+{
+    const QString n = QString::number(Index / 6 + 1);
+    QString hint;
+    switch (Index % 6) {
+    case 0: hint = QStringLiteral("Μάζα ") + n + QStringLiteral("ου σώματος (σε kgr)"); break;
+    case 1: hint = QStringLiteral("Ακτίνα ") + n + QStringLiteral("ου σώματος (σε m)"); break;
+    case 2: hint = QStringLiteral("Αρχική θέση (x-άξονας) ") + n + QStringLiteral("ου σώματος (σε m)"); break;
+    case 3: hint = QStringLiteral("Αρχική θέση (y-άξονας) ") + n + QStringLiteral("ου σώματος (σε m)"); break;
+    case 4: hint = QStringLiteral("Ταχύτητα ") + n + QStringLiteral("ου σώματος στον x-άξονα (σε m/sec)"); break;
+    case 5: hint = QStringLiteral("Ταχύτητα ") + n + QStringLiteral("ου σώματος στον y-άξονα (σε m/sec)"); break;
+    default: break;
+    }
+    if (Index < 0 || Index > 11)
+        hint.clear();
+    SetStatusText(hint);
+}
+
+void frmCollisionOptions::txtm_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Εισαγωγή μάζας ") + BodyNumber(Index) + QStringLiteral("ου σώματος (0,")
+                  + QString::number(999) + QStringLiteral("]"));
+}
+void frmCollisionOptions::txtR_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Εισαγωγή ακτίνας ") + BodyNumber(Index) + QStringLiteral("ου σώματος (0,")
+                  + QString::number(100) + QStringLiteral("]"));
+}
+void frmCollisionOptions::txtx_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Εισαγωγή αρχικής θέσης (x-άξονας) ") + BodyNumber(Index)
+                  + QStringLiteral("ου σώματος [-") + QString::number(999) + QStringLiteral(",")
+                  + QString::number(999) + QStringLiteral("]"));
+}
+void frmCollisionOptions::txty_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Εισαγωγή αρχικής θέσης (y-άξονας) ") + BodyNumber(Index)
+                  + QStringLiteral("ου σώματος [-") + QString::number(999) + QStringLiteral(",")
+                  + QString::number(999) + QStringLiteral("]"));
+}
+void frmCollisionOptions::txtux_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Εισαγωγή ταχύτητας ") + BodyNumber(Index) + QStringLiteral("ου σώματος στον x-άξονα [-")
+                  + QString::number(100) + QStringLiteral(",") + QString::number(100) + QStringLiteral("]"));
+}
+void frmCollisionOptions::txtuy_MouseMove(int Index)
+{
+    SetStatusText(QStringLiteral("Εισαγωγή ταχύτητας ") + BodyNumber(Index) + QStringLiteral("ου σώματος στον y-άξονα [-")
+                  + QString::number(100) + QStringLiteral(",") + QString::number(100) + QStringLiteral("]"));
+}

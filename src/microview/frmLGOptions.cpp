@@ -1,0 +1,284 @@
+#include "microview/frmLGOptions.h"
+
+#include "shell/GlobDef.h"
+#include "shell/ParameterStore.h"
+#include "shell/StatusLine.h"
+#include "surface/ColorSwatch.h"
+#include "surface/ControlEvents.h"
+#include "surface/TextBox.h"
+#include "surface/Toolkit.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using Toolkit::IndexedName;
+using Toolkit::SetGeometryTwips;
+
+namespace {
+const QColor ValidColour(0, 0, 255);
+const QColor InvalidColour(100, 100, 100);
+
+constexpr int16_t MaxRows = 6;
+constexpr int16_t MaxColumns = 5;
+
+// Window sizes in twips. Heights are outer heights: the caption and borders take the allowance.
+constexpr double ClientWidth = 3255;
+constexpr double DesignedOuterHeight = 3975;
+constexpr double CompactOuterHeight = 3495;
+constexpr double NonClientHeight = 405;
+constexpr double ButtonHeight = 375;
+} // namespace
+
+frmLGOptions::frmLGOptions(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLGOptions"));
+    setWindowTitle(QStringLiteral("Parameters of Gas Molecules"));
+    setWindowIcon(Toolkit::ProgramIcon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    buildControls();
+    connectHandlers();
+    layOut(false);
+    Form_Load();
+}
+
+void frmLGOptions::buildControls()
+{
+    fraOptions = new QGroupBox(this);
+    fraOptions->setObjectName(QStringLiteral("fraOptions"));
+
+    const QString titles[2] = {QStringLiteral("# of rows"), QStringLiteral("# of columns")};
+    TextBox* boxes[2];
+    const char* boxNames[2] = {"txtNoOfRows", "txtNoOfColumns"};
+    for (int i = 0; i < 2; ++i) {
+        const double left = 180 + 1500 * i;
+        lblTitle[i] = new QLabel(titles[i], fraOptions);
+        lblTitle[i]->setObjectName(IndexedName("lblTitle", i));
+        SetGeometryTwips(lblTitle[i], left, 240, 1380, 255);
+        boxes[i] = new TextBox(fraOptions);
+        boxes[i]->setObjectName(QLatin1String(boxNames[i]));
+        QPalette p = boxes[i]->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        boxes[i]->setPalette(p);
+        boxes[i]->setForeColor(ValidColour);
+        boxes[i]->setText(QStringLiteral("888"));
+        boxes[i]->setMaxTypedLength(3);
+        SetGeometryTwips(boxes[i], left, 510, 1320, 300);
+    }
+    txtNoOfRows = boxes[0];
+    txtNoOfColumns = boxes[1];
+
+    const QString kinds[2] = {QStringLiteral("First kind:"), QStringLiteral("Second kind:")};
+    m_colorButtonGroup = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        const double top = 1080 + 420 * i;
+        lblColorSelection[i] = new QLabel(kinds[i], fraOptions);
+        lblColorSelection[i]->setObjectName(IndexedName("lblColorSelection", i));
+        SetGeometryTwips(lblColorSelection[i], 180, top, 1200, 285);
+        lblCurrentColor[i] = new ColorSwatch(fraOptions);
+        lblCurrentColor[i]->setObjectName(IndexedName("lblCurrentColor", i));
+        SetGeometryTwips(lblCurrentColor[i], 1500, top, 1080, 285);
+        cmdColorSelection[i] = new QPushButton(fraOptions);
+        cmdColorSelection[i]->setObjectName(IndexedName("cmdColorSelection", i));
+        SetGeometryTwips(cmdColorSelection[i], 2700, top, 285, 285);
+        m_colorButtonGroup->addButton(cmdColorSelection[i], i);
+    }
+
+    // An empty box kept from the design; nothing draws on it.
+    chk3DLiquidSurface = new QWidget(fraOptions);
+    chk3DLiquidSurface->setObjectName(QStringLiteral("chk3DLiquidSurface"));
+    SetGeometryTwips(chk3DLiquidSurface, 180, 1980, 2820, 420);
+
+    const QString commands[3] = {QStringLiteral("Ok"), QStringLiteral("Cancel"), QStringLiteral("Default values")};
+    m_commandGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        cmdCommand[i] = new QPushButton(commands[i], this);
+        cmdCommand[i]->setObjectName(IndexedName("cmdCommand", i));
+        m_commandGroup->addButton(cmdCommand[i], i);
+    }
+    cmdCommand[0]->setDefault(true);
+}
+
+void frmLGOptions::connectHandlers()
+{
+    using F = frmLGOptions;
+    connect(txtNoOfRows, &TextBox::Change, this, &F::txtNoOfRows_Change);
+    connect(txtNoOfColumns, &TextBox::Change, this, &F::txtNoOfColumns_Change);
+    connect(m_commandGroup, &QButtonGroup::idClicked, this, &F::cmdCommand_Click);
+    connect(m_colorButtonGroup, &QButtonGroup::idClicked, this, &F::cmdColorSelection_Click);
+
+    auto* titleEvents = new ControlEvents(this);
+    auto* captionEvents = new ControlEvents(this);
+    auto* swatchEvents = new ControlEvents(this);
+    auto* colourButtonEvents = new ControlEvents(this);
+    for (int i = 0; i < 2; ++i) {
+        titleEvents->watch(lblTitle[i], i);
+        captionEvents->watch(lblColorSelection[i], i);
+        swatchEvents->watch(lblCurrentColor[i], i);
+        colourButtonEvents->watch(cmdColorSelection[i], i);
+    }
+    connect(titleEvents, &ControlEvents::MouseMove, this, &F::lblTitle_MouseMove);
+    connect(captionEvents, &ControlEvents::MouseMove, this, &F::lblColorSelection_MouseMove);
+    connect(captionEvents, &ControlEvents::Click, this, &F::lblColorSelection_Click);
+    connect(swatchEvents, &ControlEvents::MouseMove, this, &F::lblCurrentColor_MouseMove);
+    connect(swatchEvents, &ControlEvents::Click, this, &F::lblCurrentColor_Click);
+    connect(colourButtonEvents, &ControlEvents::MouseMove, this, &F::cmdColorSelection_MouseMove);
+
+    auto* rowsEvents = new ControlEvents(this);
+    rowsEvents->watch(txtNoOfRows);
+    connect(rowsEvents, &ControlEvents::MouseMove, this, &F::txtNoOfRows_MouseMove);
+    auto* columnsEvents = new ControlEvents(this);
+    columnsEvents->watch(txtNoOfColumns);
+    connect(columnsEvents, &ControlEvents::MouseMove, this, &F::txtNoOfColumns_MouseMove);
+
+    auto* commandEvents = new ControlEvents(this);
+    for (int i = 0; i < 3; ++i)
+        commandEvents->watch(cmdCommand[i], i);
+    connect(commandEvents, &ControlEvents::MouseMove, this, &F::cmdCommand_MouseMove);
+}
+
+void frmLGOptions::layOut(bool compact)
+{
+    const double lift = compact ? 480 : 0;
+    // The frame ends above "Default values" so that the lifted button does not cover it.
+    SetGeometryTwips(fraOptions, 60, 0, ClientWidth - 120, 2580 - lift);
+    SetGeometryTwips(cmdCommand[2], 60, 2640 - lift, ClientWidth - 120, ButtonHeight);
+    SetGeometryTwips(cmdCommand[0], 60, 3120 - lift, 1380, ButtonHeight);
+    SetGeometryTwips(cmdCommand[1], ClientWidth - 60 - 1380, 3120 - lift, 1380, ButtonHeight);
+    const double outer = compact ? CompactOuterHeight : DesignedOuterHeight;
+    setFixedSize(Toolkit::PixelsX(ClientWidth), Toolkit::PixelsY(outer - NonClientHeight));
+}
+
+void frmLGOptions::Form_Load()
+{
+    LoadValues();
+    if (Store().CurrentPage == 8)
+        layOut(true);
+}
+
+void frmLGOptions::setBoxText(TextBox* box, void (frmLGOptions::*handler)(), const QString& text)
+{
+    if (box->text() == text)
+        (this->*handler)();
+    else
+        box->setText(text);
+}
+
+void frmLGOptions::LoadValues()
+{
+    const ParameterStore& s = Store();
+    setBoxText(txtNoOfRows, &frmLGOptions::txtNoOfRows_Change, QString::number(s.MoleculeRows));
+    setBoxText(txtNoOfColumns, &frmLGOptions::txtNoOfColumns_Change, QString::number(s.MoleculeColumns));
+    lblCurrentColor[0]->setBackColor(StoredColor(s.MoleculeColor(1)));
+    lblCurrentColor[1]->setBackColor(StoredColor(s.MoleculeColor(2)));
+    m_InvalidFields = 0;
+}
+
+void frmLGOptions::validate(TextBox* box, int16_t index, int16_t maximum)
+{
+    const bool valid = IsValidNumber(1, box->text(), maximum);
+    box->setForeColor(valid ? ValidColour : InvalidColour);
+    SetFieldValidity(index, valid);
+}
+
+void frmLGOptions::txtNoOfRows_Change() { validate(txtNoOfRows, 0, MaxRows); }
+void frmLGOptions::txtNoOfColumns_Change() { validate(txtNoOfColumns, 1, MaxColumns); }
+
+void frmLGOptions::SetFieldValidity(int16_t index, bool valid)
+{
+    const int16_t bit = int16_t(1 << (2 * index));
+    if (valid && (m_InvalidFields & bit))
+        m_InvalidFields = int16_t(m_InvalidFields - bit);
+    else if (!valid && !(m_InvalidFields & bit))
+        m_InvalidFields = int16_t(m_InvalidFields + bit);
+    cmdCommand[0]->setEnabled(m_InvalidFields == 0);
+}
+
+void frmLGOptions::AcceptValues()
+{
+    ParameterStore& s = Store();
+    s.MoleculeRows = CInt(Val(txtNoOfRows->text()));
+    s.MoleculeColumns = CInt(Val(txtNoOfColumns->text()));
+    s.MoleculeColor(1) = float(lblCurrentColor[0]->BackColor());
+    s.MoleculeColor(2) = float(lblCurrentColor[1]->BackColor());
+}
+
+void frmLGOptions::DefaultValues()
+{
+    setBoxText(txtNoOfRows, &frmLGOptions::txtNoOfRows_Change, QStringLiteral("6"));
+    setBoxText(txtNoOfColumns, &frmLGOptions::txtNoOfColumns_Change, QStringLiteral("5"));
+    const ParameterStore& s = Store();
+    lblCurrentColor[0]->setBackColor(StoredColor(s.DefaultMoleculeColor(1)));
+    lblCurrentColor[1]->setBackColor(StoredColor(s.DefaultMoleculeColor(2)));
+}
+
+void frmLGOptions::cmdCommand_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        AcceptValues();
+        accept();
+        break;
+    case 1: reject(); break;
+    case 2: DefaultValues(); break;
+    default: break;
+    }
+}
+
+void frmLGOptions::cmdColorSelection_Click(int Index)
+{
+    if (Index < 0 || Index > 1)
+        return;
+    CMDColors.DialogTitle = QStringLiteral("VOZ Color Selection");
+    CMDColors.Flags = 1;
+    // A cancelled picker leaves the colour as it was.
+    if (CMDColors.ShowColor())
+        lblCurrentColor[Index]->setBackColor(CMDColors.color());
+}
+
+void frmLGOptions::lblColorSelection_Click(int Index) { cmdColorSelection_Click(Index); }
+void frmLGOptions::lblCurrentColor_Click(int Index) { cmdColorSelection_Click(Index); }
+
+// Status hints.
+
+void frmLGOptions::lblTitle_MouseMove(int Index)
+{
+    if (Index == 0)
+        SetStatusText(QStringLiteral("Πλήθος σειρών μορίων"));
+    else if (Index == 1)
+        SetStatusText(QStringLiteral("Πλήθος στηλών μορίων"));
+}
+
+void frmLGOptions::txtNoOfRows_MouseMove()
+{
+    SetStatusText(QStringLiteral("Εισαγωγή πλήθους σειρών μορίων (1,") + QString::number(MaxRows) + QStringLiteral("]"));
+}
+
+void frmLGOptions::txtNoOfColumns_MouseMove()
+{
+    SetStatusText(QStringLiteral("Εισαγωγή πλήθους στηλών μορίων (1,") + QString::number(MaxColumns)
+                  + QStringLiteral("]"));
+}
+
+void frmLGOptions::lblColorSelection_MouseMove(int Index)
+{
+    if (Index == 0)
+        SetStatusText(QStringLiteral("Επιλογή χρώματος 1ης ομάδας μορίων"));
+    else if (Index == 1)
+        SetStatusText(QStringLiteral("Επιλογή χρώματος 2ης ομάδας μορίων"));
+}
+
+void frmLGOptions::cmdColorSelection_MouseMove(int Index) { lblColorSelection_MouseMove(Index); }
+
+void frmLGOptions::lblCurrentColor_MouseMove(int Index)
+{
+    if (Index == 0)
+        SetStatusText(QStringLiteral("Τρέχον χρώμα 1ης ομάδας μορίων"));
+    else if (Index == 1)
+        SetStatusText(QStringLiteral("Τρέχον χρώμα 2ης ομάδας μορίων"));
+}
+
+void frmLGOptions::cmdCommand_MouseMove(int Index) { ShowOptionsButtonHint(int16_t(Index)); }

@@ -1,0 +1,20 @@
+#include "surface/ColorSwatch.h"
+
+ColorSwatch::ColorSwatch(QWidget* parent) : QLabel(parent)
+{
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    setBackColor(0);
+}
+
+void ColorSwatch::setBackColor(Color c)
+{
+    m_color = c & 0xFFFFFF;
+    QPalette p = palette();
+    const QColor q(m_color & 0xFF, (m_color >> 8) & 0xFF, (m_color >> 16) & 0xFF);
+    p.setColor(QPalette::Window, q);
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+}

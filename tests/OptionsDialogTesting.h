@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers shared by the options-dialog tests: find a control by its name, type into a
+// text box as a user would, and point at a control.
+#include "surface/ColorSwatch.h"
+#include "surface/TextBox.h"
+
+#include <QAbstractButton>
+#include <QtTest>
+
+template <class T>
+T* control(QWidget* window, const QString& name)
+{
+    T* w = window->findChild<T*>(name);
+    if (!w)
+        qWarning("no control named %s", qPrintable(name));
+    return w;
+}
+
+/// Replaces the text of `box` by typing `text` (an empty text erases it).
+inline void retype(TextBox* box, const QString& text)
+{
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+inline void clickButton(QWidget* window, const QString& name)
+{
+    QAbstractButton* b = control<QAbstractButton>(window, name);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+/// The pointer moves over `w` at `at` (its centre when not given).
+inline void pointAt(QWidget* w, QPoint at = QPoint(-1, -1))
+{
+    if (at == QPoint(-1, -1))
+        at = w->rect().center();
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
