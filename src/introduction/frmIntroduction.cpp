@@ -1,5 +1,8 @@
 #include "introduction/frmIntroduction.h"
 
+#include "introduction/frmCollisionOptions.h"
+#include "microview/frmLGOptions.h"
+
 #include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
@@ -8,15 +11,6 @@
 #include "surface/PictureBox.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
-
-#if __has_include("introduction/frmCollisionOptions.h")
-#include "introduction/frmCollisionOptions.h"
-#define NIMBULO_HAS_COLLISION_OPTIONS 1
-#endif
-#if __has_include("microview/frmLGOptions.h")
-#include "microview/frmLGOptions.h"
-#define NIMBULO_HAS_LG_OPTIONS 1
-#endif
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -566,16 +560,12 @@ void frmIntroduction::ShowOptions()
 {
     Store().CurrentPage = m_pageNo;
     if (m_unitNo == 2 && (m_pageNo == 6 || m_pageNo == 8)) {
-#ifdef NIMBULO_HAS_LG_OPTIONS
         frmLGOptions dialog(this);
         dialog.exec();
-#endif
         GoToPage();
     } else if (m_unitNo == 3 && (m_pageNo == 1 || m_pageNo == 2)) {
-#ifdef NIMBULO_HAS_COLLISION_OPTIONS
         frmCollisionOptions dialog(Canvas().BackColor(), this);
         dialog.exec();
-#endif
         GoToPage();
         SelectGraphs();
     }

@@ -7,6 +7,8 @@
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -36,6 +38,8 @@ private slots:
     void graphEnlargement_data();
     void graphEnlargement();
     void contactZoom();
+    void options_data();
+    void options();
     void statusHints_data();
     void statusHints();
     void exitClosesTheWindow();
@@ -84,6 +88,21 @@ private:
         const QPointF device = pic->surface().toDevice(x, y) / pic->surface().devicePixelRatio();
         const QPoint at = pic->contentsRect().topLeft() + device.toPoint();
         QTest::mouseClick(pic, which, Qt::NoModifier, at);
+    }
+
+    /// Runs `answer` on the modal dialog as soon as it shows.
+    void whenDialogShows(std::function<void(QDialog*)> answer)
+    {
+        auto* poll = new QTimer(this);
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, this, [poll, answer] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                poll->deleteLater();
+                answer(dialog);
+            }
+        });
+        poll->start();
     }
 
     QPointer<frmIntroduction> m_window;
@@ -558,6 +577,56 @@ void tst_Introduction::contactZoom()
 
     clickPicture(Qt::LeftButton, x, y);
     QCOMPARE(m_window->GraphZoomed(), int16_t(0));
+}
+
+void tst_Introduction::options_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("accept");
+
+    QTest::newRow("collision, side view, Ok") << 3 << 2 << "frmCollisionOptions" << true;
+    QTest::newRow("collision, from above, Ok") << 3 << 1 << "frmCollisionOptions" << true;
+    QTest::newRow("collision, Cancel") << 3 << 2 << "frmCollisionOptions" << false;
+    QTest::newRow("gas molecules") << 2 << 6 << "frmLGOptions" << false;
+}
+
+void tst_Introduction::options()
+{
+    QFETCH(int, unit);
+    QFETCH(int, page);
+    QFETCH(QString, dialog);
+    QFETCH(bool, accept);
+
+    goTo(unit, page);
+    QString opened;
+    whenDialogShows([&](QDialog* d) {
+        opened = d->objectName();
+        if (accept) {
+            TextBox* mass = d->findChild<TextBox*>("txtm(0)");
+            QVERIFY(mass);
+            mass->selectAll();
+            QTest::keyClicks(mass, "20");
+            QTest::mouseClick(d->findChild<QPushButton*>("cmdCommand(0)"), Qt::LeftButton);
+        } else {
+            d->reject();
+        }
+    });
+    QTest::mouseClick(button(7), Qt::LeftButton);
+    QCOMPARE(opened, dialog);
+    QCOMPARE(Store().CurrentPage, int16_t(page));
+    QCOMPARE(m_window->UnitNo(), int16_t(unit));
+    QCOMPARE(m_window->PageNo(), int16_t(page));
+    if (unit != 3)
+        return;
+    // The page is shown again and the collision predicted with what the dialog stored.
+    QCOMPARE(Store().BodyMass(1), int16_t(accept ? 20 : 10));
+    const float v1 = accept ? (2 * 15 * 50 + 5 * 100) / 35.0f : 40.0f;
+    QVERIFY(std::fabs(m_window->lab().FinalVx(1) - v1) < 1e-4f);
+    QVERIFY(button(5)->isEnabled());
+    QCOMPARE(m_window->GraphCount(), int16_t(page == 2 ? 3 : 0));
+    QVERIFY(m_messages.isEmpty());
 }
 
 void tst_Introduction::statusHints_data()
