@@ -945,16 +945,16 @@ void frmIntroduction::ExtendGraph(int16_t Slot, bool jumps)
     const int16_t kind = Slot == 4 ? m_graphKind[m_selectedGraph] : m_graphKind[Slot];
     const float t = m_graphTime[k];
     const float next = t + m_graphStep[k];
-    const float px = float(double(t) * m_graphScaleT[k] + m_graphOriginX[k]);
-    const float pxNext = float(double(next) * m_graphScaleT[k] + m_graphOriginX[k]);
-    const float py0 = m_graphOriginY[k];
+    const float px = SnapX(float(double(t) * m_graphScaleT[k] + m_graphOriginX[k]));
+    const float pxNext = SnapX(float(double(next) * m_graphScaleT[k] + m_graphOriginX[k]));
+    const float py0 = SnapY(m_graphOriginY[k]);
     for (int16_t b = 1; b <= 2; ++b) {
         const Color colour = m_graphLineColor[k][b];
-        const float py = float(double(m_graphLastValue[k][b]) * m_graphScaleV[k] + m_graphOriginY[k]);
+        const float py = SnapY(float(double(m_graphLastValue[k][b]) * m_graphScaleV[k] + m_graphOriginY[k]));
         pic.PSet(px, py, colour);
         const float v = m_lab.EvaluateMotion(1, kind, b, next);
         m_graphLastValue[k][b] = v;
-        const float pyNext = float(double(v) * m_graphScaleV[k] + m_graphOriginY[k]);
+        const float pyNext = SnapY(float(double(v) * m_graphScaleV[k] + m_graphOriginY[k]));
         if (!jumps) {
             pic.Line(px, py, pxNext, pyNext, colour);
             continue;
@@ -979,6 +979,24 @@ void frmIntroduction::ExtendGraph(int16_t Slot, bool jumps)
         }
     }
     m_graphTime[k] = next;
+}
+
+// The points of a curve are set on whole pixels, so that the point set at the end of one segment
+// and the start of the next meet on the same pixel and the XOR pen leaves the curve unbroken.
+float frmIntroduction::SnapX(float x) const
+{
+    const ImageSurface& pic = picIntroduction->surface();
+    const double dpr = pic.devicePixelRatio();
+    const double device = std::floor(pic.toDevice(x, 0).x()) + 0.25;
+    return float(pic.fromLogical(QPointF(device / dpr, 0)).x());
+}
+
+float frmIntroduction::SnapY(float y) const
+{
+    const ImageSurface& pic = picIntroduction->surface();
+    const double dpr = pic.devicePixelRatio();
+    const double device = std::floor(pic.toDevice(0, y).y()) + 0.25;
+    return float(pic.fromLogical(QPointF(0, device / dpr)).y());
 }
 
 void frmIntroduction::ExtendGraphs()

@@ -119,6 +119,8 @@ private:
     void StartGraph(int16_t Slot);
     void ExtendGraph(int16_t Slot, bool jumps);
     void ExtendGraphs();
+    float SnapX(float x) const;
+    float SnapY(float y) const;
     void RedrawGraphs();
     void DrawEnlargedGraph(float T0, float T1);
     DrawingSurface& Canvas() const;

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -43,6 +45,7 @@ private slots:
     void statusHints_data();
     void statusHints();
     void exitClosesTheWindow();
+    void minimisedInsideTheMainWindow();
 
 private:
     QPushButton* button(int i) const
@@ -663,6 +666,29 @@ void tst_Introduction::exitClosesTheWindow()
     QTest::mouseClick(button(5), Qt::LeftButton);
     QTest::mouseClick(button(0), Qt::LeftButton);
     QTRY_VERIFY(m_window.isNull());
+    QCOMPARE(StatusText(), QString("The Nimbulon - A Phyludic game"));
+}
+
+void tst_Introduction::minimisedInsideTheMainWindow()
+{
+    delete m_window;
+    QMdiArea area;
+    area.resize(1000, 700);
+    m_window = new frmIntroduction;
+    QMdiSubWindow* sub = area.addSubWindow(m_window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    sub->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    SetStatusText(QString());
+    sub->showMinimized();
+    QTRY_COMPARE(StatusText(), QString("The Nimbulon - A Phyludic game"));
+    sub->showNormal();
+    SetStatusText(QString());
+    // "Exit" closes the sub-window, not the window that holds it.
+    QTest::mouseClick(button(0), Qt::LeftButton);
+    QTRY_VERIFY(m_window.isNull());
+    QVERIFY(area.isVisible());
     QCOMPARE(StatusText(), QString("The Nimbulon - A Phyludic game"));
 }
 
