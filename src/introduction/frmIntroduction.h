@@ -68,6 +68,9 @@ public:
     float GraphLeft(int slot) const { return m_graphLeft[slot]; }
     float GraphRight(int slot) const { return m_graphRight[slot]; }
     float GraphOriginY(int slot) const { return m_graphOriginY[slot]; }
+    float GraphOriginX(int slot) const { return m_graphOriginX[slot]; }
+    float GraphScaleT(int slot) const { return m_graphScaleT[slot]; }
+    float GraphScaleV(int slot) const { return m_graphScaleV[slot]; }
     float ScreenX(int b) const { return m_screenX[b]; }
     float ScreenY(int b) const { return m_screenY[b]; }
     float ScreenRadius(int b) const { return m_screenRadius[b]; }

@@ -37,6 +37,8 @@ private slots:
     void stepAndPause();
     void delayIntervals_data();
     void delayIntervals();
+    void graphScales_data();
+    void graphScales();
     void graphEnlargement_data();
     void graphEnlargement();
     void contactZoom();
@@ -493,6 +495,44 @@ void tst_Introduction::delayIntervals()
     // At once, during the run.
     QCOMPARE(timer()->interval(), interval);
     QVERIFY(timer()->isActive());
+}
+
+void tst_Introduction::graphScales_data()
+{
+    QTest::addColumn<bool>("proportional");
+    QTest::newRow("filling the boxes") << false;
+    QTest::newRow("proportional") << true;
+}
+
+void tst_Introduction::graphScales()
+{
+    QFETCH(bool, proportional);
+    goTo(3, 2);
+    Store().ProportionalGraphs = proportional;
+    QTest::mouseClick(button(6), Qt::LeftButton);
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    timer()->stop();
+    const float runEnd = 2 * m_window->lab().ContactTime();
+    for (int g = 1; g <= 3; ++g) {
+        const float left = m_window->GraphLeft(g), right = m_window->GraphRight(g);
+        const float top = m_window->GraphTop(g), bottom = m_window->GraphBottom(g);
+        const float t0 = m_window->GraphOriginX(g);
+        const float t1 = runEnd * m_window->GraphScaleT(g) + m_window->GraphOriginX(g);
+        QVERIFY(top <= m_window->GraphOriginY(g) && m_window->GraphOriginY(g) <= bottom);
+        if (proportional) {
+            // One second as long as one metre, one m/sec or one newton.
+            QCOMPARE(m_window->GraphScaleT(g), -m_window->GraphScaleV(g));
+            QVERIFY(t0 >= left - 1 && t1 <= right + 1);
+        } else {
+            // The run spans the box from edge to edge.
+            QVERIFY(std::fabs(t0 - left) < 1 && std::fabs(t1 - right) < 1);
+        }
+    }
+    if (!proportional) {
+        // The velocity graph reaches from 0 at the bottom to 100 m/sec at the top.
+        QVERIFY(std::fabs(m_window->GraphOriginY(2) - m_window->GraphBottom(2)) < 1);
+        QVERIFY(std::fabs(100 * m_window->GraphScaleV(2) + m_window->GraphOriginY(2) - m_window->GraphTop(2)) < 1);
+    }
 }
 
 void tst_Introduction::graphEnlargement_data()
