@@ -1,0 +1,325 @@
+#include "introduction/CollisionLab.h"
+
+#include "shell/GlobDef.h"
+#include "shell/ParameterStore.h"
+
+#include <cmath>
+
+namespace {
+double sq(double v) { return std::pow(v, 2); }
+} // namespace
+
+void CollisionLab::RotateComponents(float Angle, float X, float Y, float& Xr, float& Yr)
+{
+    const double c = std::cos(double(Angle));
+    const double s = std::sin(double(Angle));
+    const float xr = float(double(X) * c + double(Y) * s);
+    const float yr = float(-double(X) * s + double(Y) * c);
+    Xr = xr;
+    Yr = yr;
+}
+
+void CollisionLab::PredictCollision(int16_t& Code)
+{
+    const ParameterStore& s = Store();
+    for (int i = 0; i < 2; ++i) {
+        m_mass[i] = s.BodyMass(i + 1);
+        m_x0[i] = s.BodyX(i + 1);
+        m_y0[i] = s.BodyY(i + 1);
+        m_ux[i] = s.BodyUx(i + 1);
+        m_uy[i] = s.BodyUy(i + 1);
+    }
+    m_model = s.CollisionModel;
+    const bool topView = m_page == 1;
+
+    const double R = double(s.BodyRadius(2)) + double(s.BodyRadius(1));
+    const double dx = double(m_x0[1]) - double(m_x0[0]);
+    const double dux = double(m_ux[1]) - double(m_ux[0]);
+    const double dy = topView ? double(m_y0[1]) - double(m_y0[0]) : 0.0;
+    const double duy = topView ? double(m_uy[1]) - double(m_uy[0]) : 0.0;
+    const bool overlap = float(std::sqrt(sq(dx) + sq(dy))) <= float(R);
+
+    // Points without size or bodies without mass cannot meet in a collision.
+    if (!(R > 0) || m_mass[0] <= 0 || m_mass[1] <= 0) {
+        Code = 16;
+        return;
+    }
+
+    // Bodies at rest relative to each other keep their distance: their velocity components
+    // are equal, which is what the message says.
+    const double a = sq(dux) + sq(duy);
+    if (a == 0) {
+        Code = overlap ? 2 : 0;
+        Code += 4;
+        if (m_uy[0] != 0)
+            Code += 8;
+        return;
+    }
+
+    const float D = float(4 * sq(R) * a - 4 * sq(dx * duy - dy * dux));
+    if (D < 0) {
+        Code = 16;
+        return;
+    }
+
+    // The earlier root of |d + du t| = R.
+    const float tc = float((-2 * (dx * dux + dy * duy) - std::sqrt(double(D))) / (2 * a));
+    m_contactTime = tc;
+    m_timeStep = float(2 * double(tc) / RunSteps);
+    Code = 0;
+
+    // The line of centres where the bodies touch.
+    const double cx = dx + dux * double(tc);
+    const double cy = dy + duy * double(tc);
+    m_lineAngle = float(std::atan2(cy, cx));
+
+    for (int i = 0; i < 2; ++i) {
+        RotateComponents(m_lineAngle, m_ux[i], m_uy[i], m_un[i], m_ut[i]);
+        RotateComponents(m_lineAngle, m_x0[i], m_y0[i], m_n0[i], m_t0[i]);
+    }
+
+    // Elastic exchange along the line of centres; the tangent components stay.
+    const int16_t m1 = m_mass[0], m2 = m_mass[1];
+    const int16_t twoM1 = int16_t(2 * m1), twoM2 = int16_t(2 * m2);
+    const int16_t diff12 = int16_t(m1 - m2), diff21 = int16_t(m2 - m1), sum = int16_t(m1 + m2);
+    m_vn[0] = float((double(twoM2) * m_un[1] + double(diff12) * m_un[0]) / sum);
+    m_vn[1] = float((double(diff21) * m_un[1] + double(twoM1) * m_un[0]) / sum);
+    for (int i = 0; i < 2; ++i) {
+        m_vt[i] = m_ut[i];
+        RotateComponents(-m_lineAngle, m_vn[i], m_vt[i], m_finalVx[i], m_finalVy[i]);
+    }
+
+    const double dt = m_timeStep;
+    m_contactMiddle = float(ContactSteps * dt / 2 + double(tc));
+    m_contactEnd = float(ContactSteps * dt / 2 + double(m_contactMiddle));
+    float F1 = 0, F2 = 0;
+    // A contact phase of no length would need an infinite force: no force is predicted then,
+    // and the code below reports the set-up.
+    const double contactLength = ContactSteps * dt;
+    if (contactLength > 0) {
+        if (m_model == 2) {
+            F1 = float(double(twoM1) * (double(m_vn[0]) - m_un[0]) / contactLength);
+            F2 = float(double(twoM2) * (double(m_vn[1]) - m_un[1]) / contactLength);
+        } else if (m_model == 1) {
+            F1 = float(double(m1) * (double(m_vn[0]) - m_un[0]) / contactLength);
+            F2 = float(double(m2) * (double(m_vn[1]) - m_un[1]) / contactLength);
+        }
+    }
+    m_force[0] = F1;
+    m_force[1] = F2;
+
+    float maxV = 0;
+    for (int i = 0; i < 2; ++i)
+        for (float v : {m_ux[i], m_uy[i], m_finalVx[i], m_finalVy[i]})
+            maxV = Max(maxV, std::fabs(v));
+    m_maxVelocity = maxV;
+    m_maxForce = m_model == 0 ? float(SpikeForce) : Max(std::fabs(F1), std::fabs(F2));
+
+    for (int i = 0; i < 2; ++i) {
+        m_endX[i] = float(m_x0[i] + (double(m_finalVx[i]) + m_ux[i]) * tc);
+        m_endY[i] = float(m_y0[i] + (double(m_finalVy[i]) + m_uy[i]) * tc);
+    }
+
+    for (auto& table : m_c)
+        for (auto& body : table)
+            body[0] = body[1] = 0;
+    for (auto& table : m_d)
+        for (auto& body : table)
+            body[0] = body[1] = 0;
+    for (auto& table : m_f)
+        for (auto& body : table)
+            body[0] = body[1] = 0;
+    if (m_contactEnd > m_contactTime)
+        CalculateContactCoefficients(F1, F2, m_un[0], m_un[1], m_vn[0], m_vn[1]);
+
+    if (tc <= 0)
+        Code = 1;
+    if (overlap)
+        Code = 2;
+    if (dux == 0 && m_ux[0] != 0)
+        Code += 4;
+    if (duy == 0 && m_uy[0] != 0)
+        Code += 8;
+}
+
+void CollisionLab::CalculateContactCoefficients(float& F1, float& F2, float& U1, float& U2, float& V1,
+                                                float& V2)
+{
+    if (m_model != 1 && m_model != 2)
+        return;
+    const double tc = m_contactTime, tm = m_contactMiddle, te = m_contactEnd;
+    const double T = te - tc;
+    const float F[2] = {F1, F2}, U[2] = {U1, U2}, V[2] = {V1, V2};
+    for (int i = 0; i < 2; ++i) {
+        const double f = F[i], u = U[i], v = V[i];
+        // The normal coordinate continues from where the body is at contact.
+        const double r0 = m_n0[i];
+        float(&c)[4][2][2] = m_c;
+        float(&d)[3][2][2] = m_d;
+        float(&fc)[2][2][2] = m_f;
+        if (m_model == 1) {
+            // Velocity linear in time under a constant force.
+            const float c2 = float((v - u) / (T + T));
+            const float c1 = float((te * u - tc * v) / T);
+            const float c0 = float(sq(tc) * c2 + r0);
+            const float d1 = float((v - u) / T);
+            const float d0 = float((te * u - tc * v) / T);
+            for (int h = 0; h < 2; ++h) {
+                c[3][i][h] = 0;
+                c[2][i][h] = c2;
+                c[1][i][h] = c1;
+                c[0][i][h] = c0;
+                d[2][i][h] = 0;
+                d[1][i][h] = d1;
+                d[0][i][h] = d0;
+                fc[1][i][h] = 0;
+                fc[0][i][h] = float(f);
+            }
+        } else {
+            // A force rising linearly to its peak at the middle of the contact and falling back.
+            const int16_t threeM = int16_t(3 * m_mass[i]);
+            const double m = m_mass[i];
+            const float c3 = float(f / (T * threeM));
+            const float c2 = float(-3 * double(c3) * tc);
+            const float c1 = float(3 * double(c3) * sq(tc) + u);
+            const float c0 = float(-double(c3) * std::pow(tc, 3) + r0);
+            c[3][i][0] = c3;
+            c[2][i][0] = c2;
+            c[1][i][0] = c1;
+            c[0][i][0] = c0;
+            const float d2 = float(f / (T * m));
+            d[2][i][0] = d2;
+            d[1][i][0] = float(-2 * double(d2) * tc);
+            d[0][i][0] = float(double(d2) * sq(tc) + u);
+            const float f1 = float(2 * f / T);
+            fc[1][i][0] = f1;
+            fc[0][i][0] = float(-double(f1) * tc);
+
+            const float c3b = float(f / ((tc - te) * threeM));
+            const float c2b = float(-3 * double(c3b) * te);
+            const float c1b = float(3 * double(c3b) * sq(te) + v);
+            c[3][i][1] = c3b;
+            c[2][i][1] = c2b;
+            c[1][i][1] = c1b;
+            c[0][i][1] = float(double(c0) + (double(c1) - c1b) * tm + (double(c2) - c2b) * sq(tm)
+                               + (double(c3) - c3b) * std::pow(tm, 3));
+            const float d2b = float(f / ((tc - te) * m));
+            d[2][i][1] = d2b;
+            d[1][i][1] = float(-2 * double(d2b) * te);
+            d[0][i][1] = float(double(d2b) * sq(te) + v);
+            const float f1b = float(2 * f / (tc - te));
+            fc[1][i][1] = f1b;
+            fc[0][i][1] = float(-double(f1b) * te);
+        }
+    }
+}
+
+int CollisionLab::ContactHalf(float T) const
+{
+    if (m_contactTime <= T && T <= m_contactMiddle)
+        return 1;
+    if (m_contactMiddle < T && T <= m_contactEnd)
+        return 2;
+    return 0;
+}
+
+void CollisionLab::ContactPosition(int i, float T)
+{
+    const int h = ContactHalf(T) == 2 ? 1 : 0;
+    const double t = T;
+    const float p = float(std::pow(t, 3) * m_c[3][i][h] + sq(t) * m_c[2][i][h] + m_c[1][i][h] * t
+                          + m_c[0][i][h]);
+    const float q = float(m_t0[i] + t * m_vt[i]);
+    RotateComponents(-m_lineAngle, p, q, m_contactX[i], m_contactY[i]);
+}
+
+void CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T, float& Result)
+{
+    Result = EvaluateMotion(Component, Kind, Body, T);
+}
+
+float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T)
+{
+    const int i = idx(Body);
+    const bool x = Component == 1;
+    const double tc = m_contactTime, te = m_contactEnd;
+    const bool contactModel = m_model == 1 || m_model == 2;
+    switch (Kind) {
+    case 1:
+        if (T <= m_contactTime)
+            return x ? float(m_x0[i] + double(m_ux[i]) * T) : float(m_y0[i] + double(m_uy[i]) * T);
+        if (!contactModel) {
+            return x ? float(m_x0[i] + double(m_ux[i]) * tc + (T - tc) * m_finalVx[i])
+                     : float(m_y0[i] + double(m_uy[i]) * tc + (T - tc) * m_finalVy[i]);
+        }
+        if (T <= m_contactEnd) {
+            ContactPosition(i, T);
+            return x ? m_contactX[i] : m_contactY[i];
+        }
+        // Free flight again, from where the contact phase left the body.
+        ContactPosition(i, m_contactEnd);
+        return x ? float(m_contactX[i] + (T - te) * m_finalVx[i])
+                 : float(m_contactY[i] + (T - te) * m_finalVy[i]);
+    case 2: {
+        if (T <= m_contactTime)
+            return x ? m_ux[i] : m_uy[i];
+        if (!contactModel || T > m_contactEnd)
+            return x ? m_finalVx[i] : m_finalVy[i];
+        const int h = ContactHalf(T) == 2 ? 1 : 0;
+        const double t = T;
+        const float vn = float(sq(t) * m_d[2][i][h] + m_d[1][i][h] * t + m_d[0][i][h]);
+        float vx, vy;
+        RotateComponents(-m_lineAngle, vn, m_vt[i], vx, vy);
+        return x ? vx : vy;
+    }
+    case 3: {
+        if (!contactModel) {
+            if (std::fabs(float(T - tc)) < 0.002f && x) {
+                // The impulse points the way the body's x velocity changes.
+                const int32_t sign = Sgn(double(m_finalVx[i]) - m_ux[i]);
+                return float(sign * SpikeForce);
+            }
+            return 0;
+        }
+        const int h = ContactHalf(T);
+        if (h == 0)
+            return 0;
+        const float fn = float(m_f[1][i][h - 1] * double(T) + m_f[0][i][h - 1]);
+        float fx, fy;
+        RotateComponents(-m_lineAngle, fn, 0, fx, fy);
+        return x ? fx : fy;
+    }
+    default:
+        return 0;
+    }
+}
+
+QString CollisionLab::CodeMessage(int16_t Code, int16_t Page)
+{
+    switch (Code) {
+    case 1: return QStringLiteral("Initial positions and velocities lead to increasing distance of bodies.");
+    case 2: return QStringLiteral("Bodies are overlaping!");
+    case 4: return QStringLiteral("x components of velocity are equal, thus leading to no collision.");
+    case 6:
+        return QStringLiteral(
+            "Bodies are overlaping! Additionally, x components of velocity are equal, thus leading to no collision.");
+    case 8:
+        return Page == 1 ? QStringLiteral("y components of velocity are equal, thus leading to no collision.")
+                         : QString();
+    case 10:
+        return Page == 1 ? QStringLiteral("Bodies are overlaping! Additionally, y components of velocity are "
+                                          "equal, thus leading to no collision.")
+                         : QString();
+    case 16: return QStringLiteral("Initial condition do not lead to a collision.");
+    default: return QString();
+    }
+}
+
+QString CollisionLab::ResultPrompt(int16_t Code, int16_t Page)
+{
+    const QString message = CodeMessage(Code, Page);
+    if (message.isEmpty())
+        return QString();
+    return QStringLiteral("Attention!") + QChar(13) + message
+           + QStringLiteral(" Please try again with different parameters by clicking on the button \"Options\".");
+}

@@ -1,0 +1,120 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+/// The two-body collision laboratory: from the parameter store's bodies it predicts, in closed
+/// form, the moment of first contact, the contact phase of 12 time steps and the velocities
+/// after an elastic collision, and then tells where each body is, how fast it moves and which
+/// force acts on it at any time of the run. Units: metres, seconds, kilograms, newtons.
+///
+/// Bodies are numbered 1 and 2; the contact phase has two halves, 1 (rising force) and 2.
+class CollisionLab {
+public:
+    /// Steps of the contact phase and of a whole run of twice the contact time.
+    static constexpr int ContactSteps = 12;
+    static constexpr int RunSteps = 100;
+    /// The force of the linear model: an impulse shown as one tall spike.
+    static constexpr int32_t SpikeForce = 1000000000;
+
+    /// The Introduction page that shows the experiment: 1 seen from above (x and y), any other
+    /// page from the side (x only).
+    int16_t Page() const { return m_page; }
+    void setPage(int16_t v) { m_page = v; }
+
+    /// Reads both bodies and the force model from the parameter store and predicts the
+    /// collision. Code: 0 a collision follows; 1 contact time not positive; 2 overlap at time 0
+    /// (replaces 1); +4 equal x velocities; +8 equal y velocities; 16 the bodies never meet.
+    /// When the bodies never meet (code 16) or do not move relative to each other, the earlier
+    /// results stay as they were.
+    void PredictCollision(int16_t& Code);
+
+    /// Fills the contact-phase tables for the current force model from the contact forces F and
+    /// the normal velocities before (U) and after (V) the collision of each body.
+    void CalculateContactCoefficients(float& F1, float& F2, float& U1, float& U2, float& V1, float& V2);
+
+    /// Turns the components (X, Y) into the frame turned by Angle (radians):
+    /// Xr = X cos + Y sin, Yr = -X sin + Y cos. Turning by -Angle brings them back.
+    static void RotateComponents(float Angle, float X, float Y, float& Xr, float& Yr);
+
+    /// Component 1 x, 2 y; Kind 1 position, 2 velocity, 3 force; Body 1 or 2; T the time of the
+    /// run. Evaluating inside (or after) the contact phase records the body's contact position.
+    void EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T, float& Result);
+    float EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T);
+
+    /// The explanation of a result code on a page, or an empty text when no message is shown.
+    static QString CodeMessage(int16_t Code, int16_t Page);
+    /// The whole text of the "Simulation Results" box for a code that has a message.
+    static QString ResultPrompt(int16_t Code, int16_t Page);
+
+    // Results of the prediction.
+    /// Time of first contact tc, counted from the initial positions.
+    float ContactTime() const { return m_contactTime; }
+    /// dt = 2 tc / 100, the time of one tick of the run.
+    float CollisionTimeStep() const { return m_timeStep; }
+    /// Middle of the contact phase, tc + 6 dt.
+    float ContactMiddle() const { return m_contactMiddle; }
+    /// End of the contact phase, tc + 12 dt.
+    float ContactEnd() const { return m_contactEnd; }
+    /// Direction of the line from centre 1 to centre 2 at the moment of contact, in radians.
+    float LineAngle() const { return m_lineAngle; }
+    float NormalVelocity(int b) const { return m_un[idx(b)]; }
+    float TangentVelocity(int b) const { return m_ut[idx(b)]; }
+    float NormalVelocityAfter(int b) const { return m_vn[idx(b)]; }
+    float TangentVelocityAfter(int b) const { return m_vt[idx(b)]; }
+    float FinalVx(int b) const { return m_finalVx[idx(b)]; }
+    float FinalVy(int b) const { return m_finalVy[idx(b)]; }
+    /// Where each body is at 2 tc if its velocity changed at once at tc.
+    float EndX(int b) const { return m_endX[idx(b)]; }
+    float EndY(int b) const { return m_endY[idx(b)]; }
+    /// The normal force acting on a body during its contact phase: constant (model 1) or the
+    /// peak of the triangle (model 2); 0 for the linear model.
+    float ContactForce(int b) const { return m_force[idx(b)]; }
+    /// Largest magnitude of the velocity components before and after: the arrows' scale.
+    float MaxVelocity() const { return m_maxVelocity; }
+    /// Largest magnitude of the contact force (the spike for the linear model).
+    float MaxForce() const { return m_maxForce; }
+
+    // Contact-phase polynomials in the run's own time t, per body and half:
+    // normal coordinate c0 + c1 t + c2 t^2 + c3 t^3, normal velocity d0 + d1 t + d2 t^2,
+    // normal force f0 + f1 t.
+    float PositionCoef0(int b, int h) const { return m_c[0][idx(b)][idx(h)]; }
+    float PositionCoef1(int b, int h) const { return m_c[1][idx(b)][idx(h)]; }
+    float PositionCoef2(int b, int h) const { return m_c[2][idx(b)][idx(h)]; }
+    float PositionCoef3(int b, int h) const { return m_c[3][idx(b)][idx(h)]; }
+    float VelocityCoef0(int b, int h) const { return m_d[0][idx(b)][idx(h)]; }
+    float VelocityCoef1(int b, int h) const { return m_d[1][idx(b)][idx(h)]; }
+    float VelocityCoef2(int b, int h) const { return m_d[2][idx(b)][idx(h)]; }
+    float ForceCoef0(int b, int h) const { return m_f[0][idx(b)][idx(h)]; }
+    float ForceCoef1(int b, int h) const { return m_f[1][idx(b)][idx(h)]; }
+
+    /// Each body's position as last computed inside the contact phase; after the contact phase
+    /// the bodies move on from their positions at its end.
+    float ContactX(int b) const { return m_contactX[idx(b)]; }
+    float ContactY(int b) const { return m_contactY[idx(b)]; }
+
+private:
+    static int idx(int i) { return i == 2 ? 1 : 0; }
+    /// The contact half of time T: 1, 2, or 0 out of contact.
+    int ContactHalf(float T) const;
+    /// The contact-phase position of body index i at time T (inside the contact phase).
+    void ContactPosition(int i, float T);
+
+    int16_t m_page = 1;
+
+    // The set-up read at the last prediction.
+    int16_t m_mass[2]{};
+    float m_x0[2]{}, m_y0[2]{}, m_ux[2]{}, m_uy[2]{};
+    int16_t m_model = 0;
+
+    float m_contactTime = 0, m_timeStep = 0, m_contactMiddle = 0, m_contactEnd = 0;
+    float m_lineAngle = 0;
+    float m_un[2]{}, m_ut[2]{}, m_vn[2]{}, m_vt[2]{};
+    float m_finalVx[2]{}, m_finalVy[2]{}, m_endX[2]{}, m_endY[2]{};
+    float m_force[2]{};
+    float m_maxVelocity = 0, m_maxForce = 0;
+    /// Normal and tangent coordinate of each body's centre at time 0, in the frame of the line
+    /// of centres at contact.
+    float m_n0[2]{}, m_t0[2]{};
+    float m_c[4][2][2]{}, m_d[3][2][2]{}, m_f[2][2][2]{};
+    float m_contactX[2]{}, m_contactY[2]{};
+};

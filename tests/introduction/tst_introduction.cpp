@@ -1,0 +1,736 @@
+#include "introduction/frmIntroduction.h"
+#include "shell/ParameterStore.h"
+#include "shell/StatusLine.h"
+#include "surface/HScrollBar.h"
+#include "surface/MessageBox.h"
+#include "surface/PictureBox.h"
+#include "surface/TextBox.h"
+#include "surface/Toolkit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class tst_Introduction : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnFirstPage();
+    void navigation_data();
+    void navigation();
+    void goToValidation_data();
+    void goToValidation();
+    void goToShowsOnlyPagesOfTheBook();
+    void pageTexts();
+    void setUpCheck_data();
+    void setUpCheck();
+    void fullRun();
+    void stepAndPause();
+    void delayIntervals_data();
+    void delayIntervals();
+    void graphScales_data();
+    void graphScales();
+    void graphEnlargement_data();
+    void graphEnlargement();
+    void contactZoom();
+    void options_data();
+    void options();
+    void statusHints_data();
+    void statusHints();
+    void exitClosesTheWindow();
+    void minimisedInsideTheMainWindow();
+
+private:
+    QPushButton* button(int i) const
+    {
+        return m_window->findChild<QPushButton*>(Toolkit::IndexedName("cmdCommand", i));
+    }
+    TextBox* box(const char* name) const { return m_window->findChild<TextBox*>(name); }
+    QTimer* timer() const { return m_window->findChild<QTimer*>("Timer1"); }
+    void type(const char* name, const QString& text)
+    {
+        TextBox* b = box(name);
+        b->setFocus();
+        b->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(b, Qt::Key_Delete);
+        else
+            QTest::keyClicks(b, text);
+    }
+    void goTo(int unit, int page)
+    {
+        type("txtUnit", QString::number(unit));
+        type("txtPage", QString::number(page));
+        QVERIFY(button(6)->isEnabled());
+        QTest::mouseClick(button(6), Qt::LeftButton);
+        QCOMPARE(m_window->UnitNo(), int16_t(unit));
+        QCOMPARE(m_window->PageNo(), int16_t(page));
+    }
+    /// Runs the collision to its end by calling the timer's handler tick by tick.
+    int runToEnd()
+    {
+        QTest::mouseClick(button(5), Qt::LeftButton);
+        timer()->stop();
+        int ticks = 0;
+        while (!m_window->RunFinished() && ticks < 1000) {
+            m_window->Timer1_Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+    void clickPicture(Qt::MouseButton which, float x, float y)
+    {
+        PictureBox* pic = m_window->picture();
+        const QPointF device = pic->surface().toDevice(x, y) / pic->surface().devicePixelRatio();
+        const QPoint at = pic->contentsRect().topLeft() + device.toPoint();
+        QTest::mouseClick(pic, which, Qt::NoModifier, at);
+    }
+
+    /// Runs `answer` on the modal dialog as soon as it shows.
+    void whenDialogShows(std::function<void(QDialog*)> answer)
+    {
+        auto* poll = new QTimer(this);
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, this, [poll, answer] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                poll->deleteLater();
+                answer(dialog);
+            }
+        });
+        poll->start();
+    }
+
+    QPointer<frmIntroduction> m_window;
+    QList<MsgRequest> m_messages;
+};
+
+void tst_Introduction::init()
+{
+    m_messages.clear();
+    SetMsgBoxResponder([this](const MsgRequest& r) {
+        m_messages.append(r);
+        return MsgResult::OK;
+    });
+    m_window = new frmIntroduction;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_Introduction::cleanup()
+{
+    delete m_window;
+    SetMsgBoxResponder({});
+}
+
+void tst_Introduction::opensOnFirstPage()
+{
+    QCOMPARE(m_window->windowTitle(), QString("Introduction"));
+    QCOMPARE(m_window->UnitNo(), int16_t(1));
+    QCOMPARE(m_window->PageNo(), int16_t(1));
+    QCOMPARE(box("txtUnit")->Text(), QString("1"));
+    QCOMPARE(box("txtPage")->Text(), QString("1"));
+    QCOMPARE(m_window->IntroText(), QString("Unit:1 , Page:1"));
+    const int pages[6] = {0, 3, 8, 3, 4, 3};
+    for (int u = 1; u <= 5; ++u)
+        QCOMPARE(m_window->PagesPerUnit(u), int16_t(pages[u]));
+    QCOMPARE(m_window->PageCaption(2, 7), QString("Unit:2 , Page:7"));
+    // The experiment starts from its defaults, current colours included.
+    QCOMPARE(Store().BodyMass(2), int16_t(15));
+    QCOMPARE(StoredColor(Store().BodyColor(1)), RGB(80, 255, 80));
+    QCOMPARE(StoredColor(Store().VelocityColor), RGB(255, 255, 175));
+    QVERIFY(!button(8)->isEnabled());
+    QVERIFY(!button(9)->isEnabled());
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(timer()->interval(), 10);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_Introduction::navigation_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("toUnit");
+    QTest::addColumn<int>("toPage");
+
+    QTest::newRow("< from unit 3 page 1 to the last page of unit 2") << 3 << 1 << 2 << 2 << 8;
+    QTest::newRow("> from unit 2 page 8 to unit 3 page 1") << 2 << 8 << 3 << 3 << 1;
+    QTest::newRow("> within a unit") << 4 << 2 << 3 << 4 << 3;
+    QTest::newRow("< within a unit") << 4 << 2 << 2 << 4 << 1;
+    QTest::newRow("<< to page 1 of the unit before") << 4 << 3 << 1 << 3 << 1;
+    QTest::newRow(">> to page 1 of the next unit") << 2 << 5 << 4 << 3 << 1;
+    QTest::newRow(">> on unit 5 does nothing") << 5 << 2 << 4 << 5 << 2;
+    QTest::newRow("<< on unit 1 does nothing") << 1 << 2 << 1 << 1 << 2;
+    QTest::newRow("< on the first page does nothing") << 1 << 1 << 2 << 1 << 1;
+    QTest::newRow("> on the last page does nothing") << 5 << 3 << 3 << 5 << 3;
+}
+
+void tst_Introduction::navigation()
+{
+    QFETCH(int, unit);
+    QFETCH(int, page);
+    QFETCH(int, index);
+    QFETCH(int, toUnit);
+    QFETCH(int, toPage);
+
+    goTo(unit, page);
+    Store().BodyMass(1) = 50;
+    QTest::mouseClick(button(index), Qt::LeftButton);
+    QCOMPARE(m_window->UnitNo(), int16_t(toUnit));
+    QCOMPARE(m_window->PageNo(), int16_t(toPage));
+    QCOMPARE(box("txtUnit")->Text(), QString::number(toUnit));
+    QCOMPARE(box("txtPage")->Text(), QString::number(toPage));
+    const bool moved = toUnit != unit || toPage != page;
+    // Turning the page resets the experiment; staying put keeps it.
+    QCOMPARE(Store().BodyMass(1), int16_t(moved ? 10 : 50));
+    if (!(toUnit == 3 && toPage <= 2))
+        QCOMPARE(m_window->IntroText(), m_window->PageCaption(toUnit, toPage));
+    QVERIFY(m_messages.isEmpty());
+
+    // And back again.
+    if (moved && (index == 2 || index == 3)) {
+        QTest::mouseClick(button(index == 2 ? 3 : 2), Qt::LeftButton);
+        QCOMPARE(m_window->UnitNo(), int16_t(unit));
+        QCOMPARE(m_window->PageNo(), int16_t(page));
+    }
+}
+
+void tst_Introduction::goToValidation_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("unitValid");
+    QTest::addColumn<bool>("pageValid");
+
+    QTest::newRow("unit 2 page 8") << "2" << "8" << true << true << true;
+    QTest::newRow("page 9 in unit 1") << "1" << "9" << false << true << false;
+    QTest::newRow("letters for the page") << "1" << "ab" << false << true << false;
+    QTest::newRow("letters for the unit") << "x" << "1" << false << false << true;
+    QTest::newRow("unit 6") << "6" << "1" << false << false << true;
+    QTest::newRow("unit 0") << "0" << "1" << false << false << true;
+    QTest::newRow("page 0") << "3" << "0" << false << true << false;
+    QTest::newRow("page 00") << "3" << "00" << false << true << false;
+    QTest::newRow("empty page") << "3" << "" << false << true << false;
+    QTest::newRow("minus sign") << "-1" << "1" << false << false << true;
+}
+
+void tst_Introduction::goToValidation()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, page);
+    QFETCH(bool, enabled);
+    QFETCH(bool, unitValid);
+    QFETCH(bool, pageValid);
+
+    type("txtUnit", unit);
+    type("txtPage", page);
+    QCOMPARE(button(6)->isEnabled(), enabled);
+    const QColor blue(0, 0, 255), grey(100, 100, 100);
+    QCOMPARE(box("txtUnit")->foreColor(), unitValid ? blue : grey);
+    QCOMPARE(box("txtPage")->foreColor(), pageValid ? blue : grey);
+    // Typing only selects: the page shown changes on "Go To".
+    QCOMPARE(m_window->IntroText(), QString("Unit:1 , Page:1"));
+    if (enabled) {
+        QTest::mouseClick(button(6), Qt::LeftButton);
+        QCOMPARE(m_window->IntroText(), m_window->PageCaption(unit.toInt(), page.toInt()));
+    }
+    // Never beyond two characters by typing.
+    type("txtPage", "123");
+    QCOMPARE(box("txtPage")->Text(), QString("12"));
+}
+
+void tst_Introduction::goToShowsOnlyPagesOfTheBook()
+{
+    goTo(2, 8);
+    // Unit 3 has 3 pages: the page box is not checked again, so "Go To" stays as it was...
+    type("txtUnit", "3");
+    QVERIFY(button(6)->isEnabled());
+    // ...but no page 8 of unit 3 is shown.
+    QTest::mouseClick(button(6), Qt::LeftButton);
+    QCOMPARE(m_window->IntroText(), QString("Unit:2 , Page:8"));
+    type("txtPage", "2");
+    QVERIFY(button(6)->isEnabled());
+    QTest::mouseClick(button(6), Qt::LeftButton);
+    QCOMPARE(m_window->UnitNo(), int16_t(3));
+    QCOMPARE(m_window->PageNo(), int16_t(2));
+}
+
+void tst_Introduction::pageTexts()
+{
+    auto* frame = m_window->findChild<QGroupBox*>("fraDraw");
+    auto* text = m_window->findChild<QPlainTextEdit*>("txtIntro");
+    goTo(3, 1);
+    QCOMPARE(frame->title(), QString("Collision Forms (view from above)"));
+    const QString page1 = m_window->IntroText();
+    QVERIFY(page1.startsWith("Collisions are observed frequently in nature in every scale of observation."));
+    QVERIFY(page1.contains("veloctities of colliding bodies  and change their trajectories.\r\nIn every collision"));
+    QVERIFY(page1.contains("kinetic energy is NOT conserved.Of course there is the semi-elastic"));
+    QVERIFY(page1.endsWith("but the system's kinetic energy is not conserved."));
+    QCOMPARE(page1.count("\r\n"), 1);
+    QCOMPARE(text->toPlainText().count('\n'), 1);
+
+    goTo(3, 2);
+    QCOMPARE(frame->title(), QString("Experiment (Side view) / Graphs"));
+    const QString page2 = m_window->IntroText();
+    QVERIFY(page2.startsWith("In what follows we will experiment with the elastic collision,"));
+    QVERIFY(page2.endsWith("Specifically, these equations are:\r\nV1=(m2\u03C52+\u03C51(m1-m2))/mtot and\r\n"
+                           "V2=(m1\u03C51+\u03C52(m2-m1))/mtot\r\nwhere mtot=m1+m2"));
+
+    // A page without a laboratory shows its caption and keeps the frame's caption.
+    goTo(3, 3);
+    QCOMPARE(m_window->IntroText(), QString("Unit:3 , Page:3"));
+    QCOMPARE(frame->title(), QString("Experiment (Side view) / Graphs"));
+    QVERIFY(!button(5)->isEnabled());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_Introduction::setUpCheck_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<float>("x2");
+    QTest::addColumn<float>("ux2");
+    QTest::addColumn<float>("uy1");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<bool>("runnable");
+
+    QTest::newRow("defaults, side view") << 2 << 100.0f << 50.0f << 0.0f << 0 << true;
+    QTest::newRow("defaults, from above") << 1 << 100.0f << 50.0f << 0.0f << 0 << true;
+    QTest::newRow("overlapping") << 2 << 15.0f << 50.0f << 0.0f << 1 << false;
+    QTest::newRow("moving apart") << 2 << 100.0f << 150.0f << 0.0f << 1 << false;
+    QTest::newRow("equal velocities") << 2 << 100.0f << 100.0f << 0.0f << 1 << false;
+    QTest::newRow("y velocity on the side view") << 2 << 100.0f << 50.0f << 10.0f << 0 << false;
+}
+
+void tst_Introduction::setUpCheck()
+{
+    QFETCH(int, page);
+    QFETCH(float, x2);
+    QFETCH(float, ux2);
+    QFETCH(float, uy1);
+    QFETCH(int, messages);
+    QFETCH(bool, runnable);
+
+    goTo(3, page);
+    QVERIFY(m_messages.isEmpty());
+    Store().BodyX(2) = x2;
+    Store().BodyUx(2) = ux2;
+    Store().BodyUy(1) = uy1;
+    // "Go To" shows the page again without resetting the experiment.
+    QTest::mouseClick(button(6), Qt::LeftButton);
+    QCOMPARE(m_messages.size(), messages);
+    if (messages) {
+        QCOMPARE(m_messages[0].title, QString("Simulation Results"));
+        QCOMPARE(m_messages[0].icon, MsgIcon::Critical);
+        QCOMPARE(m_messages[0].buttons, MsgButtons::OK);
+        QVERIFY(m_messages[0].text.startsWith("Attention!\r"));
+    }
+    QCOMPARE(button(5)->isEnabled(), runnable);
+    QVERIFY(button(7)->isEnabled());
+    // Whatever the set-up, the bodies are drawn at finite places inside the picture.
+    const float width = m_window->picture()->surface().ScaleWidth();
+    for (int b = 1; b <= 2; ++b) {
+        QVERIFY(std::isfinite(m_window->ScreenX(b)) && std::isfinite(m_window->ScreenRadius(b)));
+        QVERIFY(m_window->ScreenX(b) >= 0 && m_window->ScreenX(b) <= width);
+    }
+}
+
+void tst_Introduction::fullRun()
+{
+    goTo(3, 2);
+    QVERIFY(button(5)->isEnabled());
+    const ImageSurface& pic = m_window->picture()->surface();
+    // The bodies stand on the ground line, body 1 at the left edge.
+    for (int b = 1; b <= 2; ++b)
+        QCOMPARE(m_window->ScreenY(b) + m_window->ScreenRadius(b), m_window->GroundTop());
+    QCOMPARE(m_window->ScreenX(1) - m_window->ScreenRadius(1), 0.0f);
+    QVERIFY(m_window->ScreenX(2) > m_window->ScreenX(1));
+    const float startX1 = m_window->ScreenX(1), startX2 = m_window->ScreenX(2);
+
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QVERIFY(timer()->isActive());
+    timer()->stop();
+    for (int i = 1; i <= 7; ++i)
+        QVERIFY2(!button(i)->isEnabled(), qPrintable(QString::number(i)));
+    QVERIFY(button(0)->isEnabled());
+    QVERIFY(button(8)->isEnabled() && button(9)->isEnabled());
+    QCOMPARE(button(8)->text(), QString("Pause"));
+
+    QCOMPARE(m_window->GraphCount(), int16_t(3));
+    for (int g = 1; g <= 3; ++g) {
+        QCOMPARE(m_window->GraphKind(g), int16_t(g));
+        QVERIFY(m_window->GraphTop(g) < m_window->GraphOriginY(g));
+        QVERIFY(m_window->GraphOriginY(g) <= m_window->GraphBottom(g));
+        if (g > 1)
+            QVERIFY(m_window->GraphTop(g) > m_window->GraphBottom(g - 1));
+    }
+    QVERIFY(m_window->GraphBottom(3) < m_window->GroundTop());
+    // The frames are drawn as the run starts: each zero line in blue across its box.
+    {
+        const QImage image = pic.image();
+        for (int g = 1; g <= 3; ++g) {
+            int blue = 0;
+            for (int k = 1; k <= 10; ++k) {
+                const float x = m_window->GraphLeft(g) + (m_window->GraphRight(g) - m_window->GraphLeft(g)) * (k - 0.5f) / 10;
+                blue += QColor(image.pixel(pic.toDevice(x, m_window->GraphOriginY(g)).toPoint())) == QColor(0, 0, 255);
+            }
+            QVERIFY2(blue >= 8, qPrintable(QString("graph %1: %2 of 10").arg(g).arg(blue)));
+        }
+    }
+
+    const float dt = m_window->lab().CollisionTimeStep();
+    int ticks = 0;
+    float last = 0;
+    while (!m_window->RunFinished() && ticks < 1000) {
+        m_window->Timer1_Timer();
+        ++ticks;
+        if (!m_window->RunFinished()) {
+            QCOMPARE(m_window->SimulationTime(), last + dt);
+            last = m_window->SimulationTime();
+        }
+    }
+    QCOMPARE(ticks, 100);
+    QVERIFY(std::fabs(last + dt - 3.2f) < 1e-5f);
+    QCOMPARE(m_window->SimulationTime(), 0.0f);
+    // Body 1 ends where the motion law puts it at 3.2: 160 + 40 * 1.6 = 224 m, body 2 at 324 m.
+    const float perMetre = (startX2 - startX1) / 100;
+    QVERIFY(std::fabs(m_window->ScreenX(1) - (startX1 + 224 * perMetre)) < 1);
+    QVERIFY(std::fabs(m_window->ScreenX(2) - (startX1 + 324 * perMetre)) < 1);
+
+    for (int i : {1, 2, 3, 4, 6, 7})
+        QVERIFY2(button(i)->isEnabled(), qPrintable(QString::number(i)));
+    for (int i : {5, 8, 9})
+        QVERIFY2(!button(i)->isEnabled(), qPrintable(QString::number(i)));
+    QCOMPARE(button(5)->text(), QString("Simulation"));
+    QVERIFY(!timer()->isActive());
+
+    // The ground strip in dark red.
+    const QImage image = pic.image();
+    const QPointF ground = pic.toDevice(pic.ScaleWidth() / 2, (m_window->GroundTop() + pic.ScaleHeight()) / 2);
+    QCOMPARE(QColor(image.pixel(ground.toPoint())), QColor(192, 0, 0));
+    // A new run needs the page shown again.
+    QTest::mouseClick(button(6), Qt::LeftButton);
+    QVERIFY(button(5)->isEnabled());
+    QCOMPARE(m_window->RunFinished(), int16_t(0));
+}
+
+void tst_Introduction::stepAndPause()
+{
+    goTo(3, 2);
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QTest::mouseClick(button(8), Qt::LeftButton);
+    QCOMPARE(button(8)->text(), QString("Continue"));
+    QVERIFY(!timer()->isActive());
+    QTest::mouseClick(button(8), Qt::LeftButton);
+    QCOMPARE(button(8)->text(), QString("Pause"));
+    QVERIFY(timer()->isActive());
+
+    QTest::mouseClick(button(9), Qt::LeftButton);
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(button(8)->text(), QString("Next"));
+    QCOMPARE(button(9)->text(), QString("Restore"));
+    const float dt = m_window->lab().CollisionTimeStep();
+    float t = m_window->SimulationTime();
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(button(8), Qt::LeftButton);
+        QCOMPARE(m_window->SimulationTime(), t + dt);
+        t = m_window->SimulationTime();
+    }
+    QTest::mouseClick(button(9), Qt::LeftButton);
+    QVERIFY(timer()->isActive());
+    QCOMPARE(button(8)->text(), QString("Pause"));
+    QCOMPARE(button(9)->text(), QString("Step"));
+
+    // Stepping all the way still ends the run at twice the contact time.
+    QTest::mouseClick(button(9), Qt::LeftButton);
+    int clicks = 0;
+    while (!m_window->RunFinished() && clicks < 1000) {
+        QTest::mouseClick(button(8), Qt::LeftButton);
+        ++clicks;
+    }
+    QVERIFY(m_window->RunFinished());
+    QCOMPARE(clicks + int(std::lround(t / dt)), 100);
+    QCOMPARE(button(8)->text(), QString("Next"));
+
+    // The next run starts running, not stepping.
+    QTest::mouseClick(button(6), Qt::LeftButton);
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QVERIFY(timer()->isActive());
+    QCOMPARE(button(8)->text(), QString("Pause"));
+    QCOMPARE(button(9)->text(), QString("Step"));
+}
+
+void tst_Introduction::delayIntervals_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("1") << 1 << 10;
+    QTest::newRow("2") << 2 << 40;
+    QTest::newRow("3") << 3 << 90;
+    QTest::newRow("4") << 4 << 160;
+    QTest::newRow("5") << 5 << 250;
+}
+
+void tst_Introduction::delayIntervals()
+{
+    QFETCH(int, value);
+    QFETCH(int, interval);
+    auto* bar = m_window->findChild<HScrollBar*>("HScrSimulationDelay");
+    QCOMPARE(bar->Min(), 1);
+    QCOMPARE(bar->Max(), 5);
+    goTo(3, 2);
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    bar->setValue(value == 1 ? 2 : 1);
+    bar->setValue(value);
+    // At once, during the run.
+    QCOMPARE(timer()->interval(), interval);
+    QVERIFY(timer()->isActive());
+}
+
+void tst_Introduction::graphScales_data()
+{
+    QTest::addColumn<bool>("proportional");
+    QTest::newRow("filling the boxes") << false;
+    QTest::newRow("proportional") << true;
+}
+
+void tst_Introduction::graphScales()
+{
+    QFETCH(bool, proportional);
+    goTo(3, 2);
+    Store().ProportionalGraphs = proportional;
+    QTest::mouseClick(button(6), Qt::LeftButton);
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    timer()->stop();
+    const float runEnd = 2 * m_window->lab().ContactTime();
+    for (int g = 1; g <= 3; ++g) {
+        const float left = m_window->GraphLeft(g), right = m_window->GraphRight(g);
+        const float top = m_window->GraphTop(g), bottom = m_window->GraphBottom(g);
+        const float t0 = m_window->GraphOriginX(g);
+        const float t1 = runEnd * m_window->GraphScaleT(g) + m_window->GraphOriginX(g);
+        QVERIFY(top <= m_window->GraphOriginY(g) && m_window->GraphOriginY(g) <= bottom);
+        if (proportional) {
+            // One second as long as one metre, one m/sec or one newton.
+            QCOMPARE(m_window->GraphScaleT(g), -m_window->GraphScaleV(g));
+            QVERIFY(t0 >= left - 1 && t1 <= right + 1);
+        } else {
+            // The run spans the box from edge to edge.
+            QVERIFY(std::fabs(t0 - left) < 1 && std::fabs(t1 - right) < 1);
+        }
+    }
+    if (!proportional) {
+        // The velocity graph reaches from 0 at the bottom to 100 m/sec at the top.
+        QVERIFY(std::fabs(m_window->GraphOriginY(2) - m_window->GraphBottom(2)) < 1);
+        QVERIFY(std::fabs(100 * m_window->GraphScaleV(2) + m_window->GraphOriginY(2) - m_window->GraphTop(2)) < 1);
+    }
+}
+
+void tst_Introduction::graphEnlargement_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("graphs");
+    QTest::addColumn<bool>("run");
+    QTest::addColumn<bool>("enlarged");
+
+    QTest::newRow("three graphs after a run") << 2 << 3 << true << true;
+    QTest::newRow("two graphs after a run") << 2 << 2 << true << true;
+    QTest::newRow("three graphs before any run") << 2 << 3 << false << false;
+    QTest::newRow("one graph after a run") << 2 << 1 << true << false;
+    QTest::newRow("view from above after a run") << 1 << 3 << true << false;
+}
+
+void tst_Introduction::graphEnlargement()
+{
+    QFETCH(int, page);
+    QFETCH(int, graphs);
+    QFETCH(bool, run);
+    QFETCH(bool, enlarged);
+
+    goTo(3, 2);
+    Store().GraphDistance = graphs >= 3;
+    Store().GraphForce = graphs >= 2;
+    Store().GraphVelocity = 1;
+    type("txtPage", QString::number(page));
+    QTest::mouseClick(button(6), Qt::LeftButton);
+    if (run)
+        QCOMPARE(runToEnd(), 100);
+
+    const ImageSurface& pic = m_window->picture()->surface();
+    const int16_t last = int16_t(std::max(1, graphs));
+    // Click the middle of the last graph in the list (the page's graph area when there is none).
+    const float y = page == 2 ? (m_window->GraphTop(last) + m_window->GraphBottom(last)) / 2 : pic.ScaleHeight() / 3;
+    const QImage before = pic.image();
+    clickPicture(Qt::LeftButton, pic.ScaleWidth() / 2, y);
+    QCOMPARE(m_window->GraphZoomed(), int16_t(enlarged ? 1 : 0));
+    QCOMPARE(pic.image() != before, enlarged);
+    if (!enlarged)
+        return;
+    QCOMPARE(m_window->SelectedGraph(), last);
+    // The enlarged graph fills the graph area, its zero line inside.
+    QCOMPARE(m_window->GraphTop(4), m_window->GraphTop(1));
+    QVERIFY(m_window->GraphBottom(4) > m_window->GraphBottom(last) - 1 || last == 1);
+    QVERIFY(m_window->GraphTop(4) <= m_window->GraphOriginY(4) && m_window->GraphOriginY(4) <= m_window->GraphBottom(4));
+
+    // A left click brings the normal picture back, as it was after the run.
+    clickPicture(Qt::LeftButton, pic.ScaleWidth() / 2, y);
+    QCOMPARE(m_window->GraphZoomed(), int16_t(0));
+    QCOMPARE(pic.image(), before);
+}
+
+void tst_Introduction::contactZoom()
+{
+    goTo(3, 2);
+    Store().CollisionModel = 1;
+    QTest::mouseClick(button(6), Qt::LeftButton);
+    QCOMPARE(runToEnd(), 100);
+    const ImageSurface& pic = m_window->picture()->surface();
+    const float x = pic.ScaleWidth() / 2;
+    const float y = (m_window->GraphTop(3) + m_window->GraphBottom(3)) / 2;
+
+    // A right click on the normal picture does nothing.
+    clickPicture(Qt::RightButton, x, y);
+    QCOMPARE(m_window->GraphZoomed(), int16_t(0));
+
+    clickPicture(Qt::LeftButton, x, y);
+    QCOMPARE(m_window->GraphZoomed(), int16_t(1));
+    QCOMPARE(m_window->SelectedGraph(), int16_t(3));
+    const QImage whole = pic.image();
+
+    clickPicture(Qt::RightButton, x, y);
+    QCOMPARE(m_window->ContactZoom(), int16_t(-1));
+    QCOMPARE(m_window->GraphZoomed(), int16_t(1));
+    QVERIFY(pic.image() != whole);
+
+    // Right again: back to the whole run of the same graph.
+    clickPicture(Qt::RightButton, x, 0);
+    QCOMPARE(m_window->ContactZoom(), int16_t(0));
+    QCOMPARE(m_window->GraphZoomed(), int16_t(1));
+    QCOMPARE(m_window->SelectedGraph(), int16_t(3));
+    QCOMPARE(pic.image(), whole);
+
+    clickPicture(Qt::LeftButton, x, y);
+    QCOMPARE(m_window->GraphZoomed(), int16_t(0));
+}
+
+void tst_Introduction::options_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("accept");
+
+    QTest::newRow("collision, side view, Ok") << 3 << 2 << "frmCollisionOptions" << true;
+    QTest::newRow("collision, from above, Ok") << 3 << 1 << "frmCollisionOptions" << true;
+    QTest::newRow("collision, Cancel") << 3 << 2 << "frmCollisionOptions" << false;
+    QTest::newRow("gas molecules") << 2 << 6 << "frmLGOptions" << false;
+}
+
+void tst_Introduction::options()
+{
+    QFETCH(int, unit);
+    QFETCH(int, page);
+    QFETCH(QString, dialog);
+    QFETCH(bool, accept);
+
+    goTo(unit, page);
+    QString opened;
+    whenDialogShows([&](QDialog* d) {
+        opened = d->objectName();
+        if (accept) {
+            TextBox* mass = d->findChild<TextBox*>("txtm(0)");
+            QVERIFY(mass);
+            mass->selectAll();
+            QTest::keyClicks(mass, "20");
+            QTest::mouseClick(d->findChild<QPushButton*>("cmdCommand(0)"), Qt::LeftButton);
+        } else {
+            d->reject();
+        }
+    });
+    QTest::mouseClick(button(7), Qt::LeftButton);
+    QCOMPARE(opened, dialog);
+    QCOMPARE(Store().CurrentPage, int16_t(page));
+    QCOMPARE(m_window->UnitNo(), int16_t(unit));
+    QCOMPARE(m_window->PageNo(), int16_t(page));
+    if (unit != 3)
+        return;
+    // The page is shown again and the collision predicted with what the dialog stored.
+    QCOMPARE(Store().BodyMass(1), int16_t(accept ? 20 : 10));
+    const float v1 = accept ? (2 * 15 * 50 + 5 * 100) / 35.0f : 40.0f;
+    QVERIFY(std::fabs(m_window->lab().FinalVx(1) - v1) < 1e-4f);
+    QVERIFY(button(5)->isEnabled());
+    QCOMPARE(m_window->GraphCount(), int16_t(page == 2 ? 3 : 0));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_Introduction::statusHints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("exit") << "cmdCommand(0)" << "Exit introduction";
+    QTest::newRow("previous unit") << "cmdCommand(1)" << "Go to previous unit";
+    QTest::newRow("next page") << "cmdCommand(3)" << "Go to next page";
+    QTest::newRow("simulation") << "cmdCommand(5)" << "Simulation of phenomenon";
+    QTest::newRow("go to") << "cmdCommand(6)" << "Go to Unit and/or Page";
+    QTest::newRow("options") << "cmdCommand(7)" << "Define collision parameters";
+    QTest::newRow("unit box") << "txtUnit" << "select unit";
+    QTest::newRow("page box") << "txtPage" << "Select page";
+    QTest::newRow("unit label") << "lblUnit" << "Select Unit";
+    QTest::newRow("picture") << "picIntroduction" << "Visualisation";
+}
+
+void tst_Introduction::statusHints()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    goTo(3, 2);
+    SetStatusText(QString());
+    auto* w = m_window->findChild<QWidget*>(control);
+    QVERIFY(w);
+    QTest::mouseMove(w, w->rect().center());
+    QTRY_COMPARE(StatusText(), hint);
+}
+
+void tst_Introduction::exitClosesTheWindow()
+{
+    goTo(3, 2);
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QTest::mouseClick(button(0), Qt::LeftButton);
+    QTRY_VERIFY(m_window.isNull());
+    QCOMPARE(StatusText(), QString("The Nimbulon - A Phyludic game"));
+}
+
+void tst_Introduction::minimisedInsideTheMainWindow()
+{
+    delete m_window;
+    QMdiArea area;
+    area.resize(1000, 700);
+    m_window = new frmIntroduction;
+    QMdiSubWindow* sub = area.addSubWindow(m_window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    sub->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    SetStatusText(QString());
+    sub->showMinimized();
+    QTRY_COMPARE(StatusText(), QString("The Nimbulon - A Phyludic game"));
+    sub->showNormal();
+    SetStatusText(QString());
+    // "Exit" closes the sub-window, not the window that holds it.
+    QTest::mouseClick(button(0), Qt::LeftButton);
+    QTRY_VERIFY(m_window.isNull());
+    QVERIFY(area.isVisible());
+    QCOMPARE(StatusText(), QString("The Nimbulon - A Phyludic game"));
+}
+
+QTEST_MAIN(tst_Introduction)
+#include "tst_introduction.moc"
