@@ -1,9 +1,11 @@
 #include "shell/Views.h"
 
+#include "introduction/frmIntroduction.h"
 #include "macroview/frmMacroView.h"
 #include "shell/MDIMain.h"
 
 void RegisterViews()
 {
+    MDIMain::SetViewFactory(0, [] { return new frmIntroduction; });
     MDIMain::SetViewFactory(1, [] { return new frmMacroView; });
 }
