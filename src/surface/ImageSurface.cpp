@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -13,7 +14,17 @@ QRgb toRgb(Color c)
     return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-bool isFinite(double v) { return std::isfinite(v); }
+std::atomic<long> nonFiniteInputs{0};
+
+// Whether every value is a finite number; a figure with any other is refused and counted.
+template <class... T>
+bool allFinite(T... values)
+{
+    if ((std::isfinite(double(values)) && ...))
+        return true;
+    nonFiniteInputs.fetch_add(1, std::memory_order_relaxed);
+    return false;
+}
 
 // Coordinates far outside any picture are clamped so QPainter never sees huge numbers.
 double clampCoord(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
@@ -28,6 +39,8 @@ QRect boundsOf(double x1, double y1, double x2, double y2, double margin)
 }
 
 } // namespace
+
+long ImageSurface::NonFiniteInputs() { return nonFiniteInputs.load(std::memory_order_relaxed); }
 
 ImageSurface::ImageSurface(int width, int height, ScaleMode mode, double twipsPerPixelX,
                            double twipsPerPixelY, double devicePixelRatio)
@@ -173,7 +186,7 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
 {
     m_currentX = x2;
     m_currentY = y2;
-    if (!isFinite(x1) || !isFinite(y1) || !isFinite(x2) || !isFinite(y2))
+    if (!allFinite(x1, y1, x2, y2))
         return;
     const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
     const QColor pen = QColor::fromRgb(toRgb(color.value_or(m_foreColor)));
@@ -216,7 +229,7 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
 {
     m_currentX = x;
     m_currentY = y;
-    if (!isFinite(x) || !isFinite(y) || !isFinite(radius))
+    if (!allFinite(x, y, radius))
         return;
     // Centres sit on whole device pixels, as on any raster display.
     const QPointF d = toDevice(x, y);
@@ -321,7 +334,7 @@ void ImageSurface::PSet(float x, float y, Color color)
 {
     m_currentX = x;
     m_currentY = y;
-    if (!isFinite(x) || !isFinite(y))
+    if (!allFinite(x, y))
         return;
     const QPointF c = toDevice(x, y);
     const QColor pen = QColor::fromRgb(toRgb(color));

@@ -43,6 +43,9 @@ public:
 
     /// Counts of the figures drawn, for tests that must see that nothing was drawn twice.
     long figureCount() const { return m_figures; }
+    /// Figures refused on all surfaces since the program started because a coordinate or radius
+    /// was not a finite number: a NaN or an infinity that reached a drawing call.
+    static long NonFiniteInputs();
 
     float ScaleLeft() const override { return 0.0f; }
     float ScaleTop() const override { return 0.0f; }

@@ -260,11 +260,18 @@ void tst_ImageSurface::nonFiniteCoordinatesDrawNothing()
     const QImage before = s.image().copy();
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    const long refusedBefore = ImageSurface::NonFiniteInputs();
     s.Line(0, 0, inf, 10, RGB(255, 0, 0));
     s.Circle(nan, 10, 100, RGB(255, 0, 0));
     s.Circle(10, 10, inf, RGB(255, 0, 0));
     s.PSet(nan, nan, RGB(255, 0, 0));
     QCOMPARE(s.image(), before);
+    // Every refused figure is counted once, so a test of a whole window can see that none came.
+    QCOMPARE(ImageSurface::NonFiniteInputs(), refusedBefore + 4);
+    s.Line(0, 0, 10, 10, RGB(255, 0, 0));
+    s.Circle(10, 10, 5, RGB(255, 0, 0));
+    s.PSet(3, 3, RGB(255, 0, 0));
+    QCOMPARE(ImageSurface::NonFiniteInputs(), refusedBefore + 4);
     // Huge but finite coordinates are clipped, not wrapped into the picture.
     s.Line(-3e30f, 200, 3e30f, 200, RGB(255, 0, 0));
     QVERIFY(s.image() != before);
