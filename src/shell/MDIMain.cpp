@@ -152,15 +152,21 @@ void MDIMain::picStatusLine_Resize()
 
 QWidget* MDIMain::view(int index) const
 {
-    if (index < 0 || index >= ViewCount || !m_views[size_t(index)])
+    if (index < 0 || index >= ViewCount || !isOpen(m_views[size_t(index)]))
         return nullptr;
     return m_views[size_t(index)]->widget();
+}
+
+bool MDIMain::isOpen(const QMdiSubWindow* sub)
+{
+    // A closed sub-window lingers, hidden, until it is deleted; it is no longer the view.
+    return sub && !sub->isHidden();
 }
 
 void MDIMain::ShowView(int index)
 {
     QPointer<QMdiSubWindow>& slot = m_views[size_t(index)];
-    if (slot) {
+    if (isOpen(slot)) {
         if (slot->isMinimized())
             slot->showNormal();
         m_mdiArea->setActiveSubWindow(slot);

@@ -47,6 +47,7 @@ private:
     void buildMenus();
     void buildStatusLine();
     void ShowView(int index);
+    static bool isOpen(const QMdiSubWindow* sub);
 
     QMdiArea* m_mdiArea = nullptr;
     PictureBox* m_picStatusLine = nullptr;

@@ -59,6 +59,7 @@ private slots:
     void optionsDoesNothing();
     void viewOpensOnceAndComesForward_data();
     void viewOpensOnceAndComesForward();
+    void closedViewIsMadeAfresh_data();
     void closedViewIsMadeAfresh();
     void defaultViewsCarryTheirCaptions_data();
     void defaultViewsCarryTheirCaptions();
@@ -250,8 +251,17 @@ void tst_MDIMain::viewOpensOnceAndComesForward()
     QCOMPARE(m_made, 2);
 }
 
+void tst_MDIMain::closedViewIsMadeAfresh_data()
+{
+    QTest::addColumn<bool>("deletedFirst");
+    QTest::newRow("after the closed window is gone") << true;
+    // A quick user chooses the view again before the closed window has been deleted.
+    QTest::newRow("while the closed window still lingers") << false;
+}
+
 void tst_MDIMain::closedViewIsMadeAfresh()
 {
+    QFETCH(bool, deletedFirst);
     const QString item = Toolkit::IndexedName("mnuContentsItem", 0);
     choose("mnuContents", item);
     QWidget* first = m_main->view(0);
@@ -259,16 +269,24 @@ void tst_MDIMain::closedViewIsMadeAfresh()
     QCOMPARE(first->property("serial").toInt(), 1);
     QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(first->parentWidget());
     sub->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(sub.isNull());
     QVERIFY(!m_main->view(0));
-    QCOMPARE(viewsOpen(), 0);
-
-    choose("mnuContents", item);
+    if (deletedFirst) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(sub.isNull());
+        QCOMPARE(viewsOpen(), 0);
+        choose("mnuContents", item);
+    } else {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        m_main->findChild<QAction*>(item)->trigger();
+    }
     QWidget* second = m_main->view(0);
     QVERIFY(second);
     QCOMPARE(second->property("serial").toInt(), 2);
+    QVERIFY(second->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sub.isNull());
     QCOMPARE(viewsOpen(), 1);
+    QCOMPARE(m_main->view(0), second);
 }
 
 void tst_MDIMain::defaultViewsCarryTheirCaptions_data()
