@@ -1,13 +1,28 @@
 #include "macroview/MediaClip.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QPainter>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 namespace {
+
+// The size an AVI file says it has in its RIFF header, or -1 when it is no AVI file. A file
+// smaller than that was cut short, by an interrupted copy or download.
+qint64 declaredAviSize(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = f.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "AVI ")
+        return -1;
+    return qint64(qFromLittleEndian<quint32>(head.constData() + 4)) + 8;
+}
 
 // Why the player gave up, in words a pupil can act on. The backend says little more than
 // "could not open" for a missing file and for one that is no clip, so the file itself tells.
@@ -21,6 +36,8 @@ QString reasonOf(QMediaPlayer::Error error, const QString& file)
             return QStringLiteral("The file does not exist.");
         if (!info.isFile() || !info.isReadable())
             return QStringLiteral("The file cannot be read.");
+        if (const qint64 declared = declaredAviSize(file); declared > info.size())
+            return QStringLiteral("The file is incomplete: it holds only %1 of its %2 bytes.").arg(info.size()).arg(declared);
         return QStringLiteral("The file is not a video clip this player can show.");
     case QMediaPlayer::AccessDeniedError: return QStringLiteral("The file may not be read.");
     case QMediaPlayer::NetworkError: return QStringLiteral("The file could not be reached.");
@@ -46,6 +63,12 @@ void MediaClip::CreateEmbed(const QString& file)
 {
     m_file = file;
     m_errorText.clear();
+    m_noticeText.clear();
+    // A clip cut short still plays its beginning; the frame says why it ends early.
+    if (const qint64 declared = declaredAviSize(file); declared > QFileInfo(file).size())
+        m_noticeText = QStringLiteral("The clip file is incomplete: it holds %1 of its %2 bytes, so only its beginning plays.")
+                           .arg(QFileInfo(file).size())
+                           .arg(declared);
     m_picture = QImage();
     update();
     if (!m_player->isAvailable()) {
@@ -101,10 +124,17 @@ void MediaClip::paintEvent(QPaintEvent*)
         p.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, m_errorText);
         return;
     }
-    if (m_picture.isNull())
-        return;
-    const QSize fitted = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
-    const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, m_picture);
+    if (!m_picture.isNull()) {
+        const QSize fitted = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
+        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(target, m_picture);
+    }
+    if (!m_noticeText.isEmpty()) {
+        // A dark strip along the lower edge keeps the words readable over any picture.
+        const QRect strip(0, height() - height() / 5, width(), height() / 5);
+        p.fillRect(strip, QColor(0, 0, 0, 190));
+        p.setPen(Qt::white);
+        p.drawText(strip.adjusted(6, 2, -6, -2), Qt::AlignCenter | Qt::TextWordWrap, m_noticeText);
+    }
 }

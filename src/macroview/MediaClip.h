@@ -28,6 +28,8 @@ public:
     bool failed() const { return !m_errorText.isEmpty(); }
     /// What the frame says when the clip cannot be played; empty while all is well.
     QString errorText() const { return m_errorText; }
+    /// What the frame says under a clip that plays but was cut short; empty for a whole clip.
+    QString noticeText() const { return m_noticeText; }
 
     QMediaPlayer* player() const { return m_player; }
     /// Receives every decoded frame of the clip.
@@ -44,5 +46,6 @@ private:
     QVideoSink* m_sink = nullptr;
     QString m_file;
     QString m_errorText;
+    QString m_noticeText;
     QImage m_picture;
 };

@@ -24,6 +24,8 @@ private slots:
     void playAgainAfterTheEnd();
     void unplayableClip_data();
     void unplayableClip();
+    void truncatedClip_data();
+    void truncatedClip();
     void layout_data();
     void layout();
     void exitClosesTheWindow();
@@ -71,6 +73,7 @@ void tst_MacroView::framesArriveAfterPlay()
     MediaClip* clip = w.findChild<MediaClip*>(QStringLiteral("oleMovie"));
     QVERIFY(clip);
     QVERIFY2(!clip->failed(), qPrintable(clip->errorText()));
+    QVERIFY2(clip->noticeText().isEmpty(), qPrintable(clip->noticeText()));
 
     QObject receiver; // frames come queued from the decoder; they die with the receiver
     QSet<qint64> times;
@@ -169,6 +172,85 @@ void tst_MacroView::unplayableClip()
         for (int x = 0; x < shown.width(); ++x)
             light += qGray(shown.pixel(x, y)) > 128;
     QVERIFY(light > 50);
+}
+
+void tst_MacroView::truncatedClip_data()
+{
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<bool>("playable");
+    QTest::addColumn<int>("minFrames");
+    // Cut inside the header, the file is no clip at all; cut later, its beginning still plays.
+    QTest::newRow("cut inside the header") << 2048 << false << 0;
+    QTest::newRow("cut after the header") << 8192 << true << 0;
+    QTest::newRow("cut in half") << -2 << true << 20;
+}
+
+void tst_MacroView::truncatedClip()
+{
+    QFETCH(int, kept);
+    QFETCH(bool, playable);
+    QFETCH(int, minFrames);
+    QFile whole(Toolkit::JoinPath(Toolkit::AppPath(), QStringLiteral("nimbuloo.avi")));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray clipData = whole.readAll();
+    if (kept < 0)
+        kept = int(clipData.size()) / -kept;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile cut(dir.filePath(QStringLiteral("nimbuloo.avi")));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(clipData.left(kept));
+    cut.close();
+
+    QMdiArea area;
+    auto* w = new frmMacroView(nullptr, dir.path());
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    sub->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    MediaClip* clip = w->clip();
+    // How much of the file is there, and how much should be, in so many words.
+    const QString said = QStringLiteral("%1 of its %2 bytes").arg(kept).arg(clipData.size());
+    if (playable) {
+        QTest::qWait(300);
+        QVERIFY2(!clip->failed(), qPrintable(clip->errorText()));
+        QVERIFY2(clip->noticeText().contains(said), qPrintable(clip->noticeText()));
+        QVERIFY(clip->noticeText().contains(QStringLiteral("incomplete")));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(clip->failed(), 3000);
+        QVERIFY2(clip->errorText().contains(w->ClipPath()), qPrintable(clip->errorText()));
+        QVERIFY2(clip->errorText().contains(said), qPrintable(clip->errorText()));
+        QVERIFY(clip->errorText().contains(QStringLiteral("incomplete")));
+    }
+
+    QObject receiver;
+    int frames = 0;
+    connect(clip->videoSink(), &QVideoSink::videoFrameChanged, &receiver, [&] { ++frames; });
+    QTest::mouseClick(button(w, 1), Qt::LeftButton);
+    if (playable) {
+        // What the file holds plays to its end; Play then starts it again.
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= minFrames, 5000);
+        clip->player()->setPosition(std::max<qint64>(0, clip->player()->duration() - 300));
+        QTRY_COMPARE_WITH_TIMEOUT(clip->player()->mediaStatus(), QMediaPlayer::EndOfMedia, 5000);
+        QTest::mouseClick(button(w, 1), Qt::LeftButton);
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(frames, 0);
+    }
+    // The words are on the frame in white, under the picture's lower edge when it plays.
+    const QImage shown = clip->grab().toImage();
+    int white = 0;
+    for (int y = playable ? shown.height() * 3 / 4 : 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            white += c.red() > 220 && c.green() > 220 && c.blue() > 220;
+        }
+    QVERIFY(white > 50);
+
+    QPointer<QMdiSubWindow> guard(sub);
+    QTest::mouseClick(button(w, 0), Qt::LeftButton);
+    QTRY_VERIFY(guard.isNull());
 }
 
 void tst_MacroView::layout_data()
