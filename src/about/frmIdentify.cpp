@@ -1,6 +1,7 @@
 #include "about/frmIdentify.h"
 
 #include "shell/GlobDef.h"
+#include "surface/Accessibility.h"
 #include "surface/PictureBox.h"
 
 #include <QCloseEvent>
@@ -126,6 +127,7 @@ frmIdentify::frmIdentify(QWidget* parent) : QDialog(parent)
     setMouseTracking(true);
     buildControls();
     Form_Load();
+    Toolkit::ApplyAccessibility(this);
 }
 
 void frmIdentify::buildControls()

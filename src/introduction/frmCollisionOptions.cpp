@@ -3,6 +3,7 @@
 #include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
+#include "surface/Accessibility.h"
 #include "surface/ColorSwatch.h"
 #include "surface/ControlEvents.h"
 #include "surface/TextBox.h"
@@ -72,6 +73,7 @@ frmCollisionOptions::frmCollisionOptions(Color pictureBackground, QWidget* paren
     buildControls();
     connectHandlers();
     Form_Load();
+    Toolkit::ApplyAccessibility(this);
 }
 
 void frmCollisionOptions::buildControls()

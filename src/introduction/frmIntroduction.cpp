@@ -6,6 +6,7 @@
 #include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
+#include "surface/Accessibility.h"
 #include "surface/HScrollBar.h"
 #include "surface/MessageBox.h"
 #include "surface/PictureBox.h"
@@ -81,6 +82,7 @@ frmIntroduction::frmIntroduction(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     BuildControls();
     Form_Load();
+    Toolkit::ApplyAccessibility(this);
 }
 
 frmIntroduction::~frmIntroduction() = default;

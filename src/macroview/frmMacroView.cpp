@@ -2,6 +2,7 @@
 
 #include "macroview/MediaClip.h"
 #include "shell/GlobDef.h"
+#include "surface/Accessibility.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -38,6 +39,7 @@ frmMacroView::frmMacroView(QWidget* parent, const QString& programFolder)
     connect(m_commands, &QButtonGroup::idClicked, this, &frmMacroView::cmdCommand_Click);
 
     Form_Load();
+    Toolkit::ApplyAccessibility(this);
 }
 
 void frmMacroView::Form_Load()

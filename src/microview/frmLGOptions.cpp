@@ -3,6 +3,7 @@
 #include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
+#include "surface/Accessibility.h"
 #include "surface/ColorSwatch.h"
 #include "surface/ControlEvents.h"
 #include "surface/TextBox.h"
@@ -43,6 +44,7 @@ frmLGOptions::frmLGOptions(QWidget* parent) : QDialog(parent)
     connectHandlers();
     layOut(false);
     Form_Load();
+    Toolkit::ApplyAccessibility(this);
 }
 
 void frmLGOptions::buildControls()
