@@ -156,9 +156,15 @@ void ImageSurface::drawFigure(QRect bounds, const std::function<void(QPainter&)>
     if (bounds.isEmpty())
         return;
     if (m_drawMode != DrawModeXor) {
-        QPainter p(&m_image);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        paint(p);
+        // Figures come in device pixels; a painter on a picture with a pixel ratio would scale
+        // them once more, so it paints while the picture counts plain pixels.
+        m_image.setDevicePixelRatio(1.0);
+        {
+            QPainter p(&m_image);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            paint(p);
+        }
+        m_image.setDevicePixelRatio(m_dpr);
         return;
     }
     if (m_scratch.width() < bounds.width() || m_scratch.height() < bounds.height())
