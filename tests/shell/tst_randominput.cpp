@@ -261,6 +261,9 @@ public:
     const std::map<QString, int>& messagesSeen() const { return m_messagesSeen; }
     const std::map<QString, long>& kindsSent() const { return m_kinds; }
     int programEnds() const { return m_ends; }
+    /// The views opened from the menu and the modal dialogs worked in, by class.
+    int viewKinds() const { return int(m_viewKeys.size()); }
+    int dialogKinds() const { return int(m_dialogs.size()); }
 
     /// The exit question: mostly No; Yes ends the program, which the driver starts again.
     MsgResult answer(const MsgRequest& r)
@@ -473,6 +476,7 @@ private:
             {modal ? 0 : 6, [&] { return subWindow(main); }},
             {modal ? 0 : 1, [&] { return mainWindowState(main); }},
             {modal ? 1 : 0, [&] { return closeModal(modal); }},
+            {modal ? 0 : 2, [&] { return visitLaboratory(main); }},
         };
         int total = 0;
         for (const Choice& c : choices)
@@ -511,6 +515,8 @@ private:
         if (root != m_lastRoot) {
             ++m_windowsSeen[cls];
             m_lastRoot = root;
+            if (!qobject_cast<MDIMain*>(root))
+                m_dialogs.insert(cls);
         }
         if (auto* main = qobject_cast<MDIMain*>(root))
             for (QMdiSubWindow* sub : main->mdiArea()->subWindowList())
@@ -805,6 +811,41 @@ private:
         return true;
     }
 
+    // Now and then the user turns to a page with a laboratory on purpose, by its unit and page
+    // numbers, and asks for its options: pages that a random walk through the book seldom
+    // reaches long enough to press "Options" there.
+    bool visitLaboratory(MDIMain* main)
+    {
+        auto* unit = main->findChild<QLineEdit*>(QStringLiteral("txtUnit"));
+        auto* page = main->findChild<QLineEdit*>(QStringLiteral("txtPage"));
+        if (!unit || !page || !unit->isVisible() || !unit->isEnabled() || !page->isEnabled())
+            return false;
+        QWidget* window = unit->window();
+        static const std::vector<std::pair<const char*, const char*>> pages = {{"3", "1"}, {"3", "2"}, {"2", "6"}, {"2", "8"}};
+        const auto [u, p] = m_dice.pick(pages);
+        for (auto [box, text] : {std::pair<QLineEdit*, const char*>{unit, u}, {page, p}}) {
+            QPointer<QLineEdit> b = box;
+            focus(b);
+            if (b)
+                send("key", QStringLiteral("select all in %1").arg(describe(b)),
+                     [b] { QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); });
+            const QString t = QString::fromLatin1(text);
+            if (b)
+                send("type", QStringLiteral("type \"%1\" into %2").arg(t, describe(b)),
+                     [b, t] { QTest::keyClicks(b, t); });
+        }
+        for (const char* name : {"cmdCommand(6)", "cmdCommand(7)"}) {
+            QPointer<QAbstractButton> b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+            if (!b || !b->isVisible() || !b->isEnabled() || !m_failure.isEmpty())
+                break;
+            send("click", QStringLiteral("click %1").arg(describe(b)), [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            // The options dialog may now be open: the events go on inside it from the next step.
+            if (QApplication::activeModalWidget())
+                break;
+        }
+        return true;
+    }
+
     bool closeModal(QWidget* modal)
     {
         QPointer<QWidget> m = modal;
@@ -836,6 +877,7 @@ private:
     int m_ends = 0;
     QWidget* m_lastRoot = nullptr;
     std::set<QString> m_viewKeys;
+    std::set<QString> m_dialogs;
     std::set<QMdiSubWindow*> m_openViews;
     std::map<QString, int> m_windowsSeen;
     std::map<QString, int> m_messagesSeen;
@@ -928,6 +970,13 @@ void tst_RandomInput::randomEvents()
     }
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(user.sent() >= events);
+    // A full run reaches every window: the three views, About and both options dialogs
+    // (through the Introduction's pages), and ends the program at least once.
+    if (events >= 20000) {
+        QCOMPARE(user.viewKinds(), MDIMain::ViewCount);
+        QVERIFY2(user.dialogKinds() >= 3, qPrintable(QString::number(user.dialogKinds())));
+        QVERIFY(user.programEnds() > 0);
+    }
 }
 
 void tst_RandomInput::cleanupTestCase()
