@@ -146,19 +146,19 @@ void frmIntroduction::BuildControls()
     txtUnit->setMaxTypedLength(2);
     txtUnit->setMouseTracking(true);
     txtUnit->installEventFilter(this);
-    Toolkit::SetGeometryTwips(txtUnit, 5490, 3600, 420, 345);
+    Toolkit::SetGeometryTwips(txtUnit, 5480, 3600, 400, 345);
 
     lblPage = new QLabel("Page:", this);
     lblPage->setObjectName("lblPage");
     lblPage->installEventFilter(this);
-    Toolkit::SetGeometryTwips(lblPage, 6000, 3630, 480, 285);
+    Toolkit::SetGeometryTwips(lblPage, 5940, 3630, 560, 285);
     txtPage = new TextBox(this);
     txtPage->setObjectName("txtPage");
     txtPage->setText("88");
     txtPage->setMaxTypedLength(2);
     txtPage->setMouseTracking(true);
     txtPage->installEventFilter(this);
-    Toolkit::SetGeometryTwips(txtPage, 6490, 3600, 420, 345);
+    Toolkit::SetGeometryTwips(txtPage, 6510, 3600, 400, 345);
 
     Label1 = new QLabel("Delay", this);
     Label1->setObjectName("Label1");
