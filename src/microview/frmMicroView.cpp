@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -106,7 +107,7 @@ frmMicroView::frmMicroView(QWidget* parent) : QWidget(parent)
 
     m_labelFrame = new QTimer(this);
     m_labelFrame->setSingleShot(true);
-    m_labelFrame->setInterval(PictureBox::FrameInterval);
+    m_labelFrame->setInterval(2 * LabelInterval);
 
     for (int i = 0; i < 3; ++i)
         connect(m_picDraw[size_t(i)], &PictureBox::Paint, this, [this, i] { picDraw_Paint(i); });
@@ -198,8 +199,11 @@ void frmMicroView::BuildControls()
     placePair(lblFxMeanTotal, lblFyMeanTotal);
     m_forceLabels = {lblCurrentFx[0], lblCurrentFx[1], lblCurrentFy, lblMeanFx[0],
                      lblMeanFx[1],    lblMeanFy,       lblFxMeanTotal, lblFyMeanTotal};
-    for (int i = 0; i < ForceTextCount; ++i)
+    for (int i = 0; i < ForceTextCount; ++i) {
         m_forceTexts[size_t(i)] = m_forceLabels[size_t(i)]->text();
+        // Opaque: a new value repaints the label alone, not the frame behind it.
+        m_forceLabels[size_t(i)]->setAutoFillBackground(true);
+    }
 
     // The parameters, in two columns of scroll bars, each with its value to the left.
     HScrMass = makeBar(this, QStringLiteral("HScrMass"), 1, 500, 1);
@@ -618,14 +622,47 @@ QString frmMicroView::FormatForce(double v)
 void frmMicroView::SetForceText(ForceText which, const QString& text)
 {
     m_forceTexts[size_t(which)] = text;
+    m_forceTextsPending = true;
     if (!m_labelFrame->isActive())
         m_labelFrame->start();
 }
 
 void frmMicroView::ShowForceLabels()
 {
+    m_labelFrame->stop();
+    m_labelClock.start();
+    m_forceTextsPending = false;
     for (int i = 0; i < ForceTextCount; ++i)
         m_forceLabels[size_t(i)]->setText(m_forceTexts[size_t(i)]);
+}
+
+// The labels take their texts just before the window paints a frame of the pictures, so that
+// one pass paints both, and only a few times a second: numbers that change with every frame
+// cannot be read. When no picture changes, the timer shows them on its own.
+void frmMicroView::WatchPaintingWindow()
+{
+    QWidget* top = window();
+    if (top == m_paintingWindow)
+        return;
+    if (m_paintingWindow)
+        m_paintingWindow->removeEventFilter(this);
+    m_paintingWindow = top;
+    top->installEventFilter(this);
+}
+
+bool frmMicroView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest && watched == m_paintingWindow && m_forceTextsPending
+        && (!m_labelClock.isValid() || m_labelClock.elapsed() >= LabelInterval))
+        ShowForceLabels();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMicroView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        WatchPaintingWindow();
 }
 
 void frmMicroView::UpdateForceIndicators(const float& FLeft, const float& FRight, const float& FTop, const float& FBottom)
@@ -748,6 +785,7 @@ void frmMicroView::resizeEvent(QResizeEvent* event)
 void frmMicroView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    WatchPaintingWindow();
     // Inside the main window the sub-window is what moves; centre it once it holds the view.
     if (OuterWindow() != m_centredFrame) {
         m_centredFrame = OuterWindow();

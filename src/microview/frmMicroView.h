@@ -1,6 +1,7 @@
 #pragma once
 #include "model/Gas.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -93,8 +94,10 @@ public:
     /// Restarts the count, the sums and the bars' scale.
     void ClearHistory();
     /// Writes the force texts of the latest tick into their labels. Ticks come far faster than
-    /// the screen is refreshed, so the labels take their texts once per display frame.
+    /// the screen is refreshed, so the labels take their texts with a frame of the pictures, at
+    /// most once every `LabelInterval` milliseconds.
     void ShowForceLabels();
+    static constexpr int LabelInterval = 80;
 
     /// The client area, in twips.
     static constexpr float ClientWidth = 15000;
@@ -104,6 +107,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum ForceText { CurrentLeft, CurrentRight, CurrentTop, MeanLeft, MeanRight, MeanTop, MeanX, MeanY, ForceTextCount };
@@ -116,6 +121,7 @@ private:
     // Sets a scroll bar as the user would; a value it already holds is applied all the same.
     void SetBarValue(HScrollBar* bar, int value, const std::function<void()>& handler);
     void SetForceText(ForceText which, const QString& text);
+    void WatchPaintingWindow();
 
     std::array<std::unique_ptr<Gas>, 3> m_Sample;
 
@@ -162,6 +168,9 @@ private:
 
     std::array<QLabel*, ForceTextCount> m_forceLabels{};
     std::array<QString, ForceTextCount> m_forceTexts;
+    bool m_forceTextsPending = false;
     QTimer* m_labelFrame = nullptr;
+    QElapsedTimer m_labelClock;
+    QPointer<QWidget> m_paintingWindow;
     QPointer<QWidget> m_centredFrame;
 };
