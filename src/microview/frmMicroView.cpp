@@ -352,9 +352,20 @@ void frmMicroView::BuildMacroShapes()
 
     const double tx = picMacroView->surface().ScaleWidth() / picMacroView->surface().pixelWidth();
     const double ty = picMacroView->surface().ScaleHeight() / picMacroView->surface().pixelHeight();
+    // The shapes never change: they are painted once into a transparent picture, which every
+    // frame lays over the grid.
     picMacroView->setOverlay([this, tx, ty](QPainter& p) {
-        for (const StaticShape* s : picMacroView->findChildren<StaticShape*>(QString(), Qt::FindDirectChildrenOnly))
-            s->paint(p, tx, ty);
+        const qreal dpr = p.device()->devicePixelRatioF();
+        const QSize size = picMacroView->contentsRect().size() * dpr;
+        if (m_balloonPicture.size() != size || m_balloonPicture.devicePixelRatio() != dpr) {
+            m_balloonPicture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            m_balloonPicture.setDevicePixelRatio(dpr);
+            m_balloonPicture.fill(Qt::transparent);
+            QPainter shapes(&m_balloonPicture);
+            for (const StaticShape* s : picMacroView->findChildren<StaticShape*>(QString(), Qt::FindDirectChildrenOnly))
+                s->paint(shapes, tx, ty);
+        }
+        p.drawImage(QPointF(0, 0), m_balloonPicture);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "model/Gas.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -173,4 +174,5 @@ private:
     QElapsedTimer m_labelClock;
     QPointer<QWidget> m_paintingWindow;
     QPointer<QWidget> m_centredFrame;
+    QImage m_balloonPicture;
 };
