@@ -67,13 +67,6 @@ float Within(float v, float lo, float hi)
 
 ParticleDemo::ParticleDemo() = default;
 
-QString ParticleDemo::JoinFolder(const QString& folder, const QString& file)
-{
-    if (folder.endsWith('/') || folder.endsWith('\\'))
-        return folder + file;
-    return folder + '/' + file;
-}
-
 Particle* ParticleDemo::Molecules(int Index)
 {
     if (Index < 1 || Index > m_NoOfMolecules)
@@ -148,7 +141,7 @@ bool ParticleDemo::Setup(int16_t page, DrawingSurface* canvas, const QString& pr
 
 void ParticleDemo::LoadPicture(const QString& folder, const QString& fileName)
 {
-    m_picturePath = JoinFolder(folder, fileName);
+    m_picturePath = JoinPath(folder, fileName);
     m_hasPicture = false;
     QString why;
     const QFileInfo info(m_picturePath);

@@ -60,8 +60,6 @@ public:
     QString PictureProblem() const { return m_pictureProblem; }
     /// The picture file of the page set up last.
     QString PicturePath() const { return m_picturePath; }
-    /// `folder` joined to `file` with exactly one separator.
-    static QString JoinFolder(const QString& folder, const QString& file);
 
     int16_t Page() const { return m_page; }
     /// Molecules in use: rows x columns, within 0..30.

@@ -1,6 +1,7 @@
 #include "OptionsDialogTesting.h"
 
 #include "introduction/ParticleDemo.h"
+#include "shell/GlobDef.h"
 #include "microview/frmLGOptions.h"
 #include "model/SharedRandom.h"
 #include "shell/ParameterStore.h"
@@ -594,7 +595,7 @@ void tst_ParticleDemo::pathJoining()
 {
     QFETCH(QString, folder);
     QFETCH(QString, joined);
-    QCOMPARE(ParticleDemo::JoinFolder(folder, "pot_t1.bmp"), joined);
+    QCOMPARE(JoinPath(folder, "pot_t1.bmp"), joined);
     QVERIFY(demo->Setup(8, canvas.get(), folder));
     QCOMPARE(demo->PicturePath(), joined);
 }

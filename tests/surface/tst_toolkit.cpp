@@ -14,8 +14,6 @@ class tst_Toolkit : public QObject {
     Q_OBJECT
 private slots:
     void twips();
-    void joinPath_data();
-    void joinPath();
     void indexedName();
     void memoryStatus();
     void scrollBarEvents();
@@ -36,23 +34,6 @@ void tst_Toolkit::twips()
     QCOMPARE(Toolkit::PixelsX(1440), int(std::lround(1440 / tpp)));
     QCOMPARE(Toolkit::TwipsX(Toolkit::PixelsX(tpp * 100)), tpp * 100);
     QVERIFY(Toolkit::ScreenWidth() > 0 && Toolkit::ScreenHeight() > 0);
-}
-
-void tst_Toolkit::joinPath_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("plain folder") << "/opt/nimbulo" << "/opt/nimbulo/nimbuloo.avi";
-    QTest::newRow("root ends in a separator") << "/" << "/nimbuloo.avi";
-    QTest::newRow("folder with separator") << "/opt/" << "/opt/nimbuloo.avi";
-    QTest::newRow("drive root") << "C:\\" << "C:\\nimbuloo.avi";
-}
-
-void tst_Toolkit::joinPath()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, path);
-    QCOMPARE(Toolkit::JoinPath(folder, "nimbuloo.avi"), path);
 }
 
 void tst_Toolkit::indexedName() { QCOMPARE(Toolkit::IndexedName("cmdCommand", 5), QString("cmdCommand(5)")); }
