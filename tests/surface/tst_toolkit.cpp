@@ -18,6 +18,8 @@ private slots:
     void memoryStatus();
     void scrollBarEvents();
     void scrollBarDragScrollsThenChanges();
+    void scrollBarKeys_data();
+    void scrollBarKeys();
     void textBoxChangeAndTypedLength();
     void messageBoxResponder();
     void colourPickerRemembersAndCancelKeeps();
@@ -77,6 +79,32 @@ void tst_Toolkit::scrollBarDragScrollsThenChanges()
     bar.setSliderDown(false);
     QCOMPARE(change.count(), 1);
     QCOMPARE(bar.value(), 40);
+}
+
+void tst_Toolkit::scrollBarKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::newRow("right steps up") << int(Qt::Key_Right) << 51;
+    QTest::newRow("left steps down") << int(Qt::Key_Left) << 49;
+    QTest::newRow("page down pages up") << int(Qt::Key_PageDown) << 60;
+    QTest::newRow("page up pages down") << int(Qt::Key_PageUp) << 40;
+    QTest::newRow("home to the minimum") << int(Qt::Key_Home) << 0;
+    QTest::newRow("end to the maximum") << int(Qt::Key_End) << 100;
+}
+
+void tst_Toolkit::scrollBarKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, value);
+    HScrollBar bar;
+    bar.setRange(0, 100);
+    bar.setLargeChange(10);
+    bar.setValue(50);
+    QSignalSpy change(&bar, &HScrollBar::Change);
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(bar.Value(), value);
+    QCOMPARE(change.count(), 1);
 }
 
 void tst_Toolkit::textBoxChangeAndTypedLength()
