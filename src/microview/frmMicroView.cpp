@@ -706,16 +706,22 @@ void frmMicroView::UpdateForceIndicators(const float& FLeft, const float& FRight
     }
     // The running totals drive the grid like a velocity that the force builds up; a jump by a
     // whole or double spacing of the grid does not show.
-    m_GridOffsetX = float(m_GridOffsetX + Sx / 10000.0);
-    if (m_GridOffsetX > 200)
-        m_GridOffsetX = 0;
-    else if (m_GridOffsetX < -200)
-        m_GridOffsetX = 200;
-    m_GridOffsetY = float(m_GridOffsetY + Sy / 10000.0);
-    if (m_GridOffsetY > 200)
-        m_GridOffsetY = 0;
-    else if (m_GridOffsetY < -200)
-        m_GridOffsetY = 200;
+    m_GridOffsetX = MoveGrid(m_GridOffsetX, Sx / 10000.0);
+    m_GridOffsetY = MoveGrid(m_GridOffsetY, Sy / 10000.0);
+}
+
+float frmMicroView::MoveGrid(float offset, double step)
+{
+    // After a long run a step can exceed the grid spacing; whole spacings do not show, so only
+    // the rest is taken, else the wrap below would hold the grid still at 200 for good.
+    if (std::fabs(step) > 200)
+        step = std::fmod(step, 200.0);
+    offset = float(offset + step);
+    if (offset > 200)
+        return 0;
+    if (offset < -200)
+        return 200;
+    return offset;
 }
 
 void frmMicroView::DrawSquare(int16_t Indicator, PictureBox* box, float& value)

@@ -87,6 +87,8 @@ public:
     void UpdateForceIndicators(const float& FLeft, const float& FRight, const float& FTop, const float& FBottom);
     /// Redraws the grid behind the balloon at the current offsets.
     void DrawMacroGrid();
+    /// The grid offset moved by `step` twips, wrapped to the range of one grid spacing each way.
+    static float MoveGrid(float offset, double step);
     /// The bar of `value` (-0.5 to 0.5 of the box) from the middle of the box: indicator 0 the
     /// vertical box, 1 the horizontal one.
     void DrawSquare(int16_t Indicator, PictureBox* box, float& value);

@@ -52,6 +52,7 @@ private slots:
     void constantTopForce();
     void gridWraps_data();
     void gridWraps();
+    void gridKeepsMovingWhenTheStepExceedsTheSpacing();
     void clearHistoryRestartsScale();
     void countGoesPast32Bits();
     void macroGridAndBalloon();
@@ -664,6 +665,21 @@ void tst_MicroView::gridWraps()
     const float moved = vertical ? m_w->GridOffsetY() : m_w->GridOffsetX();
     QVERIFY2(std::fabs(moved - offset) < 1e-4f, qPrintable(QString::number(double(moved))));
     QCOMPARE(vertical ? m_w->GridOffsetX() : m_w->GridOffsetY(), 0.0f);
+}
+
+void tst_MicroView::gridKeepsMovingWhenTheStepExceedsTheSpacing()
+{
+    // A total of -5 000 000 moves the grid by -500 twips a tick: it must not stop at 200.
+    QSet<float> seen;
+    float offset = 0;
+    for (int i = 0; i < 6; ++i) {
+        offset = frmMicroView::MoveGrid(offset, -500.0);
+        QVERIFY(offset >= -200 && offset <= 200);
+        seen.insert(offset);
+    }
+    QVERIFY2(seen.size() > 1, "the grid stood still");
+    QCOMPARE(frmMicroView::MoveGrid(0, -500.0), -100.0f);
+    QCOMPARE(frmMicroView::MoveGrid(199.99f, 0.02), 0.0f);
 }
 
 void tst_MicroView::clearHistoryRestartsScale()
