@@ -123,8 +123,16 @@ void ImageSurface::Cls()
 {
     m_image.fill(toRgb(m_backColor));
     if (!m_picture.isNull()) {
+        // Pictures are made at 15 twips to a pixel; they keep their size in scale units on
+        // screens of any density, so what is drawn over them still lines up.
+        const double scale = (m_mode == ScaleMode::Twips ? 15.0 / m_twipsX : 1.0) * m_dpr;
         QPainter p(&m_image);
-        p.drawImage(QPointF(0, 0), m_picture);
+        if (scale == 1.0) {
+            p.drawImage(QPointF(0, 0), m_picture);
+        } else {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(0, 0, m_picture.width() * scale, m_picture.height() * scale), m_picture);
+        }
     }
     m_currentX = 0;
     m_currentY = 0;
