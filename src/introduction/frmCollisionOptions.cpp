@@ -452,11 +452,7 @@ void frmCollisionOptions::cmdColorSelection_Click(int Index)
 {
     if (Index < 0 || Index > 3)
         return;
-    CMDcolors.DialogTitle = QStringLiteral("VOZ Color Selection");
-    CMDcolors.Flags = 1;
-    // A cancelled picker leaves the colour as it was.
-    if (CMDcolors.ShowColor())
-        lblCurrentColor[Index]->setBackColor(CMDcolors.color());
+    lblCurrentColor[Index]->ChooseColor(CMDcolors);
 }
 
 void frmCollisionOptions::lblColorSelection_Click(int Index) { cmdColorSelection_Click(Index); }

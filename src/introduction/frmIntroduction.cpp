@@ -73,7 +73,8 @@ QString unit3Page2Text()
 
 } // namespace
 
-frmIntroduction::frmIntroduction(QWidget* parent) : QWidget(parent)
+frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder)
+    : QWidget(parent), m_programFolder(programFolder)
 {
     setObjectName("frmIntroduction");
     setWindowTitle("Introduction");
@@ -148,19 +149,19 @@ void frmIntroduction::BuildControls()
     txtUnit->setMaxTypedLength(2);
     txtUnit->setMouseTracking(true);
     txtUnit->installEventFilter(this);
-    Toolkit::SetGeometryTwips(txtUnit, 5490, 3600, 420, 345);
+    Toolkit::SetGeometryTwips(txtUnit, 5480, 3600, 400, 345);
 
     lblPage = new QLabel("Page:", this);
     lblPage->setObjectName("lblPage");
     lblPage->installEventFilter(this);
-    Toolkit::SetGeometryTwips(lblPage, 6000, 3630, 480, 285);
+    Toolkit::SetGeometryTwips(lblPage, 5940, 3630, 560, 285);
     txtPage = new TextBox(this);
     txtPage->setObjectName("txtPage");
     txtPage->setText("88");
     txtPage->setMaxTypedLength(2);
     txtPage->setMouseTracking(true);
     txtPage->installEventFilter(this);
-    Toolkit::SetGeometryTwips(txtPage, 6490, 3600, 420, 345);
+    Toolkit::SetGeometryTwips(txtPage, 6510, 3600, 400, 345);
 
     Label1 = new QLabel("Delay", this);
     Label1->setObjectName("Label1");
@@ -548,14 +549,16 @@ void frmIntroduction::ShowPage()
 
 void frmIntroduction::SetUpParticleDemonstration()
 {
-    // The particle demonstration of unit 2 clears the frame's caption; its molecules, wall
-    // markers and background picture are set up here.
     fraDraw->setTitle(QString());
+    m_demo.Setup(m_pageNo, &Canvas(), m_programFolder);
+    // A missing picture does not stop the demonstration, but the reader is told why it is plain.
+    if (!m_demo.PictureProblem().isEmpty())
+        m_introText += Crlf + Crlf + m_demo.PictureProblem();
 }
 
 void frmIntroduction::ShowNextParticleSnapshot()
 {
-    // One step of the particle demonstration of unit 2.
+    m_demo.Step();
 }
 
 void frmIntroduction::ShowOptions()
@@ -602,6 +605,7 @@ void frmIntroduction::StartSimulation()
     } else if (m_unitNo == 2 && (m_pageNo == 6 || m_pageNo == 8)) {
         cmdCommand[5]->setText("Finish");
         cmdCommand[5]->setEnabled(true);
+        m_demo.Start();
         Timer1->start();
     }
 }
@@ -653,6 +657,7 @@ void frmIntroduction::Timer1_Timer()
 void frmIntroduction::StopSimulation()
 {
     Timer1->stop();
+    m_demo.Stop();
     cmdCommand[5]->setText("Simulation");
     for (int i = 1; i <= 7; ++i)
         cmdCommand[i]->setEnabled(true);
@@ -1020,7 +1025,13 @@ void frmIntroduction::RedrawGraphs()
 
 void frmIntroduction::picIntroduction_Paint()
 {
-    if (!m_paintEnabled || m_unitNo != 3)
+    if (!m_paintEnabled)
+        return;
+    if (m_unitNo == 2 && (m_pageNo == 6 || m_pageNo == 8)) {
+        m_demo.Redraw();
+        return;
+    }
+    if (m_unitNo != 3)
         return;
     if (m_pageNo == 1) {
         RedrawScene();
@@ -1033,6 +1044,11 @@ void frmIntroduction::picIntroduction_Paint()
 
 void frmIntroduction::picIntroduction_MouseUp(int Button, int, float, float Y)
 {
+    if (m_unitNo == 2 && (m_pageNo == 6 || m_pageNo == 8)) {
+        // Lifting the partition lets the two kinds of molecules mix.
+        m_demo.RemovePartition();
+        return;
+    }
     if (m_unitNo != 3 || (m_pageNo != 1 && m_pageNo != 2))
         return;
     if (Button == 2) {

@@ -1,5 +1,7 @@
 #pragma once
 #include "introduction/CollisionLab.h"
+#include "introduction/ParticleDemo.h"
+#include "surface/Toolkit.h"
 #include "surface/DrawingSurface.h"
 
 #include <QString>
@@ -23,7 +25,9 @@ class TextBox;
 class frmIntroduction : public QWidget {
     Q_OBJECT
 public:
-    explicit frmIntroduction(QWidget* parent = nullptr);
+    /// `programFolder` is where the demonstration's pictures are looked for: the program's own
+    /// folder unless a test points elsewhere.
+    explicit frmIntroduction(QWidget* parent = nullptr, const QString& programFolder = Toolkit::AppPath());
     ~frmIntroduction() override;
 
     // Window events.
@@ -76,6 +80,7 @@ public:
     float ScreenRadius(int b) const { return m_screenRadius[b]; }
     float GroundTop() const { return m_groundTop; }
     const CollisionLab& lab() const { return m_lab; }
+    ParticleDemo& demo() { return m_demo; }
     PictureBox* picture() const { return picIntroduction; }
 
 protected:
@@ -129,6 +134,8 @@ private:
     DrawingSurface& Canvas() const;
 
     CollisionLab m_lab;
+    ParticleDemo m_demo;
+    QString m_programFolder;
 
     // Controls.
     QGroupBox* fraDraw = nullptr;

@@ -44,7 +44,7 @@ frmMacroView::frmMacroView(QWidget* parent, const QString& programFolder)
 
 void frmMacroView::Form_Load()
 {
-    m_clipPath = Toolkit::JoinPath(m_programFolder, QStringLiteral("nimbuloo.avi"));
+    m_clipPath = JoinPath(m_programFolder, QStringLiteral("nimbuloo.avi"));
     oleMovie->CreateEmbed(m_clipPath);
 }
 

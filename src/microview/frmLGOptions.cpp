@@ -234,11 +234,7 @@ void frmLGOptions::cmdColorSelection_Click(int Index)
 {
     if (Index < 0 || Index > 1)
         return;
-    CMDColors.DialogTitle = QStringLiteral("VOZ Color Selection");
-    CMDColors.Flags = 1;
-    // A cancelled picker leaves the colour as it was.
-    if (CMDColors.ShowColor())
-        lblCurrentColor[Index]->setBackColor(CMDColors.color());
+    lblCurrentColor[Index]->ChooseColor(CMDColors);
 }
 
 void frmLGOptions::lblColorSelection_Click(int Index) { cmdColorSelection_Click(Index); }

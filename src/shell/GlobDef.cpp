@@ -145,3 +145,10 @@ QString FloatText(float v)
         s = "0";
     return s;
 }
+
+QString JoinPath(const QString& folder, const QString& file)
+{
+    if (folder.endsWith('/') || folder.endsWith('\\'))
+        return folder + file;
+    return folder + '/' + file;
+}

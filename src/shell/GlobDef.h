@@ -33,6 +33,9 @@ int32_t CLng(double v);
 /// Sign of v: -1, 0 or +1.
 int16_t Sgn(double v);
 
+/// `folder` joined to `file` with exactly one separator ("/" unless the folder ends in one).
+QString JoinPath(const QString& folder, const QString& file);
+
 /// Shortest plain decimal text (no exponent) of a 32-bit float, up to 7 significant digits.
 QString FloatText(float v);
 

@@ -1,5 +1,7 @@
 #include "surface/ColorSwatch.h"
 
+#include "surface/CommonDialog.h"
+
 ColorSwatch::ColorSwatch(QWidget* parent) : QLabel(parent)
 {
     setFrameShape(QFrame::Box);
@@ -17,4 +19,12 @@ void ColorSwatch::setBackColor(Color c)
     p.setColor(QPalette::Window, q);
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
+}
+
+void ColorSwatch::ChooseColor(CommonDialog& picker)
+{
+    picker.DialogTitle = QStringLiteral("VOZ Color Selection");
+    picker.Flags = 1;
+    if (picker.ShowColor())
+        setBackColor(picker.color());
 }

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+class CommonDialog;
+
 /// A label with a border whose background shows a colour.
 class ColorSwatch : public QLabel {
     Q_OBJECT
@@ -13,6 +15,10 @@ public:
     Color BackColor() const { return m_color; }
     /// Shows `c` (only its low 24 bits count).
     void setBackColor(Color c);
+    /// Lets the user choose the swatch's colour with the options dialogs' colour picker
+    /// ("VOZ Color Selection", starting from the colour it last returned); a cancelled picker
+    /// leaves the swatch as it was.
+    void ChooseColor(CommonDialog& picker);
 
 private:
     Color m_color = 0;

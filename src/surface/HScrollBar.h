@@ -20,4 +20,7 @@ public:
 signals:
     void Change();
     void Scroll();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };

@@ -136,8 +136,16 @@ void ImageSurface::Cls()
 {
     m_image.fill(toRgb(m_backColor));
     if (!m_picture.isNull()) {
+        // Pictures are made at 15 twips to a pixel; they keep their size in scale units on
+        // screens of any density, so what is drawn over them still lines up.
+        const double scale = (m_mode == ScaleMode::Twips ? 15.0 / m_twipsX : 1.0) * m_dpr;
         QPainter p(&m_image);
-        p.drawImage(QPointF(0, 0), m_picture);
+        if (scale == 1.0) {
+            p.drawImage(QPointF(0, 0), m_picture);
+        } else {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(0, 0, m_picture.width() * scale, m_picture.height() * scale), m_picture);
+        }
     }
     m_currentX = 0;
     m_currentY = 0;
@@ -199,14 +207,21 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
     const double width = m_drawWidth * m_dpr;
     const QRect bounds = boundsOf(a.x(), a.y(), b.x(), b.y(), width + 2);
     if (box == LineBox::None && m_drawMode == DrawModeXor && width <= 1.0) {
-        const QRect clip = m_image.rect().adjusted(-1, -1, 1, 1);
         // Walking a line far outside the picture would take long; such lines go the general way.
+        // Lines that leave it by less than its own size (a molecule crossing the edge) are walked.
+        const QRect clip = m_image.rect().adjusted(-m_image.width(), -m_image.height(), m_image.width(), m_image.height());
         if (clip.contains(a.toPoint()) && clip.contains(b.toPoint())) {
             markDirty();
             xorThinLine(QPoint(int(std::lround(a.x())), int(std::lround(a.y()))),
                         QPoint(int(std::lround(b.x())), int(std::lround(b.y()))), pen.rgb());
             return;
         }
+    }
+    if (box == LineBox::None && m_drawMode != DrawModeXor && width == 1.0 && (a.x() == b.x() || a.y() == b.y())
+        && std::fabs(a.x() - b.x()) + std::fabs(a.y() - b.y()) >= 1.0) {
+        markDirty();
+        copyStraightLine(a, b, pen.rgb());
+        return;
     }
     if (box == LineBox::None) {
         drawFigure(bounds, [&](QPainter& p) {
@@ -319,9 +334,12 @@ void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
     const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
     const int stepX = x < b.x() ? 1 : -1, stepY = y < b.y() ? 1 : -1;
     int err = dx + dy;
+    // One pointer to the picture: asking for a scan line per pixel checks it for sharing each time.
+    uchar* const base = m_image.bits();
+    const qsizetype bytesPerLine = m_image.bytesPerLine();
     for (;;) {
         if (x >= 0 && y >= 0 && x < w && y < h)
-            reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] ^= bits;
+            reinterpret_cast<QRgb*>(base + qsizetype(y) * bytesPerLine)[x] ^= bits;
         if (x == b.x() && y == b.y())
             break;
         const int e2 = 2 * err;
@@ -333,6 +351,28 @@ void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
             err += dx;
             y += stepY;
         }
+    }
+}
+
+void ImageSurface::copyStraightLine(QPointF a, QPointF b, QRgb pen)
+{
+    // The pixels a painter sets for such a line: the one under each point of it, ends included.
+    const bool vertical = a.x() == b.x();
+    const double across = std::floor(vertical ? a.x() : a.y());
+    const double from = std::floor(std::min(vertical ? a.y() : a.x(), vertical ? b.y() : b.x()));
+    const double to = std::floor(std::max(vertical ? a.y() : a.x(), vertical ? b.y() : b.x()));
+    const int along = vertical ? m_image.height() : m_image.width();
+    if (across < 0 || across >= (vertical ? m_image.width() : m_image.height()) || to < 0 || from >= along)
+        return;
+    const int first = int(std::max(from, 0.0)), last = int(std::min(to, double(along - 1)));
+    uchar* const base = m_image.bits();
+    const qsizetype bytesPerLine = m_image.bytesPerLine();
+    const QRgb value = pen | 0xFF000000u;
+    if (vertical) {
+        for (int y = first; y <= last; ++y)
+            reinterpret_cast<QRgb*>(base + qsizetype(y) * bytesPerLine)[int(across)] = value;
+    } else {
+        std::fill_n(reinterpret_cast<QRgb*>(base + qsizetype(across) * bytesPerLine) + first, last - first + 1, value);
     }
 }
 

@@ -90,6 +90,8 @@ private:
     void xorBlit(const QImage& sprite, QPoint at);
     // A one-pixel line XOR-ed straight into the picture, each pixel once.
     void xorThinLine(QPoint a, QPoint b, QRgb pen);
+    // A one-pixel horizontal or vertical line, at least a pixel long, set straight into the picture.
+    void copyStraightLine(QPointF a, QPointF b, QRgb pen);
 
     struct SpriteKey {
         double radius;

@@ -53,13 +53,6 @@ float ScreenHeight()
 
 QString AppPath() { return QCoreApplication::applicationDirPath(); }
 
-QString JoinPath(const QString& folder, const QString& file)
-{
-    if (folder.endsWith('/') || folder.endsWith('\\'))
-        return folder + file;
-    return folder + '/' + file;
-}
-
 MemoryStatus GlobalMemoryStatus()
 {
     MemoryStatus m;

@@ -27,8 +27,6 @@ float ScreenHeight();
 
 /// Folder of the running program, as the system gives it (no trailing separator added).
 QString AppPath();
-/// `folder` joined to `file` with exactly one separator.
-QString JoinPath(const QString& folder, const QString& file);
 
 struct MemoryStatus {
     uint64_t TotalPhys = 0;

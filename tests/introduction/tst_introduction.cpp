@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "model/Particle.h"
+#include "model/SharedRandom.h"
+
 class tst_Introduction : public QObject {
     Q_OBJECT
 private slots:
@@ -48,6 +51,9 @@ private slots:
     void statusHints();
     void exitClosesTheWindow();
     void minimisedInsideTheMainWindow();
+    void particleDemonstration_data();
+    void particleDemonstration();
+    void particleDemonstrationWithoutPicture();
 
 private:
     QPushButton* button(int i) const
@@ -730,6 +736,69 @@ void tst_Introduction::minimisedInsideTheMainWindow()
     QTRY_VERIFY(m_window.isNull());
     QVERIFY(area.isVisible());
     QCOMPARE(StatusText(), QString("The Nimbulon - A Phyludic game"));
+}
+
+
+void tst_Introduction::particleDemonstration_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("liquid, page 6") << 6;
+    QTest::newRow("gas, page 8") << 8;
+}
+
+void tst_Introduction::particleDemonstration()
+{
+    QFETCH(int, page);
+    SharedRandom::seed(11);
+    goTo(2, page);
+    ParticleDemo& demo = m_window->demo();
+    QCOMPARE(demo.NoOfMolecules(), int16_t(30));
+    QVERIFY2(demo.PictureProblem().isEmpty(), qPrintable(demo.PictureProblem()));
+    QVERIFY(demo.MarkersOn());
+    QVERIFY(button(5)->isEnabled());
+
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QCOMPARE(button(5)->text(), QString("Finish"));
+    QVERIFY(button(5)->isEnabled());
+    QVERIFY(!button(3)->isEnabled());
+    QVERIFY(timer()->isActive());
+    timer()->stop();
+    const float x0 = demo.Molecules(1)->Xcoord(), y0 = demo.Molecules(1)->Ycoord();
+    for (int i = 0; i < 50; ++i)
+        m_window->Timer1_Timer();
+    QVERIFY(demo.Molecules(1)->Xcoord() != x0 || demo.Molecules(1)->Ycoord() != y0);
+    // While the partition stands, every molecule stays on its own side.
+    for (int k = 1; k <= demo.NoOfMolecules(); ++k)
+        QCOMPARE(demo.Molecules(k)->Xcoord() > ParticleDemo::Partition, demo.Side(k) == 1);
+
+    clickPicture(Qt::LeftButton, 2000, 3000);
+    QVERIFY(!demo.MarkersOn());
+
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QCOMPARE(button(5)->text(), QString("Simulation"));
+    QVERIFY(!timer()->isActive());
+    QVERIFY(!demo.Running());
+    QVERIFY(button(3)->isEnabled());
+}
+
+void tst_Introduction::particleDemonstrationWithoutPicture()
+{
+    delete m_window;
+    m_window = new frmIntroduction(nullptr, QStringLiteral("/nonexistent-folder"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    goTo(2, 6);
+    const QString text = m_window->findChild<QPlainTextEdit*>("txtIntro")->toPlainText();
+    QVERIFY2(text.contains("pot_t2.bmp") && text.contains("plain background"), qPrintable(text));
+    // The demonstration still runs.
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    timer()->stop();
+    const float x0 = m_window->demo().Molecules(3)->Xcoord();
+    for (int i = 0; i < 20; ++i)
+        m_window->Timer1_Timer();
+    QVERIFY(m_window->demo().Molecules(3)->Xcoord() != x0);
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QCOMPARE(button(5)->text(), QString("Simulation"));
 }
 
 QTEST_MAIN(tst_Introduction)

@@ -20,6 +20,8 @@ private slots:
     void maxMin();
     void roundingHalfToEven_data();
     void roundingHalfToEven();
+    void joinPath_data();
+    void joinPath();
     void floatText_data();
     void floatText();
     void centerFormTopLevel();
@@ -178,6 +180,23 @@ void tst_GlobDef::roundingHalfToEven()
     QCOMPARE(int(CInt(value)), rounded);
     if (std::fabs(value) < 30000)
         QCOMPARE(int(CLng(value)), rounded);
+}
+
+void tst_GlobDef::joinPath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain folder") << "/opt/nimbulo" << "/opt/nimbulo/nimbuloo.avi";
+    QTest::newRow("root ends in a separator") << "/" << "/nimbuloo.avi";
+    QTest::newRow("folder with separator") << "/opt/" << "/opt/nimbuloo.avi";
+    QTest::newRow("drive root") << "C:\\" << "C:\\nimbuloo.avi";
+}
+
+void tst_GlobDef::joinPath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(JoinPath(folder, "nimbuloo.avi"), path);
 }
 
 void tst_GlobDef::floatText_data()

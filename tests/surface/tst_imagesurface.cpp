@@ -232,6 +232,15 @@ void tst_ImageSurface::clsShowsBackgroundAndPicture()
     s.setPicture(QImage());
     s.Cls();
     QCOMPARE(pixel(s, 5, 5), RGB(10, 20, 30));
+
+    // On a denser screen the picture keeps its size in twips.
+    ImageSurface dense(50, 40, ImageSurface::ScaleMode::Twips, 7.5, 7.5);
+    dense.setPicture(picture);
+    dense.Cls();
+    const QPointF corner = dense.toDevice(20 * 15 - 1, 10 * 15 - 1);
+    QCOMPARE(pixel(dense, int(corner.x()), int(corner.y())), RGB(1, 2, 3));
+    const QPointF beyond = dense.toDevice(20 * 15 + 8, 10 * 15 + 8);
+    QCOMPARE(pixel(dense, int(beyond.x()), int(beyond.y())), RGB(255, 255, 255));
 }
 
 void tst_ImageSurface::windingPolygonFillsOverlap()

@@ -14,12 +14,12 @@ class tst_Toolkit : public QObject {
     Q_OBJECT
 private slots:
     void twips();
-    void joinPath_data();
-    void joinPath();
     void indexedName();
     void memoryStatus();
     void scrollBarEvents();
     void scrollBarDragScrollsThenChanges();
+    void scrollBarKeys_data();
+    void scrollBarKeys();
     void textBoxChangeAndTypedLength();
     void messageBoxResponder();
     void colourPickerRemembersAndCancelKeeps();
@@ -36,23 +36,6 @@ void tst_Toolkit::twips()
     QCOMPARE(Toolkit::PixelsX(1440), int(std::lround(1440 / tpp)));
     QCOMPARE(Toolkit::TwipsX(Toolkit::PixelsX(tpp * 100)), tpp * 100);
     QVERIFY(Toolkit::ScreenWidth() > 0 && Toolkit::ScreenHeight() > 0);
-}
-
-void tst_Toolkit::joinPath_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("plain folder") << "/opt/nimbulo" << "/opt/nimbulo/nimbuloo.avi";
-    QTest::newRow("root ends in a separator") << "/" << "/nimbuloo.avi";
-    QTest::newRow("folder with separator") << "/opt/" << "/opt/nimbuloo.avi";
-    QTest::newRow("drive root") << "C:\\" << "C:\\nimbuloo.avi";
-}
-
-void tst_Toolkit::joinPath()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, path);
-    QCOMPARE(Toolkit::JoinPath(folder, "nimbuloo.avi"), path);
 }
 
 void tst_Toolkit::indexedName() { QCOMPARE(Toolkit::IndexedName("cmdCommand", 5), QString("cmdCommand(5)")); }
@@ -96,6 +79,32 @@ void tst_Toolkit::scrollBarDragScrollsThenChanges()
     bar.setSliderDown(false);
     QCOMPARE(change.count(), 1);
     QCOMPARE(bar.value(), 40);
+}
+
+void tst_Toolkit::scrollBarKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::newRow("right steps up") << int(Qt::Key_Right) << 51;
+    QTest::newRow("left steps down") << int(Qt::Key_Left) << 49;
+    QTest::newRow("page down pages up") << int(Qt::Key_PageDown) << 60;
+    QTest::newRow("page up pages down") << int(Qt::Key_PageUp) << 40;
+    QTest::newRow("home to the minimum") << int(Qt::Key_Home) << 0;
+    QTest::newRow("end to the maximum") << int(Qt::Key_End) << 100;
+}
+
+void tst_Toolkit::scrollBarKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, value);
+    HScrollBar bar;
+    bar.setRange(0, 100);
+    bar.setLargeChange(10);
+    bar.setValue(50);
+    QSignalSpy change(&bar, &HScrollBar::Change);
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(bar.Value(), value);
+    QCOMPARE(change.count(), 1);
 }
 
 void tst_Toolkit::textBoxChangeAndTypedLength()

@@ -1,0 +1,180 @@
+#pragma once
+#include "model/Gas.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class HScrollBar;
+class PictureBox;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class StaticShape;
+
+/// The Microscopic View: three gas samples, magnified pieces of the balloon's left, right and
+/// top wall, stepped together from a timer. The impulses their molecules give the walls are
+/// summed into current and mean forces, two force bars and a grid that drifts behind the
+/// balloon's picture, so that the balloon is seen to move the way the net force pushes it.
+class frmMicroView : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMicroView(QWidget* parent = nullptr);
+    ~frmMicroView() override;
+
+    /// Sample 0 (left wall), 1 (right wall) or 2 (top wall); null once released.
+    const Gas* Sample(int Index) const;
+    PictureBox* picDraw(int Index) const;
+    QTimer* SimulationTimer() const { return m_SimulationTimer; }
+
+    // Force statistics since the last start or clear.
+    int64_t NoOfSnapshots() const { return m_NoOfSnapshots; }
+    void setNoOfSnapshots(int64_t v) { m_NoOfSnapshots = v; }
+    double SumFLeft() const { return m_SumFLeft; }
+    double SumFRight() const { return m_SumFRight; }
+    double SumFTop() const { return m_SumFTop; }
+    double SumFBottom() const { return m_SumFBottom; }
+    float MaxFx() const { return m_MaxFx; }
+    float MaxFy() const { return m_MaxFy; }
+    /// How far the grid behind the balloon has been shifted, in twips.
+    float GridOffsetX() const { return m_GridOffsetX; }
+    void setGridOffsetX(float v) { m_GridOffsetX = v; }
+    float GridOffsetY() const { return m_GridOffsetY; }
+    void setGridOffsetY(float v) { m_GridOffsetY = v; }
+    /// Corner `i` (0 to 3) of the force bar drawn last, in the indicator's pixels.
+    QPoint SquarePoints(int i) const { return m_SquarePoints[size_t(i & 3)]; }
+
+    /// Pattern "#0.0#": at least one digit before the point, one or two after it.
+    static QString FormatForce(double v);
+
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload(int& Cancel);
+    void InitialiseProgram();
+    void DestroySample();
+
+    void cmdCommand_Click(int Index);
+    void SimulationTimer_Timer();
+    void picDraw_Paint(int Index);
+    void HScrMass_Change();
+    void HScrRadius_Change();
+    void HScrRadius_Scroll();
+    void HScrTemp_Change();
+    void HScrTemp_Scroll();
+    void HScrdt_Change();
+    void HScrdt_Scroll();
+    void HScrNoOfMolecules_Change(int Index);
+    void HScrNoOfMolecules_Scroll(int Index);
+    void chkFilledMolecules_Click();
+    void ChkRandomDrawColor_Click();
+    void chkDrawCenterLine_Click();
+    void chkDrawGrid_Click();
+    void ChkLeaveTrail_Click();
+    void ChkPerturbation_Click();
+    void ChkObserveSingleMolecule_Click();
+
+    /// Shows one tick's forces: current and mean values, the two bars, the grid's drift.
+    void UpdateForceIndicators(const float& FLeft, const float& FRight, const float& FTop, const float& FBottom);
+    /// Redraws the grid behind the balloon at the current offsets.
+    void DrawMacroGrid();
+    /// The grid offset moved by `step` twips, wrapped to the range of one grid spacing each way.
+    static float MoveGrid(float offset, double step);
+    /// The bar of `value` (-0.5 to 0.5 of the box) from the middle of the box: indicator 0 the
+    /// vertical box, 1 the horizontal one.
+    void DrawSquare(int16_t Indicator, PictureBox* box, float& value);
+    /// Restarts the count and the sums, keeping the bars' scale and the grid.
+    void InitialiseCounters();
+    /// Restarts the count, the sums and the bars' scale.
+    void ClearHistory();
+    /// Writes the force texts of the latest tick into their labels. Ticks come far faster than
+    /// the screen is refreshed, so the labels take their texts with a frame of the pictures, at
+    /// most once every `LabelInterval` milliseconds.
+    void ShowForceLabels();
+    static constexpr int LabelInterval = 80;
+
+    /// The client area, in twips.
+    static constexpr float ClientWidth = 15000;
+    static constexpr float ClientHeight = 8880;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum ForceText { CurrentLeft, CurrentRight, CurrentTop, MeanLeft, MeanRight, MeanTop, MeanX, MeanY, ForceTextCount };
+
+    void BuildControls();
+    void BuildMacroShapes();
+    QWidget* OuterWindow();
+    // Applies f to every sample still held, in index order.
+    void ForEachSample(const std::function<void(Gas&)>& f);
+    // Sets a scroll bar as the user would; a value it already holds is applied all the same.
+    void SetBarValue(HScrollBar* bar, int value, const std::function<void()>& handler);
+    void SetForceText(ForceText which, const QString& text);
+    void WatchPaintingWindow();
+
+    std::array<std::unique_ptr<Gas>, 3> m_Sample;
+
+    // Force statistics. The count is 64 bits wide: a classroom display may run for weeks.
+    int64_t m_NoOfSnapshots = 0;
+    double m_SumFLeft = 0, m_SumFRight = 0, m_SumFTop = 0, m_SumFBottom = 0;
+    float m_MaxFx = 0, m_MaxFy = 0;
+    float m_GridOffsetX = 0, m_GridOffsetY = 0;
+    std::array<QPoint, 4> m_SquarePoints{};
+
+    std::array<QGroupBox*, 3> fraDraw{};
+    std::array<PictureBox*, 3> m_picDraw{};
+    HScrollBar* HScrMass = nullptr;
+    QLabel* lblMass = nullptr;
+    HScrollBar* HScrRadius = nullptr;
+    QLabel* lblRadius = nullptr;
+    HScrollBar* HScrTemp = nullptr;
+    QLabel* lblTemp = nullptr;
+    HScrollBar* HScrdt = nullptr;
+    QLabel* lbldt = nullptr;
+    std::array<HScrollBar*, 2> HScrNoOfMolecules{};
+    std::array<QLabel*, 2> lblNoOfMolecules{};
+    QCheckBox* chkFilledMolecules = nullptr;
+    QCheckBox* ChkRandomDrawColor = nullptr;
+    QCheckBox* ChkPerturbation = nullptr;
+    QCheckBox* ChkLeaveTrail = nullptr;
+    QCheckBox* ChkObserveSingleMolecule = nullptr;
+    QCheckBox* chkDrawCenterLine = nullptr;
+    QCheckBox* chkDrawGrid = nullptr;
+    std::array<QPushButton*, 3> cmdCommand{};
+    QButtonGroup* m_commands = nullptr;
+    QTimer* m_SimulationTimer = nullptr;
+    std::array<QGroupBox*, 4> fraCalculations{};
+    std::array<QLabel*, 2> lblCurrentFx{};
+    std::array<QLabel*, 2> lblMeanFx{};
+    QLabel* lblCurrentFy = nullptr;
+    QLabel* lblMeanFy = nullptr;
+    QLabel* lblFxMeanTotal = nullptr;
+    QLabel* lblFyMeanTotal = nullptr;
+    QGroupBox* fraMacroView = nullptr;
+    PictureBox* picMacroView = nullptr;
+    PictureBox* picForceXIndicator = nullptr;
+    PictureBox* picForceYIndicator = nullptr;
+
+    std::array<QLabel*, ForceTextCount> m_forceLabels{};
+    std::array<QString, ForceTextCount> m_forceTexts;
+    bool m_forceTextsPending = false;
+    QTimer* m_labelFrame = nullptr;
+    QElapsedTimer m_labelClock;
+    QPointer<QWidget> m_paintingWindow;
+    QPointer<QWidget> m_centredFrame;
+    QImage m_balloonPicture;
+};

@@ -1,0 +1,787 @@
+#include "microview/StaticShape.h"
+#include "microview/frmMicroView.h"
+#include "model/SharedRandom.h"
+#include "shell/GlobDef.h"
+#include "surface/HScrollBar.h"
+#include "surface/PictureBox.h"
+#include "surface/Toolkit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+class tst_MicroView : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void afterOpening();
+    void controlTexts_data();
+    void controlTexts();
+    void forceLabelsStartWithTheirCaptions();
+    void parameterBarsReachTheSamples();
+    void draggingAppliesContinuouslyExceptMass();
+    void timeStepEnds_data();
+    void timeStepEnds();
+    void simulatePauseSimulate();
+    void rowsChangedWhileRunning();
+    void ticksCollectEachWallsImpulse();
+    void checkBoxesSetEverySample_data();
+    void checkBoxesSetEverySample();
+    void observeMoleculeDisablesColourOptions();
+    void repaintRedrawsOnlyItsSample();
+    void exitReleasesSamplesAndStops();
+    void exitClosesTheSubWindow();
+
+    void formatForce_data();
+    void formatForce();
+    void firstTickMeansEqualCurrents_data();
+    void firstTickMeansEqualCurrents();
+    void labelsFollowWithinAFrame();
+    void equalAndOppositeForcesDoNotDrift();
+    void constantTopForce();
+    void gridWraps_data();
+    void gridWraps();
+    void gridKeepsMovingWhenTheStepExceedsTheSpacing();
+    void clearHistoryRestartsScale();
+    void countGoesPast32Bits();
+    void macroGridAndBalloon();
+
+private:
+    template <class T> T* child(const QString& name)
+    {
+        T* c = m_w->findChild<T*>(name);
+        if (!c)
+            qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+    QString text(const QString& name) { return child<QLabel>(name)->text(); }
+    void click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+    // Pixels of the surface's picture in a colour.
+    static int countColour(const ImageSurface& s, QRgb colour, QRect area = QRect());
+
+    std::unique_ptr<frmMicroView> m_w;
+};
+
+int tst_MicroView::countColour(const ImageSurface& s, QRgb colour, QRect area)
+{
+    const QImage& img = s.image();
+    if (area.isNull())
+        area = img.rect();
+    area &= img.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                ++n;
+    return n;
+}
+
+void tst_MicroView::init()
+{
+    SharedRandom::seed(7);
+    m_w = std::make_unique<frmMicroView>();
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+}
+
+void tst_MicroView::cleanup()
+{
+    m_w.reset();
+    SharedRandom::useClock();
+}
+
+void tst_MicroView::afterOpening()
+{
+    QCOMPARE(m_w->windowTitle(), QString("Microscopic View of Gas"));
+    QCOMPARE(text("lblMass"), QString("m=10"));
+    QCOMPARE(text("lblRadius"), QString("R=70"));
+    QCOMPARE(text("lblTemp"), QString("T=293"));
+    QCOMPARE(child<QLabel>("lblTemp")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(text("lbldt"), QString("dt=0.1"));
+    QCOMPARE(text("lblNoOfMolecules(0)"), QString("Nx=3"));
+    QCOMPARE(text("lblNoOfMolecules(1)"), QString("Ny=3"));
+    QCOMPARE(child<QPushButton>("cmdCommand(1)")->text(), QString("Simulate"));
+    QVERIFY(child<QPushButton>("cmdCommand(1)")->toolTip().isEmpty());
+    QVERIFY(!m_w->SimulationTimer()->isActive());
+    QCOMPARE(m_w->SimulationTimer()->interval(), 1);
+    QCOMPARE(m_w->SimulationTimer()->timerType(), Qt::PreciseTimer);
+    QCOMPARE(m_w->MaxFx(), 1.0f);
+    QCOMPARE(m_w->MaxFy(), 1.0f);
+
+    for (int i = 0; i < 3; ++i) {
+        const Gas* g = m_w->Sample(i);
+        QVERIFY(g);
+        const ImageSurface& s = m_w->picDraw(i)->surface();
+        QCOMPARE(g->Wall(), int16_t(i));
+        const float wc = i == 0 ? s.ScaleWidth() / 3 : i == 1 ? 2 * s.ScaleWidth() / 3 : s.ScaleHeight() / 3;
+        QCOMPARE(g->WallCoord(), wc);
+        QCOMPARE(g->MoleculesMass(), int16_t(10));
+        QCOMPARE(g->radius(), int16_t(70));
+        QCOMPARE(g->Temperature(), int16_t(293));
+        QCOMPARE(g->MaxV(), int16_t(294));
+        QCOMPARE(g->TimeStep(), 0.1f);
+        QCOMPARE(g->ColumnsOfMolecules(), int16_t(3));
+        QCOMPARE(g->RowsOfMolecules(), int16_t(3));
+        QCOMPARE(g->NoOfMolecules(), int16_t(9));
+        QCOMPARE(g->SolidLiquidTemperature(), int16_t(100));
+        QCOMPARE(g->LiquidGasTemperature(), int16_t(200));
+        QCOMPARE(g->EquilibriumTemperature(), int16_t(165));
+        QCOMPARE(g->MoleculesKapaX() + g->MoleculesKapaY() + g->LatticeKapaX() + g->LatticeKapaY(), 0);
+        QCOMPARE(g->ExternalForceX() + g->ExternalForceY(), 0);
+        QVERIFY(!g->FilledMolecules() && !g->RandomDrawColor() && !g->GridOn() && !g->Perturbation()
+                && !g->LeaveTrail() && !g->DrawCenterLine() && !g->ObserveSingleMolecule());
+        for (int k = 1; k <= 9; ++k) {
+            const Particle* p = g->Molecules(k);
+            QVERIFY(p);
+            // Built at its site, at the thermal speed, with the window's mass.
+            QCOMPARE(p->Xcoord(), p->OriginalXCenter());
+            QCOMPARE(std::fabs(p->Vx()), 294.0f);
+            QCOMPARE(p->mass(), 10.0f);
+        }
+        // Drawn: the region beyond the wall grey and the molecules red on white.
+        QVERIFY(countColour(s, qRgb(200, 200, 200)) > s.pixelWidth() * s.pixelHeight() / 4);
+        QVERIFY(countColour(s, qRgb(255, 0, 0)) > 9 * 10);
+        QVERIFY(s.DrawMode() == DrawModeXor);
+    }
+}
+
+void tst_MicroView::controlTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("left frame") << "fraDraw(0)" << "Left Wall" << "";
+    QTest::newRow("right frame") << "fraDraw(1)" << "Right Wall" << "";
+    QTest::newRow("top frame") << "fraDraw(2)" << "Top Wall" << "";
+    for (int i = 0; i < 3; ++i)
+        QTest::addRow("picture %d", i) << Toolkit::IndexedName("picDraw", i) << ""
+                                       << "Microscopic view of gas molecules' movement";
+    QTest::newRow("mass") << "lblMass" << "m=10" << "Molecules' mass";
+    QTest::newRow("radius") << "lblRadius" << "R=70" << "Molecules' radius";
+    QTest::newRow("temperature") << "lblTemp" << "T=293" << "Temperature of sample (K)";
+    QTest::newRow("time step, quoted") << "lbldt" << "dt=0.1" << "Time \"step\" of simulation";
+    QTest::newRow("columns") << "lblNoOfMolecules(0)" << "Nx=3" << "# of columns of molecules";
+    QTest::newRow("rows") << "lblNoOfMolecules(1)" << "Ny=3" << "# of rows of molecules";
+    QTest::newRow("compact, quoted") << "chkFilledMolecules" << "\"Compact\" molecules" << "Check to draw solid molecules";
+    QTest::newRow("random colour, two blanks") << "ChkRandomDrawColor" << "Random Draw  Color"
+                                               << "Check to draw molecules in random colors";
+    QTest::newRow("perturbation") << "ChkPerturbation" << "Perturbation"
+                                  << "Check to introduce perturbation in the molecules' movement";
+    QTest::newRow("trail") << "ChkLeaveTrail" << "Track movement" << "Check to make molecules' paths visible";
+    QTest::newRow("observe") << "ChkObserveSingleMolecule" << "Observe Molecule"
+                             << "Check to observe a single molecules of the sample";
+    QTest::newRow("bond") << "chkDrawCenterLine" << "Draw molecule distance"
+                          << "Check to draw molecules' current distance from lattice positions";
+    QTest::newRow("grid") << "chkDrawGrid" << "Draw Grid" << "Check to draw lattice grid";
+    QTest::newRow("exit") << "cmdCommand(0)" << "Exit" << "Click to exit";
+    QTest::newRow("clear") << "cmdCommand(2)" << "Clear history" << "Click to restart calculations of mean force values";
+    QTest::newRow("totals") << "fraCalculations(0)" << "Calculations of Totals" << "";
+    QTest::newRow("left calculations") << "fraCalculations(1)" << "Left Wall Calculations" << "";
+    QTest::newRow("top calculations") << "fraCalculations(2)" << "Top Wall Calculations" << "";
+    QTest::newRow("right calculations") << "fraCalculations(3)" << "Right Wall Calculations" << "";
+    QTest::newRow("left current") << "lblCurrentFx(0)" << "  Fx =" << "Current value of force on left wall";
+    QTest::newRow("right current") << "lblCurrentFx(1)" << "  Fx =" << "Current value of force on right wall";
+    QTest::newRow("left mean") << "lblMeanFx(0)" << "<Fx> =" << "Mean value of force on left wall";
+    QTest::newRow("right mean") << "lblMeanFx(1)" << "<Fx> =" << "Mean value of force on right wall";
+    QTest::newRow("top current") << "lblCurrentFy" << "  Fy =" << "Current value of force on top wall";
+    QTest::newRow("top mean") << "lblMeanFy" << "<Fy> =" << "Mean value of force on top wall";
+    QTest::newRow("horizontal total") << "lblFxMeanTotal" << "<Fx> =" << "Mean value (in time) of horizontal force";
+    QTest::newRow("vertical total") << "lblFyMeanTotal" << "<Fy> =" << "Mean value (in time) of vertical force";
+    QTest::newRow("macro frame") << "fraMacroView" << "Macroscopic Movement" << "";
+    QTest::newRow("macro picture") << "picMacroView" << "" << "Macroscopic view of Nimbulo's direction of movement";
+    QTest::newRow("horizontal bar") << "picForceXIndicator" << "" << "Horizontal force indicator";
+    QTest::newRow("vertical bar") << "picForceYIndicator" << "" << "Vertical force indicator";
+}
+
+void tst_MicroView::controlTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    QWidget* c = child<QWidget>(name);
+    QString shown;
+    if (auto* f = qobject_cast<QGroupBox*>(c))
+        shown = f->title();
+    else if (c->metaObject()->indexOfProperty("text") >= 0)
+        shown = c->property("text").toString();
+    QCOMPARE(shown, caption);
+    QCOMPARE(c->toolTip(), tip);
+    QVERIFY(c->isVisibleTo(m_w.get()));
+    // Inside the window and not hidden under a neighbour of the same parent.
+    QVERIFY(m_w->rect().contains(QRect(c->mapTo(m_w.get(), QPoint(0, 0)), c->size())));
+    for (QWidget* sibling : c->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (sibling != c && !sibling->objectName().isEmpty() && sibling->isVisibleTo(m_w.get()))
+            QVERIFY2(!sibling->geometry().intersects(c->geometry()), qPrintable(sibling->objectName()));
+}
+
+void tst_MicroView::forceLabelsStartWithTheirCaptions()
+{
+    // Labels are laid out as plain text: a caption such as "<Fx> =" is not taken for markup.
+    QLabel* mean = child<QLabel>("lblMeanFx(0)");
+    QCOMPARE(mean->textFormat(), Qt::PlainText);
+    QVERIFY(mean->sizeHint().width() > mean->fontMetrics().horizontalAdvance("Fx ="));
+    // Waiting a frame shows nothing new before the first tick.
+    QTest::qWait(2 * PictureBox::FrameInterval);
+    QCOMPARE(text("lblFyMeanTotal"), QString("<Fy> ="));
+    QCOMPARE(text("lblCurrentFy"), QString("  Fy ="));
+}
+
+void tst_MicroView::parameterBarsReachTheSamples()
+{
+    // A click on the right arrow adds the small change, a click in the trough the large one.
+    auto* mass = child<HScrollBar>("HScrMass");
+    QTest::mouseClick(mass, Qt::LeftButton, {}, QPoint(mass->width() - 4, mass->height() / 2));
+    QCOMPARE(text("lblMass"), QString("m=11"));
+    auto* temp = child<HScrollBar>("HScrTemp");
+    QCOMPARE(temp->LargeChange(), 10);
+    QTest::mouseClick(temp, Qt::LeftButton, {}, QPoint(temp->width() - 30, temp->height() / 2));
+    QCOMPARE(text("lblTemp"), QString("T=303"));
+    QCOMPARE(child<QLabel>("lblTemp")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    auto* radius = child<HScrollBar>("HScrRadius");
+    QTest::keyClick(radius, Qt::Key_End);
+    QCOMPARE(text("lblRadius"), QString("R=150"));
+    for (int i = 0; i < 3; ++i) {
+        const Gas* g = m_w->Sample(i);
+        QCOMPARE(g->MoleculesMass(), int16_t(11));
+        QCOMPARE(g->Molecules(9)->mass(), 11.0f);
+        QCOMPARE(g->Temperature(), int16_t(303));
+        QCOMPARE(g->MaxV(), int16_t(304));
+        QCOMPARE(g->radius(), int16_t(150));
+        QCOMPARE(g->Molecules(1)->radius(), int16_t(150));
+    }
+    // The ranges of the bars.
+    QCOMPARE(mass->Min(), 1);
+    QCOMPARE(mass->Max(), 500);
+    QCOMPARE(radius->Min(), 10);
+    QCOMPARE(radius->Max(), 150);
+    QCOMPARE(temp->Min(), 290);
+    QCOMPARE(temp->Max(), 330);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(child<HScrollBar>(Toolkit::IndexedName("HScrNoOfMolecules", i))->Min(), 1);
+        QCOMPARE(child<HScrollBar>(Toolkit::IndexedName("HScrNoOfMolecules", i))->Max(), 5);
+    }
+}
+
+void tst_MicroView::draggingAppliesContinuouslyExceptMass()
+{
+    auto* radius = child<HScrollBar>("HScrRadius");
+    radius->setSliderDown(true);
+    radius->setSliderPosition(120);
+    QCOMPARE(text("lblRadius"), QString("R=120"));
+    QCOMPARE(m_w->Sample(2)->radius(), int16_t(120));
+    radius->setSliderDown(false);
+    QCOMPARE(radius->value(), 120);
+
+    auto* columns = child<HScrollBar>("HScrNoOfMolecules(0)");
+    columns->setSliderDown(true);
+    columns->setSliderPosition(2);
+    QCOMPARE(text("lblNoOfMolecules(0)"), QString("Nx=2"));
+    QCOMPARE(m_w->Sample(1)->NoOfMolecules(), int16_t(6));
+    QVERIFY(m_w->Sample(1)->Molecules(6));
+    columns->setSliderDown(false);
+
+    auto* mass = child<HScrollBar>("HScrMass");
+    mass->setSliderDown(true);
+    mass->setSliderPosition(300);
+    QCOMPARE(text("lblMass"), QString("m=10"));
+    QCOMPARE(m_w->Sample(0)->MoleculesMass(), int16_t(10));
+    mass->setSliderDown(false);
+    QCOMPARE(text("lblMass"), QString("m=300"));
+    QCOMPARE(m_w->Sample(0)->MoleculesMass(), int16_t(300));
+}
+
+void tst_MicroView::timeStepEnds_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<float>("dt");
+    QTest::newRow("lowest") << int(Qt::Key_Home) << "dt=0.01" << 0.01f;
+    QTest::newRow("highest") << int(Qt::Key_End) << "dt=0.5" << 0.5f;
+}
+
+void tst_MicroView::timeStepEnds()
+{
+    QFETCH(int, key);
+    QFETCH(QString, label);
+    QFETCH(float, dt);
+    QTest::keyClick(child<HScrollBar>("HScrdt"), Qt::Key(key));
+    QCOMPARE(text("lbldt"), label);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_w->Sample(i)->TimeStep(), dt);
+}
+
+void tst_MicroView::simulatePauseSimulate()
+{
+    auto* run = child<QPushButton>("cmdCommand(1)");
+    QTest::mouseClick(run, Qt::LeftButton);
+    QCOMPARE(run->text(), QString("Pause"));
+    QCOMPARE(run->toolTip(), QString("Click to pause simulation"));
+    QVERIFY(m_w->SimulationTimer()->isActive());
+    QTRY_VERIFY(m_w->NoOfSnapshots() >= 20);
+    const float maxFy = m_w->MaxFy();
+
+    QTest::mouseClick(run, Qt::LeftButton);
+    QCOMPARE(run->text(), QString("Simulate"));
+    QCOMPARE(run->toolTip(), QString("Click to begin simulation"));
+    QVERIFY(!m_w->SimulationTimer()->isActive());
+    const int64_t counted = m_w->NoOfSnapshots();
+    const float x = m_w->Sample(0)->Molecules(1)->Xcoord();
+    const float gridY = m_w->GridOffsetY();
+    QTest::qWait(30);
+    // Paused: nothing moves and the count stands.
+    QCOMPARE(m_w->NoOfSnapshots(), counted);
+    QCOMPARE(m_w->Sample(0)->Molecules(1)->Xcoord(), x);
+    QCOMPARE(m_w->GridOffsetY(), gridY);
+
+    // Simulating again restarts the means but keeps the bars' scale and the molecules.
+    QTest::mouseClick(run, Qt::LeftButton);
+    QCOMPARE(run->text(), QString("Pause"));
+    QCOMPARE(m_w->NoOfSnapshots(), int64_t(0));
+    QCOMPARE(m_w->SumFLeft() + m_w->SumFRight() + m_w->SumFTop() + m_w->SumFBottom(), 0.0);
+    QCOMPARE(m_w->MaxFy(), maxFy);
+    QCOMPARE(m_w->Sample(0)->Molecules(1)->Xcoord(), x);
+    QTRY_VERIFY(m_w->NoOfSnapshots() > 0);
+    QVERIFY(m_w->NoOfSnapshots() < counted + 1000);
+}
+
+void tst_MicroView::rowsChangedWhileRunning()
+{
+    QTest::mouseClick(child<QPushButton>("cmdCommand(1)"), Qt::LeftButton);
+    QTRY_VERIFY(m_w->NoOfSnapshots() > 5);
+    QTest::keyClick(child<HScrollBar>("HScrNoOfMolecules(1)"), Qt::Key_End);
+    QCOMPARE(text("lblNoOfMolecules(1)"), QString("Ny=5"));
+    for (int i = 0; i < 3; ++i) {
+        const Gas* g = m_w->Sample(i);
+        QCOMPARE(g->RowsOfMolecules(), int16_t(5));
+        QCOMPARE(g->NoOfMolecules(), int16_t(15));
+        for (int k = 1; k <= 15; ++k) {
+            QVERIFY(g->Molecules(k));
+            // Rebuilt: every molecule back at its site.
+            QCOMPARE(g->Molecules(k)->Xcoord(), g->Molecules(k)->OriginalXCenter());
+            QCOMPARE(g->Molecules(k)->Ycoord(), g->Molecules(k)->OriginalYCenter());
+        }
+    }
+    // The next ticks step the rebuilt samples.
+    const int64_t before = m_w->NoOfSnapshots();
+    QTRY_VERIFY(m_w->NoOfSnapshots() > before + 3);
+    QVERIFY(m_w->Sample(2)->Molecules(15)->Ycoord() != m_w->Sample(2)->Molecules(15)->OriginalYCenter());
+}
+
+void tst_MicroView::ticksCollectEachWallsImpulse()
+{
+    m_w->InitialiseCounters();
+    for (int t = 0; t < 400; ++t)
+        m_w->SimulationTimer_Timer();
+    QCOMPARE(m_w->NoOfSnapshots(), int64_t(400));
+    // Each sample adds only to its own wall; nothing strikes the bottom.
+    QVERIFY(m_w->SumFLeft() < 0);
+    QVERIFY(m_w->SumFRight() > 0);
+    QVERIFY(m_w->SumFTop() < 0);
+    QCOMPARE(m_w->SumFBottom(), 0.0);
+    // A strike gives at most twice a molecule's speed; nine molecules cannot give more per tick.
+    const double most = 400.0 * 9 * 2 * 2 * 294;
+    QVERIFY(std::fabs(m_w->SumFLeft()) < most && m_w->SumFRight() < most && std::fabs(m_w->SumFTop()) < most);
+    // The grid followed the totals.
+    QVERIFY(m_w->GridOffsetY() != 0.0f);
+}
+
+void tst_MicroView::checkBoxesSetEverySample_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("redraws");
+    QTest::newRow("compact molecules") << "chkFilledMolecules" << 0 << true;
+    QTest::newRow("random colours") << "ChkRandomDrawColor" << 1 << true;
+    QTest::newRow("molecule distance") << "chkDrawCenterLine" << 2 << true;
+    QTest::newRow("grid") << "chkDrawGrid" << 3 << true;
+    QTest::newRow("track movement") << "ChkLeaveTrail" << 4 << false;
+    QTest::newRow("perturbation") << "ChkPerturbation" << 5 << false;
+}
+
+void tst_MicroView::checkBoxesSetEverySample()
+{
+    QFETCH(QString, name);
+    QFETCH(int, flag);
+    QFETCH(bool, redraws);
+    const auto flagOf = [flag](const Gas* g) {
+        const bool flags[] = {g->FilledMolecules(), g->RandomDrawColor(), g->DrawCenterLine(),
+                              g->GridOn(),          g->LeaveTrail(),      g->Perturbation()};
+        return flags[flag];
+    };
+    long figures[3];
+    for (int i = 0; i < 3; ++i)
+        figures[i] = m_w->picDraw(i)->surface().figureCount();
+    QCheckBox* box = child<QCheckBox>(name);
+    click(box);
+    QVERIFY(box->isChecked());
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(flagOf(m_w->Sample(i)));
+        QCOMPARE(m_w->picDraw(i)->surface().figureCount() != figures[i], redraws);
+    }
+    click(box);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!flagOf(m_w->Sample(i)));
+}
+
+void tst_MicroView::observeMoleculeDisablesColourOptions()
+{
+    QCheckBox* filled = child<QCheckBox>("chkFilledMolecules");
+    QCheckBox* random = child<QCheckBox>("ChkRandomDrawColor");
+    QCheckBox* observe = child<QCheckBox>("ChkObserveSingleMolecule");
+    click(filled);
+    click(observe);
+    QVERIFY(!filled->isEnabled());
+    QVERIFY(!random->isEnabled());
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(m_w->Sample(i)->ObserveSingleMolecule());
+        QCOMPARE(m_w->Sample(i)->Molecules(1)->color(), RGB(0, 0, 255));
+        QCOMPARE(m_w->Sample(i)->Molecules(2)->color(), RGB(255, 0, 0));
+    }
+    // A disabled option cannot be clicked.
+    click(random);
+    QVERIFY(!random->isChecked());
+    click(observe);
+    QVERIFY(filled->isEnabled());
+    QVERIFY(random->isEnabled());
+    QVERIFY(filled->isChecked());
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!m_w->Sample(i)->ObserveSingleMolecule());
+        QVERIFY(m_w->Sample(i)->FilledMolecules());
+        QCOMPARE(m_w->Sample(i)->Molecules(1)->color(), RGB(255, 0, 0));
+    }
+}
+
+void tst_MicroView::repaintRedrawsOnlyItsSample()
+{
+    long figures[3];
+    for (int i = 0; i < 3; ++i)
+        figures[i] = m_w->picDraw(i)->surface().figureCount();
+    emit m_w->picDraw(1)->Paint();
+    QCOMPARE(m_w->picDraw(0)->surface().figureCount(), figures[0]);
+    // The wall region, the wall and nine molecules.
+    QVERIFY(m_w->picDraw(1)->surface().figureCount() >= figures[1] + 11);
+    QCOMPARE(m_w->picDraw(2)->surface().figureCount(), figures[2]);
+}
+
+void tst_MicroView::exitReleasesSamplesAndStops()
+{
+    QTest::mouseClick(child<QPushButton>("cmdCommand(1)"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("cmdCommand(0)"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!m_w->Sample(i));
+    QVERIFY(!m_w->isVisible());
+    QVERIFY(!m_w->SimulationTimer()->isActive());
+    // Whatever still arrives finds no sample and does no harm.
+    m_w->SimulationTimer_Timer();
+    m_w->picDraw_Paint(0);
+    QTest::keyClick(child<HScrollBar>("HScrNoOfMolecules(0)"), Qt::Key_End);
+    QCOMPARE(m_w->NoOfSnapshots(), int64_t(1));
+}
+
+void tst_MicroView::exitClosesTheSubWindow()
+{
+    m_w.reset();
+    QMdiArea area;
+    area.resize(1280, 1000);
+    QPointer<frmMicroView> view = new frmMicroView;
+    QPointer<QMdiSubWindow> sub = area.addSubWindow(view);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    sub->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QCOMPARE(sub->windowIcon().isNull(), false);
+    QTest::mouseClick(view->findChild<QPushButton*>("cmdCommand(1)"), Qt::LeftButton);
+    QTest::qWait(10);
+    QTest::mouseClick(view->findChild<QPushButton*>("cmdCommand(0)"), Qt::LeftButton);
+    QTRY_VERIFY(!sub);
+    QVERIFY(!view);
+    QVERIFY(area.subWindowList().isEmpty());
+}
+
+void tst_MicroView::formatForce_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 3.0 << "3.0";
+    QTest::newRow("two decimals") << 12.25 << "12.25";
+    QTest::newRow("one decimal") << 0.5 << "0.5";
+    QTest::newRow("zero") << 0.0 << "0.0";
+    QTest::newRow("negative") << -600.0 << "-600.0";
+    QTest::newRow("rounded to two") << -3.456 << "-3.46";
+    QTest::newRow("half away from zero") << 0.125 << "0.13";
+    QTest::newRow("second decimal zero after rounding") << 2.996 << "3.0";
+    QTest::newRow("small") << 0.05 << "0.05";
+    QTest::newRow("tiny negative has no sign") << -0.001 << "0.0";
+    QTest::newRow("large") << 123456.7 << "123456.7";
+}
+
+void tst_MicroView::formatForce()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(frmMicroView::FormatForce(value), text);
+}
+
+void tst_MicroView::firstTickMeansEqualCurrents_data()
+{
+    QTest::addColumn<float>("left");
+    QTest::addColumn<float>("right");
+    QTest::addColumn<float>("top");
+    QTest::newRow("strikes on every wall") << -588.0f << 590.5f << -600.25f;
+    QTest::newRow("no strike") << 0.0f << 0.0f << 0.0f;
+    QTest::newRow("one wall") << -1176.8f << 0.0f << 0.0f;
+}
+
+void tst_MicroView::firstTickMeansEqualCurrents()
+{
+    QFETCH(float, left);
+    QFETCH(float, right);
+    QFETCH(float, top);
+    // Some history that a new start must forget.
+    m_w->UpdateForceIndicators(-10, 10, -10, 0);
+    m_w->UpdateForceIndicators(-30, 70, -90, 0);
+    m_w->InitialiseCounters();
+    const float bottom = 0;
+    m_w->UpdateForceIndicators(left, right, top, bottom);
+    m_w->ShowForceLabels();
+    const auto number = [this](const char* name) { return text(name).section(" = ", 1); };
+    QCOMPARE(text("lblCurrentFx(0)"), "  Fleft = " + frmMicroView::FormatForce(left));
+    QCOMPARE(text("lblCurrentFx(1)"), "  Fright = " + frmMicroView::FormatForce(right));
+    QCOMPARE(text("lblCurrentFy"), "  Ftop = " + frmMicroView::FormatForce(top));
+    QVERIFY(text("lblMeanFx(0)").startsWith("<Fleft> = "));
+    QVERIFY(text("lblMeanFx(1)").startsWith("<Fright> = "));
+    QVERIFY(text("lblMeanFy").startsWith("<Ftop> = "));
+    QCOMPARE(number("lblMeanFx(0)"), number("lblCurrentFx(0)"));
+    QCOMPARE(number("lblMeanFx(1)"), number("lblCurrentFx(1)"));
+    QCOMPARE(number("lblMeanFy"), number("lblCurrentFy"));
+    QCOMPARE(text("lblFxMeanTotal"), "<Fhorizontal> = " + frmMicroView::FormatForce(double(float(left + double(right)))));
+    QCOMPARE(text("lblFyMeanTotal"), "<Fvertical> = " + frmMicroView::FormatForce(top));
+
+    // The second tick shows the mean of both.
+    m_w->UpdateForceIndicators(bottom, bottom, bottom, bottom);
+    m_w->ShowForceLabels();
+    QCOMPARE(number("lblMeanFx(0)"), frmMicroView::FormatForce(left / 2.0));
+    QCOMPARE(number("lblCurrentFx(0)"), QString("0.0"));
+}
+
+void tst_MicroView::labelsFollowWithinAFrame()
+{
+    m_w->InitialiseCounters();
+    const float l = -294, r = 0, t = -12.5f, b = 0;
+    m_w->UpdateForceIndicators(l, r, t, b);
+    QTRY_COMPARE_WITH_TIMEOUT(text("lblCurrentFx(0)"), QString("  Fleft = -294.0"), 500);
+    QCOMPARE(text("lblMeanFy"), QString("<Ftop> = -12.5"));
+}
+
+void tst_MicroView::equalAndOppositeForcesDoNotDrift()
+{
+    const ImageSurface& bar = child<PictureBox>("picForceXIndicator")->surface();
+    for (int t = 0; t < 5; ++t) {
+        const float left = -150.0f * (t + 1), right = 150.0f * (t + 1), none = 0;
+        m_w->UpdateForceIndicators(left, right, none, none);
+    }
+    m_w->ShowForceLabels();
+    QCOMPARE(text("lblFxMeanTotal"), QString("<Fhorizontal> = 0.0"));
+    QCOMPARE(text("lblMeanFx(1)"), QString("<Fright> = 450.0"));
+    QCOMPARE(m_w->GridOffsetX(), 0.0f);
+    QCOMPARE(m_w->MaxFx(), 1.0f);
+    // Only the black middle line: no red on either side of it.
+    QCOMPARE(countColour(bar, qRgb(255, 0, 0)), 0);
+    const int mid = bar.pixelWidth() / 2;
+    QCOMPARE(countColour(bar, qRgb(0, 0, 0), QRect(mid, 0, 1, bar.pixelHeight())), bar.pixelHeight());
+    QVERIFY(countColour(bar, qRgb(255, 255, 255)) > bar.pixelWidth() * bar.pixelHeight() * 9 / 10);
+}
+
+void tst_MicroView::constantTopForce()
+{
+    const ImageSurface& bar = child<PictureBox>("picForceYIndicator")->surface();
+    const float W = bar.ScaleWidth(), H = bar.ScaleHeight();
+    const float none = 0, top = -100;
+    float previous = m_w->GridOffsetY();
+    for (int t = 1; t <= 4; ++t) {
+        m_w->UpdateForceIndicators(none, none, top, none);
+        QCOMPARE(m_w->MaxFy(), 200.0f * t);
+        // The bar value is -0.25: from the middle upwards, a quarter of the box long.
+        QCOMPARE(m_w->SquarePoints(0), QPoint(0, CLng(H / 2.0)));
+        QCOMPARE(m_w->SquarePoints(1), QPoint(CLng(W), CLng(H / 2.0)));
+        QCOMPARE(m_w->SquarePoints(2), QPoint(CLng(W), CLng(0.25 * H)));
+        QCOMPARE(m_w->SquarePoints(3), QPoint(0, CLng(0.25 * H)));
+        // Falling by 0.01, 0.02, 0.03 ...
+        QVERIFY2(std::fabs((previous - m_w->GridOffsetY()) - 0.01f * t) < 1e-5f, qPrintable(QString::number(t)));
+        previous = m_w->GridOffsetY();
+    }
+    QCOMPARE(m_w->GridOffsetX(), 0.0f);
+    const int x = bar.pixelWidth() / 2;
+    QCOMPARE(bar.image().pixel(x, int(H * 0.375)) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+    QCOMPARE(bar.image().pixel(x, int(H * 0.1)) & 0xFFFFFF, qRgb(255, 255, 255) & 0xFFFFFF);
+    QCOMPARE(bar.image().pixel(x, int(H * 0.75)) & 0xFFFFFF, qRgb(255, 255, 255) & 0xFFFFFF);
+    m_w->ShowForceLabels();
+    QCOMPARE(text("lblFyMeanTotal"), QString("<Fvertical> = -100.0"));
+    QCOMPARE(text("lblMeanFy"), QString("<Ftop> = -100.0"));
+    QCOMPARE(text("lblCurrentFy"), QString("  Ftop = -100.0"));
+}
+
+void tst_MicroView::gridWraps_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<float>("start");
+    QTest::addColumn<float>("force");
+    QTest::addColumn<float>("offset");
+    QTest::newRow("right past 200 starts again at 0") << false << 199.99f << 200.0f << 0.0f;
+    QTest::newRow("left past -200 jumps to 200") << false << -199.99f << -200.0f << 200.0f;
+    QTest::newRow("within the range it moves on") << false << 150.0f << 200.0f << 150.02f;
+    QTest::newRow("down past 200 starts again at 0") << true << 199.99f << 200.0f << 0.0f;
+    QTest::newRow("up past -200 jumps to 200") << true << -199.99f << -200.0f << 200.0f;
+    QTest::newRow("up within the range") << true << -100.0f << -200.0f << -100.02f;
+}
+
+void tst_MicroView::gridWraps()
+{
+    QFETCH(bool, vertical);
+    QFETCH(float, start);
+    QFETCH(float, force);
+    QFETCH(float, offset);
+    m_w->setGridOffsetX(vertical ? 0.0f : start);
+    m_w->setGridOffsetY(vertical ? start : 0.0f);
+    m_w->InitialiseCounters();
+    const float none = 0;
+    // Forces on the right and the bottom count positive, on the left and the top negative.
+    const float left = force < 0 ? force : 0, right = force > 0 ? force : 0;
+    if (vertical)
+        m_w->UpdateForceIndicators(none, none, left, right);
+    else
+        m_w->UpdateForceIndicators(left, right, none, none);
+    const float moved = vertical ? m_w->GridOffsetY() : m_w->GridOffsetX();
+    QVERIFY2(std::fabs(moved - offset) < 1e-4f, qPrintable(QString::number(double(moved))));
+    QCOMPARE(vertical ? m_w->GridOffsetX() : m_w->GridOffsetY(), 0.0f);
+}
+
+void tst_MicroView::gridKeepsMovingWhenTheStepExceedsTheSpacing()
+{
+    // A total of -5 000 000 moves the grid by -500 twips a tick: it must not stop at 200.
+    QSet<float> seen;
+    float offset = 0;
+    for (int i = 0; i < 6; ++i) {
+        offset = frmMicroView::MoveGrid(offset, -500.0);
+        QVERIFY(offset >= -200 && offset <= 200);
+        seen.insert(offset);
+    }
+    QVERIFY2(seen.size() > 1, "the grid stood still");
+    QCOMPARE(frmMicroView::MoveGrid(0, -500.0), -100.0f);
+    QCOMPARE(frmMicroView::MoveGrid(199.99f, 0.02), 0.0f);
+}
+
+void tst_MicroView::clearHistoryRestartsScale()
+{
+    PictureBox* xBar = child<PictureBox>("picForceXIndicator");
+    PictureBox* yBar = child<PictureBox>("picForceYIndicator");
+    const float l = -50, r = 80, t = -100, none = 0;
+    for (int k = 0; k < 3; ++k)
+        m_w->UpdateForceIndicators(l, r, t, none);
+    m_w->DrawMacroGrid();
+    m_w->ShowForceLabels();
+    QCOMPARE(m_w->MaxFx(), 2 * 90.0f);
+    QCOMPARE(m_w->MaxFy(), 2 * 300.0f);
+    const QString means = text("lblMeanFx(1)");
+    const QImage xBefore = xBar->surface().image().copy(), yBefore = yBar->surface().image().copy();
+    const QImage gridBefore = child<PictureBox>("picMacroView")->surface().image().copy();
+    const float gridY = m_w->GridOffsetY();
+
+    QTest::mouseClick(child<QPushButton>("cmdCommand(2)"), Qt::LeftButton);
+    QCOMPARE(m_w->NoOfSnapshots(), int64_t(0));
+    QCOMPARE(m_w->MaxFx(), 0.0f);
+    QCOMPARE(m_w->MaxFy(), 0.0f);
+    QCOMPARE(m_w->SumFLeft() + m_w->SumFRight() + m_w->SumFTop(), 0.0);
+    // Labels, bars and grid keep their picture until the next tick.
+    QTest::qWait(2 * PictureBox::FrameInterval);
+    QCOMPARE(text("lblMeanFx(1)"), means);
+    QCOMPARE(xBar->surface().image(), xBefore);
+    QCOMPARE(yBar->surface().image(), yBefore);
+    QCOMPARE(child<PictureBox>("picMacroView")->surface().image(), gridBefore);
+    QCOMPARE(m_w->GridOffsetY(), gridY);
+
+    // A zero total leaves its normaliser at 0 and its bar as it was; the other starts afresh.
+    m_w->UpdateForceIndicators(none, none, t, none);
+    QCOMPARE(m_w->MaxFx(), 0.0f);
+    QCOMPARE(xBar->surface().image(), xBefore);
+    QCOMPARE(m_w->MaxFy(), 200.0f);
+    QCOMPARE(m_w->SquarePoints(2).y(), CLng(0.25 * yBar->surface().ScaleHeight()));
+}
+
+void tst_MicroView::countGoesPast32Bits()
+{
+    m_w->InitialiseCounters();
+    m_w->setNoOfSnapshots(std::numeric_limits<int32_t>::max());
+    const float left = -2147483648.0f, none = 0;
+    m_w->UpdateForceIndicators(left, none, none, none);
+    QCOMPARE(m_w->NoOfSnapshots(), int64_t(1) << 31);
+    m_w->ShowForceLabels();
+    QCOMPARE(text("lblMeanFx(0)"), QString("<Fleft> = -1.0"));
+    m_w->UpdateForceIndicators(none, none, none, none);
+    QCOMPARE(m_w->NoOfSnapshots(), (int64_t(1) << 31) + 1);
+}
+
+void tst_MicroView::macroGridAndBalloon()
+{
+    PictureBox* macro = child<PictureBox>("picMacroView");
+    const ImageSurface& s = macro->surface();
+    const auto column = [&](float twips) {
+        const int x = int(std::floor(twips / Toolkit::TwipsPerPixelX()));
+        return countColour(s, qRgb(0, 0, 0), QRect(x, 0, 1, s.pixelHeight()));
+    };
+    m_w->setGridOffsetX(0);
+    m_w->setGridOffsetY(0);
+    m_w->DrawMacroGrid();
+    QVERIFY(column(400) > s.pixelHeight() * 9 / 10);
+    QVERIFY(column(500) < s.pixelHeight() / 4);
+    // Lines every 200 twips, across the whole box.
+    const int rows = countColour(s, qRgb(0, 0, 0), QRect(s.pixelWidth() / 2 + 3, 0, 1, s.pixelHeight()));
+    QVERIFY(std::abs(rows - int(s.ScaleHeight() / 200)) <= 1);
+    m_w->setGridOffsetX(100);
+    m_w->DrawMacroGrid();
+    QVERIFY(column(400) < s.pixelHeight() / 4);
+    QVERIFY(column(300) > s.pixelHeight() * 9 / 10);
+
+    // The balloon and its three magnifiers, over its left, right and top wall.
+    const StaticShape* body = macro->findChild<StaticShape*>("Nimbulo");
+    QVERIFY(body);
+    const QRectF b = body->geometry();
+    const QPointF walls[4] = {{}, {b.left(), b.center().y()}, {b.right(), b.center().y()}, {b.center().x(), b.top()}};
+    for (int i = 1; i <= 3; ++i) {
+        const StaticShape* lens = macro->findChild<StaticShape*>(Toolkit::IndexedName("Magnifier", i));
+        const StaticShape* handle = macro->findChild<StaticShape*>(Toolkit::IndexedName("Handle", i));
+        const StaticShape* glass = macro->findChild<StaticShape*>(Toolkit::IndexedName("mirror", i));
+        QVERIFY(lens && handle && glass);
+        QVERIFY(QLineF(lens->geometry().center(), walls[i]).length() < 1);
+        QVERIFY(lens->geometry().contains(glass->geometry()));
+        QVERIFY(QRectF(0, 0, s.ScaleWidth(), s.ScaleHeight()).contains(lens->geometry()));
+    }
+    // The shapes stay in front of the grid: the balloon's colour shows where a line passes.
+    const float cx = float(b.center().x());
+    m_w->setGridOffsetX(200 * std::round(cx / 200) - cx);
+    m_w->DrawMacroGrid();
+    macro->flush();
+    const QPoint centre(int(cx / Toolkit::TwipsPerPixelX()), int(b.center().y() / Toolkit::TwipsPerPixelY()));
+    const QImage shown = macro->grab().toImage();
+    int lineUnderBalloon = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+        const QPoint p = centre + QPoint(dx, 0);
+        QCOMPARE(QColor(shown.pixel(p + macro->contentsRect().topLeft())), QColor(255, 150, 40));
+        lineUnderBalloon += (s.image().pixel(p) & 0xFFFFFF) == 0;
+    }
+    QVERIFY(lineUnderBalloon > 0);
+}
+
+QTEST_MAIN(tst_MicroView)
+#include "tst_microview.moc"
