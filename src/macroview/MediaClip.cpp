@@ -9,21 +9,6 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define NIMBULO_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NIMBULO_LEAK_CHECKED 1
-#endif
-#endif
-#ifdef NIMBULO_LEAK_CHECKED
-// The media backend's FFmpeg plugin never frees the option list it hands to avcodec_open2, a
-// few bytes each time a clip is opened. That is not this program's to mend, so the leak checker
-// of a sanitizer build passes over memory from FFmpeg's own allocator (the library is built
-// without frame pointers, so the leak's recorded stack ends inside it).
-extern "C" const char* __lsan_default_suppressions() { return "leak:libavutil.so\n"; }
-#endif
-
 namespace {
 
 // The size an AVI file says it has in its RIFF header, or -1 when it is no AVI file. A file

@@ -139,13 +139,19 @@ void ImageSurface::Cls()
         // Pictures are made at 15 twips to a pixel; they keep their size in scale units on
         // screens of any density, so what is drawn over them still lines up.
         const double scale = (m_mode == ScaleMode::Twips ? 15.0 / m_twipsX : 1.0) * m_dpr;
-        QPainter p(&m_image);
-        if (scale == 1.0) {
-            p.drawImage(QPointF(0, 0), m_picture);
-        } else {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(QRectF(0, 0, m_picture.width() * scale, m_picture.height() * scale), m_picture);
+        // The scale is in device pixels: the painter must not apply the pixel ratio again.
+        m_image.setDevicePixelRatio(1.0);
+        {
+            QPainter p(&m_image);
+            if (scale == 1.0) {
+                p.drawImage(QPointF(0, 0), m_picture);
+            } else {
+                // Whole multiples keep every picture pixel a sharp block; other scales are smoothed.
+                p.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
+                p.drawImage(QRectF(0, 0, m_picture.width() * scale, m_picture.height() * scale), m_picture);
+            }
         }
+        m_image.setDevicePixelRatio(m_dpr);
     }
     m_currentX = 0;
     m_currentY = 0;

@@ -1,5 +1,6 @@
 #include "macroview/MediaClip.h"
 #include "macroview/frmMacroView.h"
+#include "shell/GlobDef.h"
 #include "surface/Toolkit.h"
 
 #include <QFile>
@@ -190,7 +191,7 @@ void tst_MacroView::truncatedClip()
     QFETCH(int, kept);
     QFETCH(bool, playable);
     QFETCH(int, minFrames);
-    QFile whole(Toolkit::JoinPath(Toolkit::AppPath(), QStringLiteral("nimbuloo.avi")));
+    QFile whole(JoinPath(Toolkit::AppPath(), QStringLiteral("nimbuloo.avi")));
     QVERIFY(whole.open(QIODevice::ReadOnly));
     const QByteArray clipData = whole.readAll();
     if (kept < 0)
