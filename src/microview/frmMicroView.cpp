@@ -2,6 +2,7 @@
 
 #include "microview/StaticShape.h"
 #include "shell/GlobDef.h"
+#include "surface/Accessibility.h"
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
@@ -134,6 +135,7 @@ frmMicroView::frmMicroView(QWidget* parent) : QWidget(parent)
     connect(m_labelFrame, &QTimer::timeout, this, &frmMicroView::ShowForceLabels);
 
     Form_Load();
+    Toolkit::ApplyAccessibility(this);
 }
 
 // The samples go first: they draw on the picture boxes, which the widget tree releases later.

@@ -3,6 +3,7 @@
 #include "introduction/frmIntroduction.h"
 #include "macroview/frmMacroView.h"
 #include "microview/frmLGOptions.h"
+#include "microview/frmMicroView.h"
 #include "shell/ParameterStore.h"
 #include "surface/Accessibility.h"
 #include "surface/HScrollBar.h"
@@ -52,8 +53,9 @@ Shown show(const QString& which)
     } else {
         s.area = std::make_unique<QMdiArea>();
         s.area->resize(1000, 800);
-        QWidget* view = which == QLatin1String("Macroscopic View") ? static_cast<QWidget*>(new frmMacroView)
-                                                                   : static_cast<QWidget*>(new frmIntroduction);
+        QWidget* view = which == QLatin1String("Macroscopic View")   ? static_cast<QWidget*>(new frmMacroView)
+                        : which == QLatin1String("Microscopic View") ? static_cast<QWidget*>(new frmMicroView)
+                                                                     : static_cast<QWidget*>(new frmIntroduction);
         QMdiSubWindow* sub = s.area->addSubWindow(view);
         s.area->show();
         sub->show();
@@ -145,6 +147,13 @@ void tst_Accessibility::tabFollowsReadingOrder_data()
                                                  "cmdCommand(6)", "cmdCommand(7)", "HScrSimulationDelay",
                                                  "cmdCommand(1)", "cmdCommand(2)", "cmdCommand(3)",
                                                  "cmdCommand(4)", "cmdCommand(0)"};
+    // The parameter scroll bars two to a row, the drawing switches in two rows, the buttons.
+    QTest::newRow("Microscopic View")
+        << "Microscopic View"
+        << QStringList{"HScrMass",           "HScrdt",          "HScrRadius",        "HScrNoOfMolecules(0)",
+                       "HScrTemp",           "HScrNoOfMolecules(1)", "chkFilledMolecules", "ChkRandomDrawColor",
+                       "ChkObserveSingleMolecule", "ChkPerturbation", "chkDrawCenterLine", "chkDrawGrid",
+                       "ChkLeaveTrail",      "cmdCommand(1)",   "cmdCommand(2)",     "cmdCommand(0)"};
 }
 
 void tst_Accessibility::tabFollowsReadingOrder()
@@ -182,7 +191,8 @@ void tst_Accessibility::tabFollowsReadingOrder()
 void tst_Accessibility::namesFromCaptions_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* w : {"About", "Collision 1", "Collision 2", "Gas 6", "Macroscopic View", "Introduction"})
+    for (const char* w : {"About", "Collision 1", "Collision 2", "Gas 6", "Macroscopic View", "Introduction",
+                          "Microscopic View"})
         QTest::newRow(w) << QString::fromLatin1(w);
 }
 
@@ -192,7 +202,7 @@ void tst_Accessibility::namesFromCaptions()
     Shown s = show(window);
     if (!s.view->windowTitle().isEmpty())
         QCOMPARE(s.view->accessibleName(), s.view->windowTitle());
-    int named = 0;
+    int named = 0, described = 0;
     for (QWidget* w : s.view->findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
@@ -208,9 +218,15 @@ void tst_Accessibility::namesFromCaptions()
         const QString expected = caption.isEmpty() ? w->objectName() : caption;
         QVERIFY2(w->accessibleName() == expected,
                  qPrintable(QStringLiteral("%1: \"%2\", not \"%3\"").arg(w->objectName(), w->accessibleName(), expected)));
+        // What the tooltip says, the description says.
+        QCOMPARE(w->accessibleDescription(), w->toolTip());
+        described += !w->toolTip().isEmpty();
         ++named;
     }
     QVERIFY(named >= 3);
+    // The Microscopic View explains its controls by tooltips.
+    if (window == QLatin1String("Microscopic View"))
+        QVERIFY(described >= 6);
     if (window == QLatin1String("About"))
         QCOMPARE(s.view->findChild<QWidget*>(QStringLiteral("cmdClose"))->accessibleName(), QStringLiteral("OK"));
 }
