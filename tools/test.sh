@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+# The random-input runs say which seeds they used and what they did.
+grep -h "tst_RandomInput::randomEvents() \(seed\|NIMBULO_RANDOM_SEED\)" "${BUILD_DIR:-build}/Testing/Temporary/LastTest.log" || true
 
 if [ -z "${NIMBULO_NO_SANITIZE:-}" ]; then
   echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer"

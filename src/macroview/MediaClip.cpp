@@ -138,3 +138,8 @@ void MediaClip::paintEvent(QPaintEvent*)
         p.drawText(strip.adjusted(6, 2, -6, -2), Qt::AlignCenter | Qt::TextWordWrap, m_noticeText);
     }
 }
+
+void MediaClip::PreloadBackend()
+{
+    QMediaPlayer player;
+}

@@ -15,6 +15,10 @@ class MediaClip : public QWidget {
 public:
     explicit MediaClip(QWidget* parent = nullptr);
 
+    /// Loads the media backend, which takes tens of milliseconds the first time; the program
+    /// does it while its splash shows, so that opening the clip's window later is quick.
+    static void PreloadBackend();
+
     /// Embeds the clip in `file`, replacing any clip embedded before; shows its first picture
     /// but plays nothing yet.
     void CreateEmbed(const QString& file);

@@ -1,6 +1,7 @@
 #include "shell/GlobDef.h"
 
 #include "about/frmIdentify.h"
+#include "macroview/MediaClip.h"
 #include "shell/MDIMain.h"
 #include "shell/StatusLine.h"
 #include "shell/Views.h"
@@ -31,6 +32,7 @@ void Main()
     f->setFraIdentifyTop(0.8f * f->ScaleHeight());
     f->setFixedHeight(Toolkit::PixelsY(3455));
     f->EffectTimer()->start();
+    QTimer::singleShot(0, &MediaClip::PreloadBackend);
 }
 
 void EndSplash()

@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "macroview/MediaClip.h"
+
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -917,6 +919,8 @@ void tst_RandomInput::initTestCase()
     previousHandler = qInstallMessageHandler(recordMessage);
     Toolkit::ApplyProgramFont();
     RegisterViews();
+    // As the program does while its splash shows.
+    MediaClip::PreloadBackend();
 }
 
 void tst_RandomInput::randomEvents()
