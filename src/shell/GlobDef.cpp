@@ -6,7 +6,8 @@
 namespace {
 constexpr double Pi = 3.14159;
 
-bool isBlank(QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// What a number may have inside it: blanks, tabs and line feeds; a carriage return ends it.
+bool isBlank(QChar c) { return c == ' ' || c == '\t' || c == '\n'; }
 } // namespace
 
 float Distance(int32_t x1, int32_t x2, int32_t y1, int32_t y2)

@@ -55,6 +55,7 @@ void tst_GlobDef::isValidNumber_data()
     QTest::newRow("blank inside reads 12") << 9 << "1 2" << 999 << true;
     QTest::newRow("blank inside reads above maximum") << 1 << "1 2" << 6 << false;
     QTest::newRow("comma ends the number") << 9 << "5,5" << 999 << true;
+    QTest::newRow("carriage return ends the number") << 9 << "5\r0000" << 999 << true;
     QTest::newRow("greek letters pass the letter test") << 9 << "5αβ" << 999 << true;
     QTest::newRow("accented letter passes") << 9 << "é" << 999 << true;
     QTest::newRow("lone point reads 0") << 9 << "." << 999 << true;
@@ -101,6 +102,7 @@ void tst_GlobDef::val_data()
     QTest::newRow("decimal") << "12.25" << 12.25;
     QTest::newRow("blanks skipped") << " 1 2 " << 12.0;
     QTest::newRow("tab and line feed skipped") << "1\t2\n3" << 123.0;
+    QTest::newRow("carriage return ends") << "1\r2" << 1.0;
     QTest::newRow("negative") << "-3.5" << -3.5;
     QTest::newRow("comma ends") << "5,5" << 5.0;
     QTest::newRow("letter ends") << "7x8" << 7.0;
