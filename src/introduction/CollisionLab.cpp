@@ -46,13 +46,17 @@ void CollisionLab::PredictCollision(int16_t& Code)
     }
 
     // Bodies at rest relative to each other keep their distance: their velocity components
-    // are equal, which is what the message says.
+    // are equal, which is what the messages say. Bodies that both stand still are told so by
+    // the x message.
     const double a = sq(dux) + sq(duy);
     if (a == 0) {
         Code = overlap ? 2 : 0;
-        Code += 4;
+        if (m_ux[0] != 0)
+            Code += 4;
         if (m_uy[0] != 0)
             Code += 8;
+        if (m_ux[0] == 0 && m_uy[0] == 0)
+            Code += 4;
         return;
     }
 

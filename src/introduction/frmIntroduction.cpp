@@ -521,24 +521,27 @@ void frmIntroduction::GoToPage()
 
 bool frmIntroduction::PageHasLaboratory() const
 {
-    return (m_unitNo == 2 && (m_pageNo == 6 || m_pageNo == 8)) || (m_unitNo == 3 && (m_pageNo == 1 || m_pageNo == 2));
+    return (m_shownUnit == 2 && (m_shownPage == 6 || m_shownPage == 8)) || (m_shownUnit == 3 && (m_shownPage == 1 || m_shownPage == 2));
 }
 
 void frmIntroduction::ShowPage()
 {
-    m_introText = PageCaption(m_unitNo, m_pageNo);
+    // Typing in the boxes selects the next page only; the laboratory stays with this one.
+    m_shownUnit = m_unitNo;
+    m_shownPage = m_pageNo;
+    m_introText = PageCaption(m_shownUnit, m_shownPage);
     Canvas().Cls();
-    if (m_unitNo == 2 && (m_pageNo == 6 || m_pageNo == 8))
+    if (m_shownUnit == 2 && (m_shownPage == 6 || m_shownPage == 8))
         SetUpParticleDemonstration();
-    if (m_unitNo == 3 && m_pageNo == 1) {
+    if (m_shownUnit == 3 && m_shownPage == 1) {
         fraDraw->setTitle("Collision Forms (view from above)");
         m_introText = unit3Page1Text();
-    } else if (m_unitNo == 3 && m_pageNo == 2) {
+    } else if (m_shownUnit == 3 && m_shownPage == 2) {
         fraDraw->setTitle("Experiment (Side view) / Graphs");
         m_introText = unit3Page2Text();
     }
     txtIntro->setPlainText(QString(m_introText).replace(Crlf, QStringLiteral("\n")));
-    if (m_unitNo == 3 && (m_pageNo == 1 || m_pageNo == 2)) {
+    if (m_shownUnit == 3 && (m_shownPage == 1 || m_shownPage == 2)) {
         SelectGraphs();
         CheckInitialConditions();
     } else if (!PageHasLaboratory()) {
@@ -550,7 +553,7 @@ void frmIntroduction::ShowPage()
 void frmIntroduction::SetUpParticleDemonstration()
 {
     fraDraw->setTitle(QString());
-    m_demo.Setup(m_pageNo, &Canvas(), m_programFolder);
+    m_demo.Setup(m_shownPage, &Canvas(), m_programFolder);
     // A missing picture does not stop the demonstration, but the reader is told why it is plain.
     if (!m_demo.PictureProblem().isEmpty())
         m_introText += Crlf + Crlf + m_demo.PictureProblem();
@@ -582,7 +585,7 @@ void frmIntroduction::ShowOptions()
 void frmIntroduction::CheckInitialConditions()
 {
     int16_t code = 0;
-    m_lab.setPage(m_pageNo);
+    m_lab.setPage(m_shownPage);
     m_lab.PredictCollision(code);
     CalculateViewScale();
     RedrawScene();
@@ -593,16 +596,16 @@ void frmIntroduction::CheckInitialConditions()
         cmdCommand[5]->setFocus();
         return;
     }
-    const QString prompt = CollisionLab::ResultPrompt(code, m_pageNo);
+    const QString prompt = CollisionLab::ResultPrompt(code, m_shownPage);
     if (!prompt.isEmpty())
         MsgBox(prompt, MsgButtons::OK, MsgIcon::Critical, "Simulation Results");
 }
 
 void frmIntroduction::StartSimulation()
 {
-    if (m_unitNo == 3 && (m_pageNo == 1 || m_pageNo == 2)) {
+    if (m_shownUnit == 3 && (m_shownPage == 1 || m_shownPage == 2)) {
         StartCollisionRun();
-    } else if (m_unitNo == 2 && (m_pageNo == 6 || m_pageNo == 8)) {
+    } else if (m_shownUnit == 2 && (m_shownPage == 6 || m_shownPage == 8)) {
         cmdCommand[5]->setText("Finish");
         cmdCommand[5]->setEnabled(true);
         m_demo.Start();
@@ -631,7 +634,7 @@ void frmIntroduction::ShowNextCollisionSnapshot()
     for (int16_t b = 1; b <= 2; ++b) {
         m_currentX[b] = m_lab.EvaluateMotion(1, 1, b, m_simulationTime);
         ScreenXOf(m_currentX[b], m_screenX[b]);
-        if (m_pageNo == 1) {
+        if (m_shownPage == 1) {
             m_currentY[b] = m_lab.EvaluateMotion(2, 1, b, m_simulationTime);
             ScreenYOf(m_currentY[b], m_screenY[b]);
         }
@@ -643,9 +646,9 @@ void frmIntroduction::ShowNextCollisionSnapshot()
 
 void frmIntroduction::Timer1_Timer()
 {
-    if (m_unitNo == 2 && (m_pageNo == 6 || m_pageNo == 8)) {
+    if (m_shownUnit == 2 && (m_shownPage == 6 || m_shownPage == 8)) {
         ShowNextParticleSnapshot();
-    } else if (m_unitNo == 3 && (m_pageNo == 1 || m_pageNo == 2)) {
+    } else if (m_shownUnit == 3 && (m_shownPage == 1 || m_shownPage == 2)) {
         ShowNextCollisionSnapshot();
         if (2 * m_lab.ContactTime() <= m_simulationTime) {
             StopSimulation();
@@ -713,7 +716,7 @@ void frmIntroduction::CalculateViewScale()
         float edge = 0;
         ScreenXOf(s.BodyX(b) + s.BodyRadius(b), edge);
         m_screenRadius[b] = edge - m_screenX[b];
-        if (m_pageNo == 2)
+        if (m_shownPage == 2)
             m_screenY[b] = m_groundTop - m_screenRadius[b];
         else
             ScreenYOf(s.BodyY(b), m_screenY[b]);
@@ -737,7 +740,7 @@ void frmIntroduction::RedrawScene()
 {
     DrawingSurface& pic = Canvas();
     pic.Cls();
-    if (m_pageNo == 2) {
+    if (m_shownPage == 2) {
         pic.setFillColor(m_groundColor);
         pic.Line(m_groundLeft, m_groundTop, m_groundRight, m_groundBottom, m_groundColor, LineBox::BoxFilled);
     }
@@ -777,7 +780,7 @@ void frmIntroduction::DrawVectors()
 void frmIntroduction::DrawVectorPair(float V1x, float V2x, float V1y, float V2y, float Scale, Color Colour)
 {
     float value[3][3] = {{0, 0, 0}, {0, V1x, V2x}, {0, V1y, V2y}};
-    if (m_pageNo == 2)
+    if (m_shownPage == 2)
         value[2][1] = value[2][2] = 0;
     for (int16_t component = 1; component <= 2; ++component)
         for (int b = 1; b <= 2; ++b)
@@ -821,7 +824,7 @@ void frmIntroduction::SelectGraphs()
     if (m_graphCount > 0)
         LayoutGraphs(m_graphCount);
     // The view from above has no graphs.
-    if (m_pageNo == 1)
+    if (m_shownPage == 1)
         m_graphCount = 0;
 }
 
@@ -1027,15 +1030,15 @@ void frmIntroduction::picIntroduction_Paint()
 {
     if (!m_paintEnabled)
         return;
-    if (m_unitNo == 2 && (m_pageNo == 6 || m_pageNo == 8)) {
+    if (m_shownUnit == 2 && (m_shownPage == 6 || m_shownPage == 8)) {
         m_demo.Redraw();
         return;
     }
-    if (m_unitNo != 3)
+    if (m_shownUnit != 3)
         return;
-    if (m_pageNo == 1) {
+    if (m_shownPage == 1) {
         RedrawScene();
-    } else if (m_pageNo == 2) {
+    } else if (m_shownPage == 2) {
         RedrawScene();
         if (m_runFinished)
             RedrawGraphs();
@@ -1044,12 +1047,12 @@ void frmIntroduction::picIntroduction_Paint()
 
 void frmIntroduction::picIntroduction_MouseUp(int Button, int, float, float Y)
 {
-    if (m_unitNo == 2 && (m_pageNo == 6 || m_pageNo == 8)) {
+    if (m_shownUnit == 2 && (m_shownPage == 6 || m_shownPage == 8)) {
         // Lifting the partition lets the two kinds of molecules mix.
         m_demo.RemovePartition();
         return;
     }
-    if (m_unitNo != 3 || (m_pageNo != 1 && m_pageNo != 2))
+    if (m_shownUnit != 3 || (m_shownPage != 1 && m_shownPage != 2))
         return;
     if (Button == 2) {
         if (!m_graphZoomed)
@@ -1071,7 +1074,7 @@ void frmIntroduction::picIntroduction_MouseUp(int Button, int, float, float Y)
         return;
     }
 
-    if (m_pageNo != 2 || !m_runFinished || m_graphCount <= 1)
+    if (m_shownPage != 2 || !m_runFinished || m_graphCount <= 1)
         return;
     if (m_contactZoom) {
         m_contactZoom = 0;

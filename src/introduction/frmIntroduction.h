@@ -153,6 +153,8 @@ private:
 
     // Book.
     int16_t m_unitNo = 0, m_pageNo = 0;
+    /// The page on the screen, whose laboratory the buttons and the timer drive.
+    int16_t m_shownUnit = 0, m_shownPage = 0;
     int16_t m_pagesPerUnit[6]{};
     QString m_pageCaption[6][9];
     QString m_introText;

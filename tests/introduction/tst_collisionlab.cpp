@@ -147,6 +147,15 @@ void tst_CollisionLab::resultCodes_data()
     QTest::newRow("from above, equal x velocities, approaching along y")
         << above(0, 0, 0, 100, 10, 50, 10, 0) << 4 << equalX;
     QTest::newRow("from above, moving together") << above(0, 0, 100, 0, 30, 20, 30, 20) << 12 << QString();
+    QTest::newRow("from above, moving together along y") << above(0, 0, 100, 0, 0, 20, 0, 20) << 8 << equalY;
+    QTest::newRow("from above, moving together along y, overlapping")
+        << above(0, 0, 10, 0, 0, 20, 0, 20) << 10 << overlap + " Additionally, " + equalY;
+    QTest::newRow("from above, both at rest") << above(0, 0, 100, 50, 0, 0, 0, 0) << 4 << equalX;
+    {
+        SetUp s = side(0, 100, 0, 0);
+        s.uy1 = s.uy2 = 20;
+        QTest::newRow("side view, moving together along y") << s << 8 << QString();
+    }
     {
         SetUp s;
         s.m1 = 0;

@@ -38,6 +38,8 @@ private slots:
     void setUpCheck();
     void fullRun();
     void stepAndPause();
+    void typingDuringLaboratory_data();
+    void typingDuringLaboratory();
     void delayIntervals_data();
     void delayIntervals();
     void graphScales_data();
@@ -474,6 +476,66 @@ void tst_Introduction::stepAndPause()
     QVERIFY(timer()->isActive());
     QCOMPARE(button(8)->text(), QString("Pause"));
     QCOMPARE(button(9)->text(), QString("Step"));
+}
+
+void tst_Introduction::typingDuringLaboratory_data()
+{
+    QTest::addColumn<int>("shownPage");
+    QTest::addColumn<QString>("typedUnit");
+    QTest::addColumn<QString>("typedPage");
+    QTest::addColumn<bool>("whileRunning");
+
+    QTest::newRow("another page before the run") << 2 << "3" << "3" << false;
+    QTest::newRow("the view from above before the run") << 2 << "3" << "1" << false;
+    QTest::newRow("another unit before the run") << 2 << "1" << "2" << false;
+    QTest::newRow("the demonstration before the run") << 1 << "2" << "6" << false;
+    QTest::newRow("another page during the run") << 2 << "3" << "3" << true;
+    QTest::newRow("the side view during the run") << 1 << "3" << "2" << true;
+    QTest::newRow("another unit during the run") << 1 << "5" << "1" << true;
+}
+
+void tst_Introduction::typingDuringLaboratory()
+{
+    QFETCH(int, shownPage);
+    QFETCH(QString, typedUnit);
+    QFETCH(QString, typedPage);
+    QFETCH(bool, whileRunning);
+
+    goTo(3, shownPage);
+    const float startY1 = m_window->ScreenY(1), startY2 = m_window->ScreenY(2);
+    if (whileRunning) {
+        QTest::mouseClick(button(5), Qt::LeftButton);
+        timer()->stop();
+        for (int i = 0; i < 10; ++i)
+            m_window->Timer1_Timer();
+    }
+    // Typing only selects: the laboratory on the picture is still the one that runs.
+    type("txtUnit", typedUnit);
+    type("txtPage", typedPage);
+    if (!whileRunning) {
+        QTest::mouseClick(button(5), Qt::LeftButton);
+        QVERIFY(timer()->isActive());
+        timer()->stop();
+    }
+    int ticks = 0;
+    while (!m_window->RunFinished() && ticks < 1000) {
+        m_window->Timer1_Timer();
+        ++ticks;
+        // The bodies stay in the view of the page shown: on the side view on the ground line.
+        if (shownPage == 2)
+            QCOMPARE(m_window->ScreenY(1) + m_window->ScreenRadius(1), m_window->GroundTop());
+        else
+            QCOMPARE(m_window->ScreenY(1), startY1);
+    }
+    QCOMPARE(ticks, whileRunning ? 90 : 100);
+    QCOMPARE(m_window->ScreenY(2), startY2);
+    QVERIFY(button(7)->isEnabled());
+    QCOMPARE(button(5)->text(), QString("Simulation"));
+    // The typed selection is kept for "Go To".
+    QCOMPARE(box("txtUnit")->Text(), typedUnit);
+    QCOMPARE(box("txtPage")->Text(), typedPage);
+    QCOMPARE(m_window->UnitNo(), int16_t(typedUnit.toInt()));
+    QCOMPARE(m_window->PageNo(), int16_t(typedPage.toInt()));
 }
 
 void tst_Introduction::delayIntervals_data()
