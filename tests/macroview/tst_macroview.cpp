@@ -257,13 +257,18 @@ void tst_MacroView::truncatedClip()
 void tst_MacroView::layout_data()
 {
     QTest::addColumn<bool>("inMdi");
-    QTest::newRow("own window") << false;
-    QTest::newRow("child of the main window") << true;
+    // Inside the main window the child can be maximised along with its neighbours.
+    QTest::addColumn<QString>("state");
+    QTest::newRow("own window") << false << "";
+    QTest::newRow("child of the main window") << true << "";
+    QTest::newRow("child, maximised") << true << "maximised";
+    QTest::newRow("child, maximised and restored") << true << "restored";
 }
 
 void tst_MacroView::layout()
 {
     QFETCH(bool, inMdi);
+    QFETCH(QString, state);
     QMdiArea area;
     auto* w = new frmMacroView;
     QWidget* outer = w;
@@ -281,6 +286,16 @@ void tst_MacroView::layout()
         QCoreApplication::processEvents();
         QCOMPARE(outer->size(), designed);
         QVERIFY(!(outer->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        if (!state.isEmpty()) {
+            outer->showMaximized();
+            QTRY_VERIFY(outer->isMaximized());
+        }
+        if (state == "restored") {
+            outer->showNormal();
+            QTRY_VERIFY(!outer->isMaximized());
+            QTRY_COMPARE(outer->size(), designed);
+        }
+        QCoreApplication::processEvents();
     }
     const QSize outerSize = inMdi ? outer->size() : w->frameGeometry().size();
 
