@@ -136,7 +136,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPointF s = toScale(e->position());
     emit MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), float(s.x()), float(s.y()));
-    if (rect().contains(e->position().toPoint()))
+    // A click is the left button, as everywhere else in the program.
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit Click();
 }
 

@@ -232,11 +232,15 @@ void tst_Toolkit::pictureBoxMouseInScaleUnits()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QSignalSpy up(&box, &PictureBox::MouseUp);
+    QSignalSpy click(&box, &PictureBox::Click);
     QTest::mouseClick(&box, Qt::RightButton, {}, QPoint(20, 10));
     QCOMPARE(up.count(), 1);
+    QCOMPARE(click.count(), 0);
     QCOMPARE(up.at(0).at(0).toInt(), 2);
     QCOMPARE(up.at(0).at(2).toFloat(), float(20 * Toolkit::TwipsPerPixelX()));
     QCOMPARE(up.at(0).at(3).toFloat(), float(10 * Toolkit::TwipsPerPixelY()));
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(20, 10));
+    QCOMPARE(click.count(), 1);
 }
 
 QTEST_MAIN(tst_Toolkit)
