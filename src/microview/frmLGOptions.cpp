@@ -4,6 +4,7 @@
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
 #include "surface/Accessibility.h"
+#include "surface/PictureBox.h"
 #include "surface/ColorSwatch.h"
 #include "surface/ControlEvents.h"
 #include "surface/TextBox.h"
@@ -89,10 +90,14 @@ void frmLGOptions::buildControls()
         m_colorButtonGroup->addButton(cmdColorSelection[i], i);
     }
 
-    // An empty box kept from the design; nothing draws on it.
-    chk3DLiquidSurface = new QWidget(fraOptions);
+    // An empty picture box kept from the design; nothing draws on it. It sits low enough to
+    // stay inside the frame when the frame is shortened for the compact layout.
+    chk3DLiquidSurface = new PictureBox(fraOptions);
     chk3DLiquidSurface->setObjectName(QStringLiteral("chk3DLiquidSurface"));
-    SetGeometryTwips(chk3DLiquidSurface, 180, 1980, 2820, 420);
+    const QColor face = palette().color(QPalette::Window);
+    chk3DLiquidSurface->Canvas()->setBackColor(RGB(face.red(), face.green(), face.blue()));
+    chk3DLiquidSurface->Canvas()->Cls();
+    SetGeometryTwips(chk3DLiquidSurface, 180, 1860, 2820, 180);
 
     const QString commands[3] = {QStringLiteral("Ok"), QStringLiteral("Cancel"), QStringLiteral("Default values")};
     m_commandGroup = new QButtonGroup(this);

@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class ColorSwatch;
+class PictureBox;
 class TextBox;
 
 /// Rows and columns of the Introduction's molecule lattice and the colours of the two kinds of
@@ -63,7 +64,7 @@ private:
     std::array<QLabel*, 2> lblColorSelection{};
     std::array<ColorSwatch*, 2> lblCurrentColor{};
     std::array<QPushButton*, 2> cmdColorSelection{};
-    QWidget* chk3DLiquidSurface = nullptr;
+    PictureBox* chk3DLiquidSurface = nullptr;
     std::array<QPushButton*, 3> cmdCommand{};
     QButtonGroup* m_commandGroup = nullptr;
     QButtonGroup* m_colorButtonGroup = nullptr;

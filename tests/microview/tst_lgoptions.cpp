@@ -5,6 +5,7 @@
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
 #include "surface/CommonDialog.h"
+#include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
 
 #include <QGroupBox>
@@ -89,6 +90,15 @@ void tst_LGOptions::openingWithStartUpValues()
     QCOMPARE(button(2)->text(), QStringLiteral("Default values"));
     QCOMPARE(control<QLabel>(dialog.get(), "lblTitle(1)")->text(), QStringLiteral("# of columns"));
     QCOMPARE(control<QLabel>(dialog.get(), "lblColorSelection(1)")->text(), QStringLiteral("Second kind:"));
+    // The empty box is a picture box in the frame, below the colours, that nothing draws on.
+    const PictureBox* empty = control<PictureBox>(dialog.get(), "chk3DLiquidSurface");
+    QCOMPARE(empty->parentWidget(), control<QWidget>(dialog.get(), "fraOptions"));
+    QVERIFY(empty->isVisible());
+    QVERIFY(empty->y() > control<QWidget>(dialog.get(), "lblCurrentColor(1)")->geometry().bottom());
+    const QImage picture = empty->surface().image();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            QCOMPARE(picture.pixel(x, y), picture.pixel(0, 0));
 
     // Values other than the defaults are shown as stored.
     Store().MoleculeRows = 2;
@@ -311,8 +321,8 @@ void tst_LGOptions::pageEightLayout()
     QVERIFY(BottomTwips(frame) <= TopTwips(button(2)));
     QVERIFY(dialog->rect().contains(button(0)->geometry()));
     QVERIFY(dialog->rect().contains(button(1)->geometry()));
-    // Everything in the frame is still in view.
-    for (const char* n : {"txtNoOfRows", "txtNoOfColumns", "lblCurrentColor(1)", "cmdColorSelection(1)"}) {
+    // Everything in the frame is still in view, the empty picture box included.
+    for (const char* n : {"txtNoOfRows", "txtNoOfColumns", "lblCurrentColor(1)", "cmdColorSelection(1)", "chk3DLiquidSurface"}) {
         QWidget* w = control<QWidget>(dialog.get(), n);
         QVERIFY2(frame->rect().contains(w->geometry()), n);
     }
