@@ -1,5 +1,6 @@
 #include "surface/TextBox.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 
 namespace {
@@ -38,3 +39,15 @@ void TextBox::setForeColor(const QColor& c)
 }
 
 QColor TextBox::foreColor() const { return palette().color(QPalette::Active, QPalette::Text); }
+
+void TextBox::keyPressEvent(QKeyEvent* e)
+{
+    // The validator stops typing past the limit only while the text is within it; a longer text
+    // put there by the program must not grow further either.
+    const bool inserts = (!e->text().isEmpty() && e->text().at(0).isPrint()) || e->matches(QKeySequence::Paste);
+    if (m_max > 0 && inserts && text().size() - selectedText().size() >= m_max) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}

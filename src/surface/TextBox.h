@@ -21,6 +21,9 @@ public:
 signals:
     void Change();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     int m_max = 0;
 };

@@ -116,6 +116,11 @@ void tst_Toolkit::textBoxChangeAndTypedLength()
     QCOMPARE(change.count(), 1);
     box.setText("12345"); // the program's text is not cut
     QCOMPARE(box.Text(), QString("12345"));
+    box.setCursorPosition(5);
+    QTest::keyClicks(&box, "6"); // but it does not grow either
+    QCOMPARE(box.Text(), QString("12345"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.Text(), QString("1234"));
     box.clear();
     QTest::keyClicks(&box, "-999");
     QCOMPARE(box.Text(), QString("-99"));
