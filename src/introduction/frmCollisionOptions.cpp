@@ -313,26 +313,17 @@ void frmCollisionOptions::Form_Load()
     }
 }
 
-void frmCollisionOptions::setBoxText(Row row, int Index, const QString& text)
-{
-    TextBox* box = m_fields[row].box[Index];
-    if (box->text() == text)
-        FieldChange(row, Index);
-    else
-        box->setText(text);
-}
-
 void frmCollisionOptions::LoadValues()
 {
     const ParameterStore& s = Store();
     for (int body = 1; body <= 2; ++body) {
         const int i = body - 1;
-        setBoxText(RowMass, i, QString::number(s.BodyMass(body)));
-        setBoxText(RowRadius, i, FloatText(s.BodyRadius(body)));
-        setBoxText(RowX, i, FloatText(s.BodyX(body)));
-        setBoxText(RowY, i, FloatText(s.BodyY(body)));
-        setBoxText(RowUx, i, FloatText(s.BodyUx(body)));
-        setBoxText(RowUy, i, FloatText(s.BodyUy(body)));
+        m_fields[RowMass].box[i]->assignText(QString::number(s.BodyMass(body)));
+        m_fields[RowRadius].box[i]->assignText(FloatText(s.BodyRadius(body)));
+        m_fields[RowX].box[i]->assignText(FloatText(s.BodyX(body)));
+        m_fields[RowY].box[i]->assignText(FloatText(s.BodyY(body)));
+        m_fields[RowUx].box[i]->assignText(FloatText(s.BodyUx(body)));
+        m_fields[RowUy].box[i]->assignText(FloatText(s.BodyUy(body)));
         lblCurrentColor[i]->setBackColor(shownColour(s.BodyColor(body)));
     }
     chkGraphS->setChecked(s.GraphDistance == 1);
@@ -420,7 +411,7 @@ void frmCollisionOptions::DefaultValues()
                                          {"0", "0"},   {"100", "50"}, {"0", "0"}};
     for (int row = 0; row < RowCount; ++row)
         for (int i = 0; i < 2; ++i)
-            setBoxText(Row(row), i, QLatin1String(defaults[row][i]));
+            m_fields[row].box[i]->assignText(QLatin1String(defaults[row][i]));
     chkShowVelocities->setChecked(true);
     chkShowForces->setChecked(true);
     chkGraphS->setChecked(true);

@@ -99,8 +99,6 @@ private:
     void connectHandlers();
     /// The change handler shared by the six text-box arrays.
     void FieldChange(Row row, int Index);
-    /// Sets a text and runs its change handler even when the text stays the same.
-    void setBoxText(Row row, int Index, const QString& text);
     Color shownColour(float stored) const;
     float storedColour(Color shown) const;
 

@@ -166,19 +166,11 @@ void frmLGOptions::Form_Load()
         layOut(true);
 }
 
-void frmLGOptions::setBoxText(TextBox* box, void (frmLGOptions::*handler)(), const QString& text)
-{
-    if (box->text() == text)
-        (this->*handler)();
-    else
-        box->setText(text);
-}
-
 void frmLGOptions::LoadValues()
 {
     const ParameterStore& s = Store();
-    setBoxText(txtNoOfRows, &frmLGOptions::txtNoOfRows_Change, QString::number(s.MoleculeRows));
-    setBoxText(txtNoOfColumns, &frmLGOptions::txtNoOfColumns_Change, QString::number(s.MoleculeColumns));
+    txtNoOfRows->assignText(QString::number(s.MoleculeRows));
+    txtNoOfColumns->assignText(QString::number(s.MoleculeColumns));
     lblCurrentColor[0]->setBackColor(StoredColor(s.MoleculeColor(1)));
     lblCurrentColor[1]->setBackColor(StoredColor(s.MoleculeColor(2)));
     m_InvalidFields = 0;
@@ -215,8 +207,8 @@ void frmLGOptions::AcceptValues()
 
 void frmLGOptions::DefaultValues()
 {
-    setBoxText(txtNoOfRows, &frmLGOptions::txtNoOfRows_Change, QStringLiteral("6"));
-    setBoxText(txtNoOfColumns, &frmLGOptions::txtNoOfColumns_Change, QStringLiteral("5"));
+    txtNoOfRows->assignText(QStringLiteral("6"));
+    txtNoOfColumns->assignText(QStringLiteral("5"));
     const ParameterStore& s = Store();
     lblCurrentColor[0]->setBackColor(StoredColor(s.DefaultMoleculeColor(1)));
     lblCurrentColor[1]->setBackColor(StoredColor(s.DefaultMoleculeColor(2)));

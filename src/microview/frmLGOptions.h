@@ -51,8 +51,6 @@ private:
     /// Places the buttons, the frame and the window height; `compact` lifts the buttons.
     void layOut(bool compact);
     void validate(TextBox* box, int16_t index, int16_t maximum);
-    /// Sets a text and runs its change handler even when the text stays the same.
-    void setBoxText(TextBox* box, void (frmLGOptions::*handler)(), const QString& text);
 
     int16_t m_InvalidFields = 0;
     CommonDialog CMDColors;

@@ -11,6 +11,15 @@ public:
 
     QString Text() const { return text(); }
     void setText(const QString& t) { QLineEdit::setText(t); }
+    /// Sets the text and raises Change even when the text is already that: a dialog that loads
+    /// its values relies on every box being checked.
+    void assignText(const QString& t)
+    {
+        if (t == text())
+            emit Change();
+        else
+            QLineEdit::setText(t);
+    }
     /// 0: no limit.
     void setMaxTypedLength(int n);
     int maxTypedLength() const { return m_max; }

@@ -114,7 +114,16 @@ void tst_Toolkit::textBoxChangeAndTypedLength()
     QSignalSpy change(&box, &TextBox::Change);
     box.setText("888");
     QCOMPARE(change.count(), 1);
+    box.setText("888"); // no change, no event
+    QCOMPARE(change.count(), 1);
+    box.assignText("888"); // a dialog's loading checks the box all the same
+    QCOMPARE(change.count(), 2);
+    box.assignText("88");
+    QCOMPARE(change.count(), 3);
+    QCOMPARE(box.Text(), QString("88"));
+    const int before = change.count();
     box.setText("12345"); // the program's text is not cut
+    QCOMPARE(change.count(), before + 1);
     QCOMPARE(box.Text(), QString("12345"));
     box.setCursorPosition(5);
     QTest::keyClicks(&box, "6"); // but it does not grow either
