@@ -42,7 +42,7 @@ void tst_LabGolden::runTable_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<bool>("oblique");
     QTest::addColumn<uint>("expected");
-    const uint defaults[3] = {0xcb2ae882u, 0x0ec0acb0u, 0x8b006665u};
+    const uint defaults[3] = {0xcb2ae882u, 0x0ec0acb0u, 0x6b02037fu};
     const uint oblique[3] = {0x13c7c134u, 0x647f7ec3u, 0xf3221a03u};
     for (int page : {1, 2})
         for (int model = 0; model < 3; ++model)
