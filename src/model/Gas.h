@@ -144,7 +144,6 @@ private:
     void ColourMolecules();
     bool MoleculesOverlap(int i, int j) const;
     void CollideMolecules(int i, int j);
-    static void RotateVector(float a, float x, float y, float& u, float& w);
     // Notes molecule k's centre rounded to whole units for the contact test.
     void RoundCentre(int k);
     static int32_t RoundHalfEven(float v);

@@ -1,16 +1,19 @@
 #include "OptionsDialogTesting.h"
 
+#include "introduction/ParticleDemo.h"
 #include "microview/frmLGOptions.h"
 #include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
 #include "surface/CommonDialog.h"
+#include "surface/ImageSurface.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
@@ -58,6 +61,7 @@ private slots:
     void modalRunAnsweredByCode();
     void hints_data();
     void hints();
+    void particleDemoFollowsOk();
 
 private:
     void open()
@@ -370,6 +374,31 @@ void tst_LGOptions::hints()
     // The frame is pointed at in its empty lower right corner.
     pointAt(w, qobject_cast<QGroupBox*>(w) ? QPoint(w->width() - 4, w->height() - 4) : QPoint(-1, -1));
     QCOMPARE(StatusText(), hint);
+}
+
+void tst_LGOptions::particleDemoFollowsOk()
+{
+    Store().CurrentPage = 8;
+    SetColorPickerResponder([](const QString&, Color) -> std::optional<Color> { return Green; });
+    open();
+    retype(rows(), "4");
+    retype(columns(), "3");
+    clickButton(dialog.get(), "cmdColorSelection(1)");
+    clickButton(dialog.get(), "cmdCommand(0)");
+
+    // The Introduction's picture: 300 x 320 pixels of 15 twips, black, in XOR mode.
+    ImageSurface canvas(300, 320);
+    canvas.setBackColor(0);
+    canvas.setDrawMode(DrawModeXor);
+    QTemporaryDir empty;
+    ParticleDemo demo;
+    QVERIFY(demo.Setup(8, &canvas, empty.path()));
+    QCOMPARE(demo.NoOfMolecules(), int16_t(12));
+    // Row 4, column 3: 2480 / 4 across, (4425 - 2100) / 3 down.
+    QCOMPARE(demo.Molecules(12)->Xcoord(), 3170.0f);
+    QCOMPARE(demo.Molecules(12)->Ycoord(), 4037.5f);
+    QCOMPARE(demo.Molecules(1)->color(), RGB(255, 0, 0));
+    QCOMPARE(demo.Molecules(12)->color(), Green);
 }
 
 QTEST_MAIN(tst_LGOptions)

@@ -1,4 +1,4 @@
-#include "shell/GlobDef.h"
+#include "shell/Numeric.h"
 
 #include <cmath>
 #include <limits>
@@ -145,11 +145,4 @@ QString FloatText(float v)
     if (s == "-0")
         s = "0";
     return s;
-}
-
-QString JoinPath(const QString& folder, const QString& file)
-{
-    if (folder.endsWith('/') || folder.endsWith('\\'))
-        return folder + file;
-    return folder + '/' + file;
 }
