@@ -16,12 +16,14 @@ float Max(float a, float b);
 float Min(float a, float b);
 
 /// The value of the longest leading part of `text` that reads as a decimal number: an optional
-/// sign, digits and at most one ".", skipping blanks, tabs and line feeds; 0 when there are no
-/// digits. Whatever `IsValidNumber` accepts is read by this, so it never fails.
+/// sign, digits and at most one decimal point ("." or ","), skipping blanks, tabs and line
+/// feeds; 0 when there are no digits. Whatever `IsValidNumber` accepts is read by this, so it
+/// never fails.
 double Val(const QString& text);
 /// Whether a text box holds an acceptable number. Flags 0 turn the check off; bit 2 allows a
-/// leading minus, bit 8 one decimal point. Letters A-Z and a-z are refused; the value read by
-/// `Val` must not exceed `maximum` in magnitude.
+/// leading minus, bit 8 one decimal point, "." or "," (without it either makes the text
+/// invalid). Letters A-Z and a-z are refused; the value read by `Val` must not exceed `maximum`
+/// in magnitude.
 bool IsValidNumber(int16_t flags, const QString& text, int16_t maximum);
 
 /// Rounds half to even into 16 bits, clamping values outside the range.

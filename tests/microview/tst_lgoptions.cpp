@@ -125,6 +125,9 @@ void tst_LGOptions::validation_data()
     QTest::newRow("no rows") << "txtNoOfRows" << "0" << true << 1;
     QTest::newRow("empty rows") << "txtNoOfRows" << "" << false << 1;
     QTest::newRow("fraction of a row") << "txtNoOfRows" << "2.5" << false << 1;
+    QTest::newRow("decimal comma in rows") << "txtNoOfRows" << "2,5" << false << 1;
+    QTest::newRow("trailing comma in rows") << "txtNoOfRows" << "2," << false << 1;
+    QTest::newRow("decimal comma in columns") << "txtNoOfColumns" << "3,0" << false << 4;
     QTest::newRow("negative rows") << "txtNoOfRows" << "-1" << false << 1;
     QTest::newRow("letter in rows") << "txtNoOfRows" << "x" << false << 1;
     QTest::newRow("six columns") << "txtNoOfColumns" << "6" << false << 4;
@@ -274,7 +277,7 @@ void tst_LGOptions::okStoresReadNumbers_data()
     QTest::newRow("zero passes") << "0" << 0;
     QTest::newRow("leading blank") << " 4" << 4;
     QTest::newRow("plus sign") << "+5" << 5;
-    QTest::newRow("trailing comma") << "2," << 2;
+    QTest::newRow("trailing symbol") << "2#" << 2;
     QTest::newRow("symbol only") << "#" << 0;
 }
 

@@ -49,7 +49,12 @@ void tst_Numeric::isValidNumber_data()
     QTest::newRow("check off, empty") << 0 << "" << 1 << true;
     QTest::newRow("blank inside reads 12") << 9 << "1 2" << 999 << true;
     QTest::newRow("blank inside reads above maximum") << 1 << "1 2" << 6 << false;
-    QTest::newRow("comma ends the number") << 9 << "5,5" << 999 << true;
+    QTest::newRow("comma as the decimal point") << 9 << "5,5" << 999 << true;
+    QTest::newRow("comma where no point is allowed") << 1 << "2,5" << 6 << false;
+    QTest::newRow("comma after a point") << 9 << "1.2,5" << 999 << false;
+    QTest::newRow("second comma") << 9 << "1,2,5" << 999 << false;
+    QTest::newRow("comma fraction beyond maximum") << 9 << "999,5" << 999 << false;
+    QTest::newRow("comma fraction at maximum") << 10 << "-99,0" << 99 << true;
     QTest::newRow("carriage return ends the number") << 9 << "5\r0000" << 999 << true;
     QTest::newRow("greek letters pass the letter test") << 9 << "5αβ" << 999 << true;
     QTest::newRow("accented letter passes") << 9 << "é" << 999 << true;
@@ -99,7 +104,9 @@ void tst_Numeric::val_data()
     QTest::newRow("tab and line feed skipped") << "1\t2\n3" << 123.0;
     QTest::newRow("carriage return ends") << "1\r2" << 1.0;
     QTest::newRow("negative") << "-3.5" << -3.5;
-    QTest::newRow("comma ends") << "5,5" << 5.0;
+    QTest::newRow("comma as the decimal point") << "5,5" << 5.5;
+    QTest::newRow("comma after a point ends") << "1.2,5" << 1.2;
+    QTest::newRow("leading comma") << "-,25" << -0.25;
     QTest::newRow("letter ends") << "7x8" << 7.0;
     QTest::newRow("second point ends") << "1.2.3" << 1.2;
     QTest::newRow("lone point") << "." << 0.0;
