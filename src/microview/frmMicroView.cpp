@@ -413,9 +413,8 @@ void frmMicroView::InitialiseProgram()
         gas->setEquilibriumTemperature(CInt(HScrTemp->Max() / 2.0));
         m_Sample[size_t(i)] = std::move(gas);
     }
-    m_Sample[0]->setWallCoord(m_picDraw[0]->surface().ScaleWidth() / 3);
-    m_Sample[1]->setWallCoord(2 * m_picDraw[1]->surface().ScaleWidth() / 3);
-    m_Sample[2]->setWallCoord(m_picDraw[2]->surface().ScaleHeight() / 3);
+    for (int i = 0; i < 3; ++i)
+        m_Sample[size_t(i)]->setWallCoord(GasSetup::WallCoordFor(int16_t(i), m_picDraw[size_t(i)]->surface()));
     chkFilledMolecules->setChecked(false);
     SetBarValue(HScrMass, start.MoleculesMass, [this] { HScrMass_Change(); });
     SetBarValue(HScrRadius, start.Radius, [this] { HScrRadius_Change(); });
