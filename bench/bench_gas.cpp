@@ -1,6 +1,8 @@
 // One snapshot of a 5 x 5 gas sample as the microscopic view runs it, drawn on an off-screen
 // picture or on a surface whose figures cost nothing; and one tick's three samples.
 #include "model/Gas.h"
+#include "model/GasSetup.h"
+#include "model/NullSurface.h"
 #include "model/SharedRandom.h"
 #include "surface/ImageSurface.h"
 
@@ -10,42 +12,6 @@
 #include <memory>
 
 namespace {
-
-// Keeps the pen state like a real surface and draws nothing.
-class NullSurface : public DrawingSurface {
-public:
-    NullSurface(float w, float h) : m_w(w), m_h(h) {}
-    float ScaleLeft() const override { return 0; }
-    float ScaleTop() const override { return 0; }
-    float ScaleWidth() const override { return m_w; }
-    float ScaleHeight() const override { return m_h; }
-    Color BackColor() const override { return RGB(255, 255, 255); }
-    void setBackColor(Color) override {}
-    Color ForeColor() const override { return m_fore; }
-    void setForeColor(Color c) override { m_fore = c; }
-    int16_t DrawMode() const override { return m_mode; }
-    void setDrawMode(int16_t m) override { m_mode = m; }
-    int16_t DrawWidth() const override { return 1; }
-    void setDrawWidth(int16_t) override {}
-    int16_t FillStyle() const override { return m_fillStyle; }
-    void setFillStyle(int16_t s) override { m_fillStyle = s; }
-    Color FillColor() const override { return m_fill; }
-    void setFillColor(Color c) override { m_fill = c; }
-    float CurrentX() const override { return 0; }
-    float CurrentY() const override { return 0; }
-    void Cls() override {}
-    void Line(float, float, float, float, std::optional<Color>, LineBox) override {}
-    void Circle(float, float, float, std::optional<Color>) override {}
-    void PSet(float, float, Color) override {}
-    void setPicture(const QImage&) override {}
-    void setPolyFillMode(int) override {}
-    void Polygon(const QPoint*, int) override {}
-
-private:
-    float m_w, m_h;
-    Color m_fore = 0, m_fill = 0;
-    int16_t m_mode = DrawModeXor, m_fillStyle = 1;
-};
 
 // A picture box of the microscopic view is about 200 x 200 pixels, in twips.
 std::unique_ptr<DrawingSurface> makeCanvas(bool drawing)
@@ -59,20 +25,10 @@ std::unique_ptr<DrawingSurface> makeCanvas(bool drawing)
 
 void configure(Gas& g, DrawingSurface* canvas, int wall, bool filled)
 {
-    g.setCanvas(canvas);
-    g.setWall(int16_t(wall));
-    const float W = canvas->ScaleWidth(), H = canvas->ScaleHeight();
-    g.setWallCoord(wall == 0 ? W / 3 : wall == 1 ? 2 * W / 3 : H / 3);
-    g.setSolidLiquidTemperature(100);
-    g.setLiquidGasTemperature(200);
-    g.setEquilibriumTemperature(165);
-    g.setMoleculesMass(10);
-    g.setRadius(70);
-    g.setTemperature(293);
-    g.setTimeStep(0.1f);
-    g.setColumnsOfMolecules(5);
-    g.setRowsOfMolecules(5);
-    g.InitialiseParticles();
+    GasSetup setup;
+    setup.Columns = 5;
+    setup.Rows = 5;
+    setup.ApplyTo(g, *canvas, int16_t(wall));
     g.setFilledMolecules(filled);
     g.DrawGas();
 }

@@ -1,6 +1,5 @@
 #include "about/frmIdentify.h"
 
-#include "shell/GlobDef.h"
 #include "surface/Accessibility.h"
 #include "surface/PictureBox.h"
 
@@ -267,7 +266,7 @@ void frmIdentify::Form_Unload(int& Cancel)
     // close box): the program goes on to the main window rather than ending with nothing open.
     if (m_effectTimer->isActive()) {
         m_effectTimer->stop();
-        EndSplash();
+        emit SplashFinished();
     }
 }
 
@@ -284,7 +283,7 @@ void frmIdentify::EffectTimer_Timer()
         }
         break;
     case 1000:
-        EndSplash();
+        emit SplashFinished();
         break;
     default:
         break;

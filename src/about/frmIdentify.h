@@ -56,6 +56,11 @@ public:
     void Picture2_MouseMove();
     void cmdClose_MouseMove();
 
+signals:
+    /// The splash has run its course or was closed early: time for the main window. The About
+    /// window never sends it.
+    void SplashFinished();
+
 public slots:
     void reject() override;
 

@@ -1,6 +1,6 @@
 #include "introduction/CollisionLab.h"
 
-#include "shell/GlobDef.h"
+#include "shell/Numeric.h"
 #include "shell/ParameterStore.h"
 
 #include <cmath>

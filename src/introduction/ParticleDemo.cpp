@@ -1,7 +1,10 @@
 #include "introduction/ParticleDemo.h"
 
+#include "model/ContactBits.h"
+#include "model/LineOfCentres.h"
 #include "model/SharedRandom.h"
-#include "shell/GlobDef.h"
+#include "shell/FilePath.h"
+#include "shell/Numeric.h"
 #include "shell/ParameterStore.h"
 
 #include <QDir>
@@ -284,19 +287,16 @@ void ParticleDemo::CollidePair(int i, int j)
 {
     Particle& a = m_Molecules[size_t(i - 1)];
     Particle& b = m_Molecules[size_t(j - 1)];
-    // The direction from molecule j towards molecule i, in radians.
-    const float theta = Angle(float(double(a.Xcoord()) - b.Xcoord()), float(double(a.Ycoord()) - b.Ycoord()));
-    const double c = std::cos(double(theta)), s = std::sin(double(theta));
-    const double ua = a.Vx() * c + a.Vy() * s, wa = -a.Vx() * s + a.Vy() * c;
-    const double ub = b.Vx() * c + b.Vy() * s, wb = -b.Vx() * s + b.Vy() * c;
+    const LineOfCentres line(a, b);
+    double ua, wa, ub, wb;
+    line.Split(a, ua, wa);
+    line.Split(b, ub, wb);
     // A pair that touches while already moving apart is left alone.
     if (ua - ub >= 0)
         return;
     // Equal masses exchange the velocity components along their line of centres.
-    a.setVx(float(ub * c - wa * s));
-    a.setVy(float(ub * s + wa * c));
-    b.setVx(float(ua * c - wb * s));
-    b.setVy(float(ua * s + wb * c));
+    line.GiveVelocity(a, ub, wa);
+    line.GiveVelocity(b, ua, wb);
 }
 
 void ParticleDemo::Step()
@@ -311,27 +311,18 @@ void ParticleDemo::Step()
         Fly(k);
         p.DrawYourself(false);
     }
-    // A pair collides once when it comes into contact; its bit is cleared when it parts, so
-    // molecules that still overlap after colliding do not stick together.
     const double reach = m_ContactDistance;
     for (int i = 1; i < n; ++i) {
         Particle& a = m_Molecules[size_t(i - 1)];
-        uint32_t bits = uint32_t(a.CollisionInProgress());
+        ContactBits contacts(a.CollisionInProgress());
         for (int j = i + 1; j <= n; ++j) {
             const Particle& b = m_Molecules[size_t(j - 1)];
-            const uint32_t mask = uint32_t(1) << (j - 1);
             // The standing partition lies between molecules of different kinds.
             const bool apart = m_MarkersOn && m_Side[size_t(i - 1)] != m_Side[size_t(j - 1)];
             const double dx = double(a.Xcoord()) - b.Xcoord(), dy = double(a.Ycoord()) - b.Ycoord();
-            if (!apart && dx * dx + dy * dy <= reach * reach) {
-                if (!(bits & mask)) {
-                    bits |= mask;
-                    CollidePair(i, j);
-                }
-            } else {
-                bits &= ~mask;
-            }
+            if (contacts.JustMet(j, !apart && dx * dx + dy * dy <= reach * reach))
+                CollidePair(i, j);
         }
-        a.setCollisionInProgress(double(bits));
+        a.setCollisionInProgress(contacts.Stored());
     }
 }

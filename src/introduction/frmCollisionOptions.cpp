@@ -6,6 +6,7 @@
 #include "surface/Accessibility.h"
 #include "surface/ColorSwatch.h"
 #include "surface/ControlEvents.h"
+#include "surface/OptionsRows.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
@@ -22,18 +23,18 @@ using Toolkit::IndexedName;
 using Toolkit::SetGeometryTwips;
 
 namespace {
-const QColor ValidColour(0, 0, 255);
-const QColor InvalidColour(100, 100, 100);
 // The y boxes are out of play on the side-view page.
 const QColor OutOfPlayColour(110, 110, 110);
 
 // Client area and the grid of the two columns, in twips.
 constexpr double ClientWidth = 7215;
 constexpr double ClientHeight = 5010;
-constexpr double LeftColumn = 120;
-constexpr double LeftWidth = 3720;
-constexpr double RightColumn = 3960;
-constexpr double RightWidth = 3135;
+// A column of frames: its left edge and width.
+struct Column {
+    double left, width;
+};
+constexpr Column LeftColumn{120, 3720};
+constexpr Column RightColumn{3960, 3135};
 constexpr double RowTop = 540;
 constexpr double RowStep = 360;
 constexpr double BoxHeight = 300;
@@ -55,12 +56,7 @@ float ToSingle(double v)
 frmCollisionOptions::frmCollisionOptions(Color pictureBackground, QWidget* parent)
     : QDialog(parent), m_background(pictureBackground & 0xFFFFFF)
 {
-    setObjectName(QStringLiteral("frmCollisionOptions"));
-    setWindowTitle(QStringLiteral("Παράμετροι Ελαστικής Κρούσης"));
-    setWindowIcon(Toolkit::ProgramIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
+    SetUpOptionsWindow(this, QStringLiteral("frmCollisionOptions"), QStringLiteral("Παράμετροι Ελαστικής Κρούσης"));
     setFixedSize(Toolkit::PixelsX(ClientWidth), Toolkit::PixelsY(ClientHeight));
 
     m_fields[RowMass] = {{}, 0, 9, 999, false};
@@ -81,7 +77,7 @@ void frmCollisionOptions::buildControls()
     // Parameters of the bodies: a row per quantity, body 1 left, body 2 right.
     fraCollisionData = new QGroupBox(QStringLiteral("Parameters of Bodies"), this);
     fraCollisionData->setObjectName(QStringLiteral("fraCollisionData"));
-    SetGeometryTwips(fraCollisionData, LeftColumn, 60, LeftWidth, 2760);
+    SetGeometryTwips(fraCollisionData, LeftColumn.left, 60, LeftColumn.width, 2760);
 
     const char* rowLabelNames[RowCount] = {"lblm", "lblR", "lblx", "lbly", "lblux", "lbluy"};
     const char* boxNames[RowCount] = {"txtm", "txtR", "txtx", "txty", "txtux", "txtuy"};
@@ -104,15 +100,7 @@ void frmCollisionOptions::buildControls()
             SetGeometryTwips(label, x, top, 390, BoxHeight);
             m_rowLabels[row * 2 + body] = label;
 
-            TextBox* box = new TextBox(fraCollisionData);
-            box->setObjectName(IndexedName(boxNames[row], body));
-            QPalette p = box->palette();
-            p.setColor(QPalette::Base, Qt::white);
-            box->setPalette(p);
-            box->setForeColor(ValidColour);
-            box->setText(QStringLiteral("888"));
-            if (row != RowUy)
-                box->setMaxTypedLength(3);
+            TextBox* box = BuildNumberBox(fraCollisionData, IndexedName(boxNames[row], body), row != RowUy);
             SetGeometryTwips(box, x + 420, top, 660, BoxHeight);
             m_fields[row].box[body] = box;
 
@@ -126,7 +114,7 @@ void frmCollisionOptions::buildControls()
     // Graphs, or on the page of collision forms the two kinds of classification.
     fraGraphs = new QGroupBox(QStringLiteral("Graphs selection"), this);
     fraGraphs->setObjectName(QStringLiteral("fraGraphs"));
-    SetGeometryTwips(fraGraphs, LeftColumn, 2880, LeftWidth, 1560);
+    SetGeometryTwips(fraGraphs, LeftColumn.left, 2880, LeftColumn.width, 1560);
     auto check = [](const QString& caption, const char* name, QWidget* parent, double l, double t, double w) {
         QCheckBox* c = new QCheckBox(caption, parent);
         c->setObjectName(QLatin1String(name));
@@ -162,7 +150,7 @@ void frmCollisionOptions::buildControls()
     // Vectors.
     fraVisualisationOption = new QGroupBox(QStringLiteral("View vectors"), this);
     fraVisualisationOption->setObjectName(QStringLiteral("fraVisualisationOption"));
-    SetGeometryTwips(fraVisualisationOption, RightColumn, 60, RightWidth, 1200);
+    SetGeometryTwips(fraVisualisationOption, RightColumn.left, 60, RightColumn.width, 1200);
     chkShowVelocities = check(QStringLiteral("Velocity"), "chkShowVelocities", fraVisualisationOption, 240, 270, 2700);
     chkShowForces = check(QStringLiteral("Force"), "chkShowForces", fraVisualisationOption, 240, 570, 2700);
     chkShowMomenta = check(QStringLiteral("Momentum"), "chkShowMomenta", fraVisualisationOption, 240, 870, 2700);
@@ -171,7 +159,7 @@ void frmCollisionOptions::buildControls()
     // Force model.
     fraModel = new QGroupBox(QStringLiteral("Mathematical Model"), this);
     fraModel->setObjectName(QStringLiteral("fraModel"));
-    SetGeometryTwips(fraModel, RightColumn, 1320, RightWidth, 1200);
+    SetGeometryTwips(fraModel, RightColumn.left, 1320, RightColumn.width, 1200);
     const QString models[3] = {QStringLiteral("Linear Model"), QStringLiteral("u=f(t), continuous"),
                                QStringLiteral("u=f(t), F=f(t), continuous")};
     for (int i = 0; i < 3; ++i) {
@@ -184,36 +172,18 @@ void frmCollisionOptions::buildControls()
     // Colours: caption, swatch, and a small button that opens the picker.
     fraColors = new QGroupBox(QStringLiteral("Color Selection"), this);
     fraColors->setObjectName(QStringLiteral("fraColors"));
-    SetGeometryTwips(fraColors, RightColumn, 2580, RightWidth, 1860);
-    const QString colourCaptions[4] = {QStringLiteral("Body 1:"), QStringLiteral("Body 2:"),
-                                       QStringLiteral("velocities:"), QStringLiteral("Forces:")};
-    m_colorButtonGroup = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        const double top = 300 + 375 * i;
-        lblColorSelection[i] = new QLabel(colourCaptions[i], fraColors);
-        lblColorSelection[i]->setObjectName(IndexedName("lblColorSelection", i));
-        SetGeometryTwips(lblColorSelection[i], 240, top, 1200, 285);
-        lblCurrentColor[i] = new ColorSwatch(fraColors);
-        lblCurrentColor[i]->setObjectName(IndexedName("lblCurrentColor", i));
-        SetGeometryTwips(lblCurrentColor[i], 1500, top, 1080, 285);
-        cmdColorSelection[i] = new QPushButton(fraColors);
-        cmdColorSelection[i]->setObjectName(IndexedName("cmdColorSelection", i));
-        SetGeometryTwips(cmdColorSelection[i], 2640, top, 285, 285);
-        m_colorButtonGroup->addButton(cmdColorSelection[i], i);
-    }
+    SetGeometryTwips(fraColors, RightColumn.left, 2580, RightColumn.width, 1860);
+    m_colorButtonGroup = BuildColourRows(this, fraColors,
+                                         {QStringLiteral("Body 1:"), QStringLiteral("Body 2:"),
+                                          QStringLiteral("velocities:"), QStringLiteral("Forces:")},
+                                         {300, 375, 240, 2640}, lblColorSelection, lblCurrentColor,
+                                         cmdColorSelection);
 
     // Buttons along the bottom.
-    const QString commands[3] = {QStringLiteral("Ok"), QStringLiteral("Cancel"), QStringLiteral("Default values")};
-    m_commandGroup = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        cmdCommand[i] = new QPushButton(commands[i], this);
-        cmdCommand[i]->setObjectName(IndexedName("cmdCommand", i));
-        m_commandGroup->addButton(cmdCommand[i], i);
-    }
-    SetGeometryTwips(cmdCommand[2], LeftColumn, 4560, 1680, 375);
+    m_commandGroup = BuildCommandRow(this, cmdCommand);
+    SetGeometryTwips(cmdCommand[2], LeftColumn.left, 4560, 1680, 375);
     SetGeometryTwips(cmdCommand[1], 4680, 4560, 1140, 375);
     SetGeometryTwips(cmdCommand[0], 5955, 4560, 1140, 375);
-    cmdCommand[0]->setDefault(true);
 }
 
 void frmCollisionOptions::connectHandlers()
@@ -265,26 +235,8 @@ void frmCollisionOptions::connectHandlers()
         modelEvents->watch(optModel[i], i);
     connect(modelEvents, &ControlEvents::MouseMove, this, &F::optModel_MouseMove);
 
-    auto* captionEvents = new ControlEvents(this);
-    auto* swatchEvents = new ControlEvents(this);
-    auto* colourButtonEvents = new ControlEvents(this);
-    for (int i = 0; i < 4; ++i) {
-        captionEvents->watch(lblColorSelection[i], i);
-        swatchEvents->watch(lblCurrentColor[i], i);
-        colourButtonEvents->watch(cmdColorSelection[i], i);
-    }
-    connect(captionEvents, &ControlEvents::MouseMove, this, &F::lblColorSelection_MouseMove);
-    connect(captionEvents, &ControlEvents::Click, this, &F::lblColorSelection_Click);
-    connect(swatchEvents, &ControlEvents::MouseMove, this, &F::lblCurrentColor_MouseMove);
-    connect(swatchEvents, &ControlEvents::Click, this, &F::lblCurrentColor_Click);
-    connect(colourButtonEvents, &ControlEvents::MouseMove, this, &F::cmdColorSelection_MouseMove);
-    connect(m_colorButtonGroup, &QButtonGroup::idClicked, this, &F::cmdColorSelection_Click);
-
-    auto* commandEvents = new ControlEvents(this);
-    for (int i = 0; i < 3; ++i)
-        commandEvents->watch(cmdCommand[i], i);
-    connect(commandEvents, &ControlEvents::MouseMove, this, &F::cmdCommand_MouseMove);
-    connect(m_commandGroup, &QButtonGroup::idClicked, this, &F::cmdCommand_Click);
+    ConnectOptionsRows(this, lblColorSelection, lblCurrentColor, cmdColorSelection, m_colorButtonGroup, cmdCommand,
+                       m_commandGroup);
 }
 
 Color frmCollisionOptions::shownColour(float stored) const { return StoredColor(stored) ^ m_background; }
@@ -347,14 +299,7 @@ void frmCollisionOptions::FieldChange(Row row, int Index)
 {
     const Field& f = m_fields[row];
     TextBox* box = f.box[Index];
-    if (IsValidNumber(f.flags, box->text(), f.maximum)) {
-        if (!f.colourWhileEnabledOnly || box->isEnabled())
-            box->setForeColor(ValidColour);
-        SetFieldValidity(f.kind, int16_t(Index), true);
-    } else {
-        box->setForeColor(InvalidColour);
-        SetFieldValidity(f.kind, int16_t(Index), false);
-    }
+    SetFieldValidity(f.kind, int16_t(Index), CheckNumberBox(box, f.flags, f.maximum, f.colourWhileEnabledOnly));
 }
 
 void frmCollisionOptions::txtm_Change(int Index) { FieldChange(RowMass, Index); }
@@ -426,25 +371,9 @@ void frmCollisionOptions::DefaultValues()
     lblCurrentColor[3]->setBackColor(shownColour(s.DefaultForceColor));
 }
 
-void frmCollisionOptions::cmdCommand_Click(int Index)
-{
-    switch (Index) {
-    case 0:
-        AcceptValues();
-        accept();
-        break;
-    case 1: reject(); break;
-    case 2: DefaultValues(); break;
-    default: break;
-    }
-}
+void frmCollisionOptions::cmdCommand_Click(int Index) { AnswerCommand(this, Index); }
 
-void frmCollisionOptions::cmdColorSelection_Click(int Index)
-{
-    if (Index < 0 || Index > 3)
-        return;
-    lblCurrentColor[Index]->ChooseColor(CMDcolors);
-}
+void frmCollisionOptions::cmdColorSelection_Click(int Index) { ChooseRowColour(lblCurrentColor, Index, CMDcolors); }
 
 void frmCollisionOptions::lblColorSelection_Click(int Index) { cmdColorSelection_Click(Index); }
 void frmCollisionOptions::lblCurrentColor_Click(int Index) { cmdColorSelection_Click(Index); }

@@ -7,6 +7,7 @@
 #include "surface/PictureBox.h"
 #include "surface/ColorSwatch.h"
 #include "surface/ControlEvents.h"
+#include "surface/OptionsRows.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
@@ -19,9 +20,6 @@ using Toolkit::IndexedName;
 using Toolkit::SetGeometryTwips;
 
 namespace {
-const QColor ValidColour(0, 0, 255);
-const QColor InvalidColour(100, 100, 100);
-
 constexpr int16_t MaxRows = 6;
 constexpr int16_t MaxColumns = 5;
 
@@ -35,12 +33,7 @@ constexpr double ButtonHeight = 375;
 
 frmLGOptions::frmLGOptions(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmLGOptions"));
-    setWindowTitle(QStringLiteral("Parameters of Gas Molecules"));
-    setWindowIcon(Toolkit::ProgramIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
+    SetUpOptionsWindow(this, QStringLiteral("frmLGOptions"), QStringLiteral("Parameters of Gas Molecules"));
     buildControls();
     connectHandlers();
     layOut(false);
@@ -61,34 +54,15 @@ void frmLGOptions::buildControls()
         lblTitle[i] = new QLabel(titles[i], fraOptions);
         lblTitle[i]->setObjectName(IndexedName("lblTitle", i));
         SetGeometryTwips(lblTitle[i], left, 240, 1380, 255);
-        boxes[i] = new TextBox(fraOptions);
-        boxes[i]->setObjectName(QLatin1String(boxNames[i]));
-        QPalette p = boxes[i]->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        boxes[i]->setPalette(p);
-        boxes[i]->setForeColor(ValidColour);
-        boxes[i]->setText(QStringLiteral("888"));
-        boxes[i]->setMaxTypedLength(3);
+        boxes[i] = BuildNumberBox(fraOptions, QLatin1String(boxNames[i]), true);
         SetGeometryTwips(boxes[i], left, 510, 1320, 300);
     }
     txtNoOfRows = boxes[0];
     txtNoOfColumns = boxes[1];
 
-    const QString kinds[2] = {QStringLiteral("First kind:"), QStringLiteral("Second kind:")};
-    m_colorButtonGroup = new QButtonGroup(this);
-    for (int i = 0; i < 2; ++i) {
-        const double top = 1080 + 420 * i;
-        lblColorSelection[i] = new QLabel(kinds[i], fraOptions);
-        lblColorSelection[i]->setObjectName(IndexedName("lblColorSelection", i));
-        SetGeometryTwips(lblColorSelection[i], 180, top, 1200, 285);
-        lblCurrentColor[i] = new ColorSwatch(fraOptions);
-        lblCurrentColor[i]->setObjectName(IndexedName("lblCurrentColor", i));
-        SetGeometryTwips(lblCurrentColor[i], 1500, top, 1080, 285);
-        cmdColorSelection[i] = new QPushButton(fraOptions);
-        cmdColorSelection[i]->setObjectName(IndexedName("cmdColorSelection", i));
-        SetGeometryTwips(cmdColorSelection[i], 2700, top, 285, 285);
-        m_colorButtonGroup->addButton(cmdColorSelection[i], i);
-    }
+    m_colorButtonGroup = BuildColourRows(this, fraOptions, {QStringLiteral("First kind:"), QStringLiteral("Second kind:")},
+                                         {1080, 420, 180, 2700}, lblColorSelection, lblCurrentColor,
+                                         cmdColorSelection);
 
     // An empty picture box kept from the design; nothing draws on it. It sits low enough to
     // stay inside the frame when the frame is shortened for the compact layout.
@@ -99,14 +73,7 @@ void frmLGOptions::buildControls()
     chk3DLiquidSurface->Canvas()->Cls();
     SetGeometryTwips(chk3DLiquidSurface, 180, 1860, 2820, 180);
 
-    const QString commands[3] = {QStringLiteral("Ok"), QStringLiteral("Cancel"), QStringLiteral("Default values")};
-    m_commandGroup = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        cmdCommand[i] = new QPushButton(commands[i], this);
-        cmdCommand[i]->setObjectName(IndexedName("cmdCommand", i));
-        m_commandGroup->addButton(cmdCommand[i], i);
-    }
-    cmdCommand[0]->setDefault(true);
+    m_commandGroup = BuildCommandRow(this, cmdCommand);
 }
 
 void frmLGOptions::connectHandlers()
@@ -114,25 +81,13 @@ void frmLGOptions::connectHandlers()
     using F = frmLGOptions;
     connect(txtNoOfRows, &TextBox::Change, this, &F::txtNoOfRows_Change);
     connect(txtNoOfColumns, &TextBox::Change, this, &F::txtNoOfColumns_Change);
-    connect(m_commandGroup, &QButtonGroup::idClicked, this, &F::cmdCommand_Click);
-    connect(m_colorButtonGroup, &QButtonGroup::idClicked, this, &F::cmdColorSelection_Click);
+    ConnectOptionsRows(this, lblColorSelection, lblCurrentColor, cmdColorSelection, m_colorButtonGroup, cmdCommand,
+                       m_commandGroup);
 
     auto* titleEvents = new ControlEvents(this);
-    auto* captionEvents = new ControlEvents(this);
-    auto* swatchEvents = new ControlEvents(this);
-    auto* colourButtonEvents = new ControlEvents(this);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         titleEvents->watch(lblTitle[i], i);
-        captionEvents->watch(lblColorSelection[i], i);
-        swatchEvents->watch(lblCurrentColor[i], i);
-        colourButtonEvents->watch(cmdColorSelection[i], i);
-    }
     connect(titleEvents, &ControlEvents::MouseMove, this, &F::lblTitle_MouseMove);
-    connect(captionEvents, &ControlEvents::MouseMove, this, &F::lblColorSelection_MouseMove);
-    connect(captionEvents, &ControlEvents::Click, this, &F::lblColorSelection_Click);
-    connect(swatchEvents, &ControlEvents::MouseMove, this, &F::lblCurrentColor_MouseMove);
-    connect(swatchEvents, &ControlEvents::Click, this, &F::lblCurrentColor_Click);
-    connect(colourButtonEvents, &ControlEvents::MouseMove, this, &F::cmdColorSelection_MouseMove);
 
     auto* rowsEvents = new ControlEvents(this);
     rowsEvents->watch(txtNoOfRows);
@@ -140,11 +95,6 @@ void frmLGOptions::connectHandlers()
     auto* columnsEvents = new ControlEvents(this);
     columnsEvents->watch(txtNoOfColumns);
     connect(columnsEvents, &ControlEvents::MouseMove, this, &F::txtNoOfColumns_MouseMove);
-
-    auto* commandEvents = new ControlEvents(this);
-    for (int i = 0; i < 3; ++i)
-        commandEvents->watch(cmdCommand[i], i);
-    connect(commandEvents, &ControlEvents::MouseMove, this, &F::cmdCommand_MouseMove);
 }
 
 void frmLGOptions::layOut(bool compact)
@@ -178,9 +128,7 @@ void frmLGOptions::LoadValues()
 
 void frmLGOptions::validate(TextBox* box, int16_t index, int16_t maximum)
 {
-    const bool valid = IsValidNumber(1, box->text(), maximum);
-    box->setForeColor(valid ? ValidColour : InvalidColour);
-    SetFieldValidity(index, valid);
+    SetFieldValidity(index, CheckNumberBox(box, 1, maximum));
 }
 
 void frmLGOptions::txtNoOfRows_Change() { validate(txtNoOfRows, 0, MaxRows); }
@@ -214,25 +162,9 @@ void frmLGOptions::DefaultValues()
     lblCurrentColor[1]->setBackColor(StoredColor(s.DefaultMoleculeColor(2)));
 }
 
-void frmLGOptions::cmdCommand_Click(int Index)
-{
-    switch (Index) {
-    case 0:
-        AcceptValues();
-        accept();
-        break;
-    case 1: reject(); break;
-    case 2: DefaultValues(); break;
-    default: break;
-    }
-}
+void frmLGOptions::cmdCommand_Click(int Index) { AnswerCommand(this, Index); }
 
-void frmLGOptions::cmdColorSelection_Click(int Index)
-{
-    if (Index < 0 || Index > 1)
-        return;
-    lblCurrentColor[Index]->ChooseColor(CMDColors);
-}
+void frmLGOptions::cmdColorSelection_Click(int Index) { ChooseRowColour(lblCurrentColor, Index, CMDColors); }
 
 void frmLGOptions::lblColorSelection_Click(int Index) { cmdColorSelection_Click(Index); }
 void frmLGOptions::lblCurrentColor_Click(int Index) { cmdColorSelection_Click(Index); }

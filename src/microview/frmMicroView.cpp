@@ -1,6 +1,7 @@
 #include "microview/frmMicroView.h"
 
 #include "microview/StaticShape.h"
+#include "model/GasSetup.h"
 #include "shell/GlobDef.h"
 #include "surface/Accessibility.h"
 #include "surface/HScrollBar.h"
@@ -402,27 +403,27 @@ void frmMicroView::InitialiseProgram()
 {
     m_MaxFx = 1.0f;
     m_MaxFy = 1.0f;
+    const GasSetup start;
     for (int i = 0; i < 3; ++i) {
         auto gas = std::make_unique<Gas>();
         gas->setCanvas(m_picDraw[size_t(i)]->Canvas());
         gas->setWall(int16_t(i));
-        gas->setSolidLiquidTemperature(100);
-        gas->setLiquidGasTemperature(200);
+        gas->setSolidLiquidTemperature(start.SolidLiquidTemperature);
+        gas->setLiquidGasTemperature(start.LiquidGasTemperature);
         gas->setEquilibriumTemperature(CInt(HScrTemp->Max() / 2.0));
         m_Sample[size_t(i)] = std::move(gas);
     }
-    m_Sample[0]->setWallCoord(m_picDraw[0]->surface().ScaleWidth() / 3);
-    m_Sample[1]->setWallCoord(2 * m_picDraw[1]->surface().ScaleWidth() / 3);
-    m_Sample[2]->setWallCoord(m_picDraw[2]->surface().ScaleHeight() / 3);
+    for (int i = 0; i < 3; ++i)
+        m_Sample[size_t(i)]->setWallCoord(GasSetup::WallCoordFor(int16_t(i), m_picDraw[size_t(i)]->surface()));
     chkFilledMolecules->setChecked(false);
-    SetBarValue(HScrMass, 10, [this] { HScrMass_Change(); });
-    SetBarValue(HScrRadius, 70, [this] { HScrRadius_Change(); });
+    SetBarValue(HScrMass, start.MoleculesMass, [this] { HScrMass_Change(); });
+    SetBarValue(HScrRadius, start.Radius, [this] { HScrRadius_Change(); });
     ForEachSample([](Gas& g) {
         g.setExternalForceX(0);
         g.setExternalForceY(0);
     });
-    SetBarValue(HScrTemp, 293, [this] { HScrTemp_Change(); });
-    SetBarValue(HScrdt, 10, [this] { HScrdt_Change(); });
+    SetBarValue(HScrTemp, start.Temperature, [this] { HScrTemp_Change(); });
+    SetBarValue(HScrdt, CInt(start.TimeStep * 100.0), [this] { HScrdt_Change(); });
     chkDrawGrid->setChecked(false);
     ForEachSample([](Gas& g) {
         g.setMoleculesKapaX(0);
@@ -430,10 +431,10 @@ void frmMicroView::InitialiseProgram()
         g.setLatticeKapaX(0);
         g.setLatticeKapaY(0);
     });
-    ChkPerturbation->setChecked(false);
+    ChkPerturbation->setChecked(start.Perturbation);
     m_SimulationTimer->setInterval(1);
-    SetBarValue(HScrNoOfMolecules[0], 3, [this] { HScrNoOfMolecules_Change(0); });
-    SetBarValue(HScrNoOfMolecules[1], 3, [this] { HScrNoOfMolecules_Change(1); });
+    SetBarValue(HScrNoOfMolecules[0], start.Columns, [this] { HScrNoOfMolecules_Change(0); });
+    SetBarValue(HScrNoOfMolecules[1], start.Rows, [this] { HScrNoOfMolecules_Change(1); });
 }
 
 void frmMicroView::DestroySample()

@@ -1,7 +1,9 @@
 #include "model/Gas.h"
 
+#include "model/ContactBits.h"
+#include "model/LineOfCentres.h"
 #include "model/SharedRandom.h"
-#include "shell/GlobDef.h"
+#include "shell/Numeric.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -14,9 +16,6 @@ constexpr Color Grey = RGB(200, 200, 200);
 constexpr Color Black = RGB(0, 0, 0);
 
 int16_t clamp16(int32_t v) { return int16_t(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)); }
-
-// The contact bits held in a molecule's float; a value that is no set of 32 bits holds none.
-uint32_t contactBits(double v) { return v >= 0 && v < 4294967296.0 ? uint32_t(v) : 0u; }
 
 } // namespace
 
@@ -405,25 +404,16 @@ void Gas::ShowNextSnapshot(float& SumLeft, float& SumRight, float& SumUp, float&
             SumDown += iy;
         else
             SumUp += iy;
-        // Molecule i meets the later molecules at their positions of the previous step; a pair
-        // collides once when it comes into contact, and its bit is cleared when it parts.
-        uint32_t bits = contactBits(p->CollisionInProgress());
-        const uint32_t before = bits;
+        // Molecule i meets the later molecules at their positions of the previous step.
+        ContactBits contacts(p->CollisionInProgress());
         for (int j = i + 1; j <= n; ++j) {
             if (!m_Molecules[size_t(j - 1)])
                 continue;
-            const uint32_t mask = uint32_t(1) << (j - 1);
-            if (MoleculesOverlap(i, j)) {
-                if (!(bits & mask)) {
-                    bits |= mask;
-                    CollideMolecules(i, j);
-                }
-            } else if (bits & mask) {
-                bits &= ~mask;
-            }
+            if (contacts.JustMet(j, MoleculesOverlap(i, j)))
+                CollideMolecules(i, j);
         }
-        if (bits != before)
-            p->setCollisionInProgress(double(bits));
+        if (contacts.Changed())
+            p->setCollisionInProgress(contacts.Stored());
     }
 }
 
@@ -470,11 +460,12 @@ void Gas::CollideMolecules(int i, int j)
     Particle& b = *m_Molecules[size_t(j - 1)];
     const double mi = a.mass(), mj = b.mass();
     const double M = mi + mj;
-    // The direction from molecule j towards molecule i.
-    const float theta = Angle(float(double(a.Xcoord()) - b.Xcoord()), float(double(a.Ycoord()) - b.Ycoord()));
-    float ui, wi, uj, wj;
-    RotateVector(theta, a.Vx(), a.Vy(), ui, wi);
-    RotateVector(theta, b.Vx(), b.Vy(), uj, wj);
+    const LineOfCentres line(a, b);
+    double u, w;
+    line.Split(a, u, w);
+    const float ui = float(u), wi = float(w);
+    line.Split(b, u, w);
+    const float uj = float(u), wj = float(w);
     float ui2, uj2;
     if (M != 0 && std::isfinite(M)) {
         ui2 = float(((mi - mj) * ui + 2 * mj * uj) / M);
@@ -484,18 +475,6 @@ void Gas::CollideMolecules(int i, int j)
         ui2 = uj;
         uj2 = ui;
     }
-    float vx, vy;
-    RotateVector(-theta, ui2, wi, vx, vy);
-    a.setVx(vx);
-    a.setVy(vy);
-    RotateVector(-theta, uj2, wj, vx, vy);
-    b.setVx(vx);
-    b.setVy(vy);
-}
-
-void Gas::RotateVector(float a, float x, float y, float& u, float& w)
-{
-    const double c = std::cos(double(a)), s = std::sin(double(a));
-    u = float(x * c + y * s);
-    w = float(-x * s + y * c);
+    line.GiveVelocity(a, ui2, wi);
+    line.GiveVelocity(b, uj2, wj);
 }

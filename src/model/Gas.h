@@ -12,6 +12,10 @@
 /// The owner sets the canvas, the wall and the parameters, calls `InitialiseParticles` and then
 /// `DrawGas`, and advances the sample with `ShowNextSnapshot`. The molecules are drawn in XOR
 /// mode, so the canvas is expected in draw mode 7 whenever the sample is not switching modes.
+///
+/// Units as for `Particle`: lengths in canvas units (twips in the Microscopic View), time in
+/// units of simulated time, speeds in canvas units per unit of time, masses in mass units;
+/// temperatures on the program's own scale (the window's bar runs 290 to 330).
 class Gas {
 public:
     /// The most molecules whose contacts the collision bookkeeping can hold.
@@ -30,10 +34,12 @@ public:
     /// Builds the lattice afresh from the current parameters; draws nothing. Does nothing
     /// without a canvas or without molecules; more than `MaxMolecules` builds an empty sample.
     void InitialiseParticles();
+    /// Simulated time per snapshot.
     float TimeStep() const { return m_TimeStep; }
     void setTimeStep(float v) { m_TimeStep = v; }
     int16_t NoOfMolecules() const { return m_NoOfMolecules; }
     void setNoOfMolecules(int16_t v) { m_NoOfMolecules = v; }
+    /// The thermal speed, Temperature + 1, in canvas units per unit of time.
     int16_t MaxV() const { return m_MaxV; }
     /// Gives every molecule the thermal speed, which a free axis then pulls its speed towards.
     void setMaxV(int16_t v) { SetMaxV(v); }
@@ -41,8 +47,10 @@ public:
     void setMoleculeObserved(int16_t v) { m_MoleculeObserved = v; }
     bool MoleculesFrozen() const { return m_MoleculesFrozen; }
     void setMoleculesFrozen(bool v) { m_MoleculesFrozen = v; }
+    /// Melting point, on the temperature's scale.
     int16_t SolidLiquidTemperature() const { return m_SolidLiquidTemperature; }
     void setSolidLiquidTemperature(int16_t v) { m_SolidLiquidTemperature = v; }
+    /// Boiling point, on the temperature's scale.
     int16_t LiquidGasTemperature() const { return m_LiquidGasTemperature; }
     void setLiquidGasTemperature(int16_t v) { m_LiquidGasTemperature = v; }
     int16_t RowsOfMolecules() const { return m_RowsOfMolecules; }
@@ -51,6 +59,7 @@ public:
     int16_t ColumnsOfMolecules() const { return m_ColumnsOfMolecules; }
     /// Stores the columns and recounts the molecules (the lattice is rebuilt only by InitialiseParticles).
     void setColumnsOfMolecules(int16_t v);
+    /// Radius of every molecule, in canvas units.
     int16_t radius() const { return m_radius; }
     /// Every molecule is erased, given the radius and drawn again, so no ghost circle remains.
     void setRadius(int16_t v);
@@ -58,9 +67,11 @@ public:
     /// Gives the molecules (only the observed one while observing) the trail switch; turning
     /// trails off redraws the sample, which clears them.
     void setLeaveTrail(bool v);
+    /// Mass of every molecule, in mass units.
     int16_t MoleculesMass() const { return m_MoleculesMass; }
     /// Gives every molecule the mass.
     void setMoleculesMass(int16_t v);
+    /// Springs of the molecules to their sites, in mass units per (unit of time) squared.
     int16_t MoleculesKapaX() const { return m_MoleculesKapaX; }
     /// Gives every molecule the spring to its site along x.
     void setMoleculesKapaX(int16_t v);
@@ -69,6 +80,7 @@ public:
     void setMoleculesKapaY(int16_t v);
     /// Releases every molecule; the array keeps its bounds, with no molecule in it.
     void DestroyMolecules();
+    /// Stiffness of the sites against the external force, in force units per canvas unit.
     int16_t LatticeKapaX() const { return m_LatticeKapaX; }
     /// Gives every site its stiffness against the horizontal external force.
     void setLatticeKapaX(int16_t v);
@@ -100,20 +112,25 @@ public:
     /// Stores the switch and redraws the sample.
     void setGridOn(bool v);
     /// One time step of every molecule, with the collisions of pairs that have just come into
-    /// contact. Adds the wall impulses of the step (2 x the velocity before the strike) to the
-    /// sums: horizontal ones <= 0 to SumLeft, > 0 to SumRight; vertical ones <= 0 to SumUp,
+    /// contact. Adds the wall impulses of the step (2 x the velocity before the strike, an
+    /// impulse per unit mass in canvas units per unit of time) to the sums: horizontal ones <= 0 to SumLeft, > 0 to SumRight; vertical ones <= 0 to SumUp,
     /// > 0 to SumDown.
     void ShowNextSnapshot(float& SumLeft, float& SumRight, float& SumUp, float& SumDown);
     bool Perturbation() const { return m_Perturbation; }
     void setPerturbation(bool v) { m_Perturbation = v; }
+    /// External force on the lattice, in force units (a LatticeKapa times canvas units); the
+    /// vertical one is multiplied by each molecule's row.
     int16_t ExternalForceX() const { return m_ExternalForceX; }
     void setExternalForceX(int16_t v) { m_ExternalForceX = v; }
     int16_t ExternalForceY() const { return m_ExternalForceY; }
     void setExternalForceY(int16_t v) { m_ExternalForceY = v; }
+    /// On the program's temperature scale.
     int16_t Temperature() const { return m_Temperature; }
     /// Notes whether the sample was cooled, gives the molecules the thermal speed
     /// Temperature + 1 and, when cooled, stiffens the springs near the phase temperatures.
     void setTemperature(int16_t v);
+    /// Stored values without a unit: nothing in the program sets or reads them but their own
+    /// properties.
     float ForceTop() const { return m_ForceTop; }
     void setForceTop(float v) { m_ForceTop = v; }
     float ForceBottom() const { return m_ForceBottom; }
@@ -122,10 +139,12 @@ public:
     void setForceLeft(float v) { m_ForceLeft = v; }
     float ForceRight() const { return m_ForceRight; }
     void setForceRight(float v) { m_ForceRight = v; }
+    /// Reference temperature of the top wall's rule, on the temperature's scale.
     int16_t EquilibriumTemperature() const { return m_EquilibriumTemperature; }
     void setEquilibriumTemperature(int16_t v) { m_EquilibriumTemperature = v; }
     int16_t Wall() const { return m_Wall; }
     void setWall(int16_t v) { m_Wall = v; }
+    /// Where the wall stands, in canvas units: its x (walls 0, 1) or y (wall 2).
     float WallCoord() const { return m_WallCoord; }
     void setWallCoord(float v) { m_WallCoord = v; }
 
@@ -144,7 +163,6 @@ private:
     void ColourMolecules();
     bool MoleculesOverlap(int i, int j) const;
     void CollideMolecules(int i, int j);
-    static void RotateVector(float a, float x, float y, float& u, float& w);
     // Notes molecule k's centre rounded to whole units for the contact test.
     void RoundCentre(int k);
     static int32_t RoundHalfEven(float v);

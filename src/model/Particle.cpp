@@ -1,7 +1,7 @@
 #include "model/Particle.h"
 
 #include "model/SharedRandom.h"
-#include "shell/GlobDef.h"
+#include "shell/Numeric.h"
 
 #include <cmath>
 

@@ -26,6 +26,7 @@ void Main()
     auto* f = new frmIdentify;
     f->setAttribute(Qt::WA_DeleteOnClose);
     splash() = f;
+    QObject::connect(f, &frmIdentify::SplashFinished, f, &EndSplash);
     f->show();
     f->setWindowTitle(QString());
     // The credit frame starts at the lower edge of the shortened window and scrolls up.

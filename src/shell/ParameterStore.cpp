@@ -1,6 +1,6 @@
 #include "shell/ParameterStore.h"
 
-#include "shell/GlobDef.h"
+#include "shell/Numeric.h"
 
 ParameterStore& Store()
 {

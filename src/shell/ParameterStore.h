@@ -24,10 +24,14 @@ struct Pair {
 /// run and zero at start-up. Collision colours are kept XOR-ed with the background of the
 /// Introduction's picture, so that its XOR pen shows the chosen colour.
 struct ParameterStore {
+    /// Masses of the bodies, in kilograms.
     Pair<int16_t> BodyMass;
+    /// Radii of the bodies, in metres.
     Pair<float> BodyRadius;
+    /// Start positions of the bodies' centres, in metres.
     Pair<float> BodyX;
     Pair<float> BodyY;
+    /// Start velocities of the bodies, in metres per second.
     Pair<float> BodyUx;
     Pair<float> BodyUy;
 
@@ -43,6 +47,7 @@ struct ParameterStore {
     int16_t CollisionType1 = 0;
     int16_t CollisionType2 = 0;
 
+    // Colours: packed colours (see Color) held in floats; the collision ones XOR-ed as above.
     Pair<float> DefaultBodyColor;
     float DefaultVelocityColor = 0;
     float DefaultForceColor = 0;
@@ -52,6 +57,7 @@ struct ParameterStore {
 
     Pair<float> DefaultMoleculeColor;
     Pair<float> MoleculeColor;
+    /// The particle demonstration's lattice, in molecules.
     int16_t MoleculeRows = 0;
     int16_t MoleculeColumns = 0;
     /// -1 true, 0 false.

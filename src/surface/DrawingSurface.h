@@ -23,6 +23,7 @@ class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
 
+    /// The interior's left, top, width and height, in scale units.
     virtual float ScaleLeft() const = 0;
     virtual float ScaleTop() const = 0;
     virtual float ScaleWidth() const = 0;
@@ -45,7 +46,7 @@ public:
     virtual Color FillColor() const = 0;
     virtual void setFillColor(Color c) = 0;
 
-    /// Where the previous figure ended.
+    /// Where the previous figure ended, in scale units.
     virtual float CurrentX() const = 0;
     virtual float CurrentY() const = 0;
 

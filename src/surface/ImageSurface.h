@@ -16,6 +16,7 @@ class QPainter;
 /// and drawing the same figure twice restores the picture.
 class ImageSurface : public DrawingSurface {
 public:
+    /// The scale units of the surface: twips (1440 to the inch) or logical pixels.
     enum class ScaleMode { Twips, Pixels };
 
     /// A surface of `width` x `height` logical pixels; twips are counted at
@@ -27,6 +28,7 @@ public:
     /// Changes the size in logical pixels, keeping the scale mode; the picture is cleared.
     void resize(int width, int height);
     void setScaleMode(ScaleMode mode);
+    /// Twips to a logical pixel along x and y; the scale is recomputed.
     void setTwipsPerPixel(double x, double y);
     /// Device pixels per logical pixel; the picture is cleared.
     void setDevicePixelRatio(double ratio);
@@ -94,7 +96,7 @@ private:
     void copyStraightLine(QPointF a, QPointF b, QRgb pen);
 
     struct SpriteKey {
-        double radius;
+        double radius; // device pixels
         QRgb pen;
         QRgb fill;
         int width;
@@ -116,22 +118,22 @@ private:
     int m_width;
     int m_height;
     ScaleMode m_mode;
-    double m_twipsX;
+    double m_twipsX; // twips per logical pixel
     double m_twipsY;
-    double m_dpr;
-    float m_scaleWidth = 0;
+    double m_dpr; // device pixels per logical pixel
+    float m_scaleWidth = 0; // scale units
     float m_scaleHeight = 0;
-    double m_devPerUnitX = 1;
+    double m_devPerUnitX = 1; // device pixels per scale unit
     double m_devPerUnitY = 1;
 
     Color m_backColor = RGB(255, 255, 255);
     Color m_foreColor = 0;
     Color m_fillColor = 0;
     int16_t m_drawMode = DrawModeCopy;
-    int16_t m_drawWidth = 1;
+    int16_t m_drawWidth = 1; // logical pixels
     int16_t m_fillStyle = 1;
     int m_polyFillMode = 1;
-    float m_currentX = 0;
+    float m_currentX = 0; // scale units
     float m_currentY = 0;
 
     QImage m_image;

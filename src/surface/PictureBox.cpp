@@ -45,26 +45,6 @@ private:
     QTimer* m_timer = nullptr;
 };
 
-int buttonOf(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int buttonsOf(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftOf(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent, ImageSurface::ScaleMode mode)
@@ -129,13 +109,13 @@ QPointF PictureBox::toScale(QPointF pos) const
 void PictureBox::mousePressEvent(QMouseEvent* e)
 {
     const QPointF s = toScale(e->position());
-    emit MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), float(s.x()), float(s.y()));
+    emit MouseDown(Toolkit::ButtonOf(e->button()), Toolkit::ShiftOf(e->modifiers()), float(s.x()), float(s.y()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPointF s = toScale(e->position());
-    emit MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), float(s.x()), float(s.y()));
+    emit MouseUp(Toolkit::ButtonOf(e->button()), Toolkit::ShiftOf(e->modifiers()), float(s.x()), float(s.y()));
     // A click is the left button, as everywhere else in the program.
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit Click();
@@ -144,5 +124,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 void PictureBox::mouseMoveEvent(QMouseEvent* e)
 {
     const QPointF s = toScale(e->position());
-    emit MouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), float(s.x()), float(s.y()));
+    emit MouseMove(Toolkit::ButtonsOf(e->buttons()), Toolkit::ShiftOf(e->modifiers()), float(s.x()), float(s.y()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QIcon>
 #include <QString>
+#include <Qt>
 #include <cstdint>
 
 class QWidget;
@@ -42,5 +43,13 @@ QString IndexedName(const char* name, int index);
 void ApplyProgramFont();
 /// The program's own icon: a small balloon.
 QIcon ProgramIcon();
+
+/// The button of a press or release as the mouse handlers take it: 1 left, 2 right, 4 middle,
+/// 0 any other.
+int ButtonOf(Qt::MouseButton b);
+/// The buttons held during a move: the sum of 1 left, 2 right and 4 middle.
+int ButtonsOf(Qt::MouseButtons b);
+/// The keys held: the sum of 1 Shift, 2 Ctrl and 4 Alt.
+int ShiftOf(Qt::KeyboardModifiers m);
 
 } // namespace Toolkit

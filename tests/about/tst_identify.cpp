@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -26,6 +27,8 @@ private slots:
     void clicksDoNothingInTheAboutWindow_data();
     void clicksDoNothingInTheAboutWindow();
     void okUnloads();
+    void splashSaysWhenItHasFinished_data();
+    void splashSaysWhenItHasFinished();
 };
 
 void tst_Identify::memoryReport_data()
@@ -218,6 +221,38 @@ void tst_Identify::okUnloads()
     QCOMPARE(w->exec(), int(QDialog::Rejected));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w.isNull());
+}
+
+void tst_Identify::splashSaysWhenItHasFinished_data()
+{
+    QTest::addColumn<bool>("splash");
+    QTest::addColumn<bool>("closedEarly");
+    QTest::addColumn<int>("sent");
+    QTest::newRow("splash held its second") << true << false << 1;
+    QTest::newRow("splash closed while scrolling") << true << true << 1;
+    QTest::newRow("About window closed") << false << true << 0;
+}
+
+void tst_Identify::splashSaysWhenItHasFinished()
+{
+    QFETCH(bool, splash);
+    QFETCH(bool, closedEarly);
+    QFETCH(int, sent);
+    frmIdentify w;
+    QSignalSpy finished(&w, &frmIdentify::SplashFinished);
+    w.show();
+    if (splash)
+        w.EffectTimer()->start();
+    if (closedEarly) {
+        w.close();
+    } else {
+        // One step from the top: the frame stops there and holds for a second.
+        w.setFraIdentifyTop(75);
+        w.EffectTimer_Timer();
+        QCOMPARE(finished.count(), 0);
+        w.EffectTimer_Timer();
+    }
+    QCOMPARE(finished.count(), sent);
 }
 
 QTEST_MAIN(tst_Identify)

@@ -181,6 +181,8 @@ void tst_CollisionOptions::invalidTextGreysAndDisablesOk_data()
     QTest::newRow("ux letter") << "txtux(1)" << "a" << "50" << 17;
     QTest::newRow("uy under -100") << "txtuy(0)" << "-100.5" << "-100" << 20;
     QTest::newRow("uy two points") << "txtuy(1)" << "1.2.3" << "1.2" << 21;
+    QTest::newRow("radius comma and point") << "txtR(1)" << "1,." << "1,5" << 5;
+    QTest::newRow("uy comma fraction under -100") << "txtuy(0)" << "-100,5" << "-99,5" << 20;
 }
 
 void tst_CollisionOptions::invalidTextGreysAndDisablesOk()
@@ -522,7 +524,10 @@ void tst_CollisionOptions::storedConversions_data()
     QTest::newRow("mass 0.4") << "txtm(0)" << "0.4" << 0.0;
     QTest::newRow("mass with a blank") << "txtm(0)" << "1 2" << 12.0;
     QTest::newRow("radius lone point") << "txtR(0)" << "." << 0.0;
-    QTest::newRow("radius comma ends it") << "txtR(1)" << "5,5" << 5.0;
+    QTest::newRow("radius with a decimal comma") << "txtR(1)" << "5,5" << 5.5;
+    QTest::newRow("mass 2,5 to even") << "txtm(1)" << "2,5" << 2.0;
+    QTest::newRow("ux with a decimal comma") << "txtux(1)" << "-,5" << -0.5;
+    QTest::newRow("uy negative with a decimal comma") << "txtuy(1)" << "-12,75" << -12.75;
     QTest::newRow("x lone minus") << "txtx(0)" << "-" << 0.0;
     QTest::newRow("x negative fraction") << "txtx(1)" << "-.5" << -0.5;
     QTest::newRow("ux plus sign") << "txtux(0)" << "+7" << 7.0;

@@ -1,15 +1,12 @@
-#include "OptionsDialogTesting.h"
-
 #include "introduction/ParticleDemo.h"
-#include "shell/GlobDef.h"
-#include "microview/frmLGOptions.h"
 #include "model/SharedRandom.h"
+#include "shell/FilePath.h"
+#include "shell/Numeric.h"
 #include "shell/ParameterStore.h"
-#include "surface/CommonDialog.h"
 #include "surface/ImageSurface.h"
-#include "surface/Toolkit.h"
 
 #include <QFile>
+#include <QtTest>
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
@@ -55,13 +52,11 @@ Census census(ParticleDemo& d)
 class tst_ParticleDemo : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Toolkit::ApplyProgramFont(); }
     void init()
     {
         Store() = ParameterStore{};
         SetGasDefaults();
         SharedRandom::seed(11);
-        SetColorPickerResponder({});
         canvas = makeCanvas();
         demo = std::make_unique<ParticleDemo>();
     }
@@ -90,7 +85,6 @@ private slots:
     void pathJoining();
     void xorEraseLeavesBackground_data();
     void xorEraseLeavesBackground();
-    void optionsDialogRespected();
 
 private:
     std::unique_ptr<ImageSurface> canvas;
@@ -634,26 +628,5 @@ void tst_ParticleDemo::xorEraseLeavesBackground()
     QCOMPARE(canvas->image(), background);
 }
 
-void tst_ParticleDemo::optionsDialogRespected()
-{
-    Store().CurrentPage = 8;
-    SetColorPickerResponder([](const QString&, Color) -> std::optional<Color> { return Green; });
-    frmLGOptions dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    retype(control<TextBox>(&dialog, "txtNoOfRows"), "4");
-    retype(control<TextBox>(&dialog, "txtNoOfColumns"), "3");
-    clickButton(&dialog, "cmdColorSelection(1)");
-    clickButton(&dialog, "cmdCommand(0)");
-
-    QVERIFY(demo->Setup(8, canvas.get(), empty.path()));
-    QCOMPARE(demo->NoOfMolecules(), int16_t(12));
-    // Row 4, column 3: 2480 / 4 across, (4425 - 2100) / 3 down.
-    QCOMPARE(demo->Molecules(12)->Xcoord(), 3170.0f);
-    QCOMPARE(demo->Molecules(12)->Ycoord(), 4037.5f);
-    QCOMPARE(demo->Molecules(1)->color(), RGB(255, 0, 0));
-    QCOMPARE(demo->Molecules(12)->color(), Green);
-}
-
-QTEST_MAIN(tst_ParticleDemo)
+QTEST_GUILESS_MAIN(tst_ParticleDemo)
 #include "tst_particledemo.moc"

@@ -1,16 +1,19 @@
 #include "OptionsDialogTesting.h"
 
+#include "introduction/ParticleDemo.h"
 #include "microview/frmLGOptions.h"
 #include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
 #include "surface/CommonDialog.h"
+#include "surface/ImageSurface.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
@@ -58,6 +61,7 @@ private slots:
     void modalRunAnsweredByCode();
     void hints_data();
     void hints();
+    void particleDemoFollowsOk();
 
 private:
     void open()
@@ -121,6 +125,9 @@ void tst_LGOptions::validation_data()
     QTest::newRow("no rows") << "txtNoOfRows" << "0" << true << 1;
     QTest::newRow("empty rows") << "txtNoOfRows" << "" << false << 1;
     QTest::newRow("fraction of a row") << "txtNoOfRows" << "2.5" << false << 1;
+    QTest::newRow("decimal comma in rows") << "txtNoOfRows" << "2,5" << false << 1;
+    QTest::newRow("trailing comma in rows") << "txtNoOfRows" << "2," << false << 1;
+    QTest::newRow("decimal comma in columns") << "txtNoOfColumns" << "3,0" << false << 4;
     QTest::newRow("negative rows") << "txtNoOfRows" << "-1" << false << 1;
     QTest::newRow("letter in rows") << "txtNoOfRows" << "x" << false << 1;
     QTest::newRow("six columns") << "txtNoOfColumns" << "6" << false << 4;
@@ -270,7 +277,7 @@ void tst_LGOptions::okStoresReadNumbers_data()
     QTest::newRow("zero passes") << "0" << 0;
     QTest::newRow("leading blank") << " 4" << 4;
     QTest::newRow("plus sign") << "+5" << 5;
-    QTest::newRow("trailing comma") << "2," << 2;
+    QTest::newRow("trailing symbol") << "2#" << 2;
     QTest::newRow("symbol only") << "#" << 0;
 }
 
@@ -370,6 +377,31 @@ void tst_LGOptions::hints()
     // The frame is pointed at in its empty lower right corner.
     pointAt(w, qobject_cast<QGroupBox*>(w) ? QPoint(w->width() - 4, w->height() - 4) : QPoint(-1, -1));
     QCOMPARE(StatusText(), hint);
+}
+
+void tst_LGOptions::particleDemoFollowsOk()
+{
+    Store().CurrentPage = 8;
+    SetColorPickerResponder([](const QString&, Color) -> std::optional<Color> { return Green; });
+    open();
+    retype(rows(), "4");
+    retype(columns(), "3");
+    clickButton(dialog.get(), "cmdColorSelection(1)");
+    clickButton(dialog.get(), "cmdCommand(0)");
+
+    // The Introduction's picture: 300 x 320 pixels of 15 twips, black, in XOR mode.
+    ImageSurface canvas(300, 320);
+    canvas.setBackColor(0);
+    canvas.setDrawMode(DrawModeXor);
+    QTemporaryDir empty;
+    ParticleDemo demo;
+    QVERIFY(demo.Setup(8, &canvas, empty.path()));
+    QCOMPARE(demo.NoOfMolecules(), int16_t(12));
+    // Row 4, column 3: 2480 / 4 across, (4425 - 2100) / 3 down.
+    QCOMPARE(demo.Molecules(12)->Xcoord(), 3170.0f);
+    QCOMPARE(demo.Molecules(12)->Ycoord(), 4037.5f);
+    QCOMPARE(demo.Molecules(1)->color(), RGB(255, 0, 0));
+    QCOMPARE(demo.Molecules(12)->color(), Green);
 }
 
 QTEST_MAIN(tst_LGOptions)

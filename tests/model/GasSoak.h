@@ -3,6 +3,7 @@
 // position, velocity and sum stays finite, the molecules stay near their box, and the gas
 // pushes only its own wall, outwards.
 #include "model/Gas.h"
+#include "model/GasSetup.h"
 #include "model/NullSurface.h"
 #include "model/SharedRandom.h"
 
@@ -26,21 +27,12 @@ inline void soakSample(int wall, int size, bool perturbation)
     const float W = 3000, H = 3000;
     NullSurface canvas(W, H);
     Gas g;
-    g.setCanvas(&canvas);
-    g.setWall(int16_t(wall));
-    const float wc = wall == 0 ? W / 3 : wall == 1 ? 2 * W / 3 : H / 3;
-    g.setWallCoord(wc);
-    g.setSolidLiquidTemperature(100);
-    g.setLiquidGasTemperature(200);
-    g.setEquilibriumTemperature(165);
-    g.setMoleculesMass(10);
-    g.setRadius(70);
-    g.setTemperature(293);
-    g.setTimeStep(0.1f);
-    g.setPerturbation(perturbation);
-    g.setColumnsOfMolecules(int16_t(size));
-    g.setRowsOfMolecules(int16_t(size));
-    g.InitialiseParticles();
+    GasSetup setup;
+    setup.Perturbation = perturbation;
+    setup.Columns = int16_t(size);
+    setup.Rows = int16_t(size);
+    const float wc = GasSetup::WallCoordFor(int16_t(wall), canvas);
+    setup.ApplyTo(g, &canvas, int16_t(wall), wc);
     const int n = size * size;
     QCOMPARE(int(g.NoOfMolecules()), n);
 

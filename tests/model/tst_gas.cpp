@@ -1,4 +1,5 @@
 #include "model/Gas.h"
+#include "model/GasSetup.h"
 #include "model/NullSurface.h"
 #include "model/SharedRandom.h"
 #include "surface/ImageSurface.h"
@@ -8,29 +9,15 @@
 
 namespace {
 
-// The wall coordinate the microscopic view gives each sample.
-float wallCoordFor(int wall, const DrawingSurface& c)
-{
-    return wall == 0 ? c.ScaleWidth() / 3 : wall == 1 ? 2 * c.ScaleWidth() / 3 : c.ScaleHeight() / 3;
-}
-
-// A sample set up in the order its owner uses, with the microscopic view's start values.
+// A sample with the microscopic view's start values but for its size; `warm` false leaves it
+// at rest.
 void configure(Gas& g, DrawingSurface* canvas, int wall, int columns, int rows, bool warm = true)
 {
-    g.setCanvas(canvas);
-    g.setWall(int16_t(wall));
-    g.setWallCoord(canvas ? wallCoordFor(wall, *canvas) : 1000.0f);
-    g.setSolidLiquidTemperature(100);
-    g.setLiquidGasTemperature(200);
-    g.setEquilibriumTemperature(165);
-    g.setMoleculesMass(10);
-    g.setRadius(70);
-    if (warm)
-        g.setTemperature(293);
-    g.setTimeStep(0.1f);
-    g.setColumnsOfMolecules(int16_t(columns));
-    g.setRowsOfMolecules(int16_t(rows));
-    g.InitialiseParticles();
+    GasSetup setup;
+    setup.Columns = int16_t(columns);
+    setup.Rows = int16_t(rows);
+    setup.AtRest = !warm;
+    setup.ApplyTo(g, canvas, int16_t(wall), canvas ? GasSetup::WallCoordFor(int16_t(wall), *canvas) : 1000.0f);
 }
 
 struct Sums {
@@ -131,7 +118,7 @@ void tst_Gas::latticePositions()
     QCOMPARE(std::fabs(p->Vy()), 294.0f);
     QCOMPARE(int(p->DirectionX()), p->Vx() > 0 ? 1 : -1);
     QCOMPARE(int(p->DirectionY()), p->Vy() > 0 ? 1 : -1);
-    QCOMPARE(p->WallCoord(), std::nearbyint(wallCoordFor(wall, canvas)));
+    QCOMPARE(p->WallCoord(), std::nearbyint(GasSetup::WallCoordFor(int16_t(wall), canvas)));
     QCOMPARE(p->FluxProbability(), 1.0f);
     QCOMPARE(p->mass(), 10.0f);
     QCOMPARE(p->radius(), int16_t(70));
@@ -342,7 +329,7 @@ void tst_Gas::wallImpulseSums()
     Gas g;
     configure(g, &canvas, wall, 3, 3, false); // at rest: only the one molecule moves
     Particle& p = *g.Molecules(5);
-    const float wc = std::nearbyint(wallCoordFor(wall, canvas));
+    const float wc = std::nearbyint(GasSetup::WallCoordFor(int16_t(wall), canvas));
     if (wall == 2) {
         p.setYcoord(wc + 75);
         p.setVy(-300);

@@ -1,6 +1,7 @@
 // Seeded runs of the three samples whose every molecule, wall sum and pixel must stay exactly
 // as recorded: restructuring or speeding up the code may not change a single bit of them.
 #include "model/Gas.h"
+#include "model/GasSetup.h"
 #include "model/NullSurface.h"
 #include "model/SharedRandom.h"
 #include "surface/ImageSurface.h"
@@ -25,23 +26,11 @@ struct Fnv {
 
 void configure(Gas& g, DrawingSurface* canvas, int wall, bool perturbation)
 {
-    g.setCanvas(canvas);
-    g.setWall(int16_t(wall));
-    g.setWallCoord(wall == 0 ? canvas->ScaleWidth() / 3 : wall == 1 ? 2 * canvas->ScaleWidth() / 3
-                                                                   : canvas->ScaleHeight() / 3);
-    g.setSolidLiquidTemperature(100);
-    g.setLiquidGasTemperature(200);
-    g.setEquilibriumTemperature(165);
-    g.setMoleculesMass(10);
-    g.setRadius(70);
-    g.setExternalForceX(0);
-    g.setExternalForceY(0);
-    g.setTemperature(293);
-    g.setTimeStep(0.1f);
-    g.setPerturbation(perturbation);
-    g.setColumnsOfMolecules(5);
-    g.setRowsOfMolecules(5);
-    g.InitialiseParticles();
+    GasSetup setup;
+    setup.Perturbation = perturbation;
+    setup.Columns = 5;
+    setup.Rows = 5;
+    setup.ApplyTo(g, *canvas, int16_t(wall));
 }
 
 uint32_t stateHash(const Gas& g, float sums[4])

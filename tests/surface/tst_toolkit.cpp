@@ -27,6 +27,8 @@ private slots:
     void randomReseedWithinOneSecond();
     void pictureBoxRepaintsAreCoalesced();
     void pictureBoxMouseInScaleUnits();
+    void mouseAndKeyStates_data();
+    void mouseAndKeyStates();
 };
 
 void tst_Toolkit::twips()
@@ -255,6 +257,38 @@ void tst_Toolkit::pictureBoxMouseInScaleUnits()
     QCOMPARE(up.at(0).at(3).toFloat(), float(10 * Toolkit::TwipsPerPixelY()));
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(20, 10));
     QCOMPARE(click.count(), 1);
+}
+
+void tst_Toolkit::mouseAndKeyStates_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("buttonCode");
+    QTest::addColumn<int>("buttonsCode");
+    QTest::addColumn<int>("shiftCode");
+    QTest::newRow("left, no key") << int(Qt::LeftButton) << int(Qt::LeftButton) << 0 << 1 << 1 << 0;
+    QTest::newRow("right with Shift") << int(Qt::RightButton) << int(Qt::RightButton) << int(Qt::ShiftModifier)
+                                      << 2 << 2 << 1;
+    QTest::newRow("middle with Ctrl and Alt")
+        << int(Qt::MiddleButton) << int(Qt::MiddleButton | Qt::LeftButton)
+        << int(Qt::ControlModifier | Qt::AltModifier) << 4 << 5 << 6;
+    QTest::newRow("back button, all three keys, Meta ignored")
+        << int(Qt::BackButton) << int(Qt::BackButton | Qt::RightButton | Qt::MiddleButton)
+        << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) << 0 << 6 << 7;
+}
+
+void tst_Toolkit::mouseAndKeyStates()
+{
+    QFETCH(int, button);
+    QFETCH(int, buttons);
+    QFETCH(int, modifiers);
+    QFETCH(int, buttonCode);
+    QFETCH(int, buttonsCode);
+    QFETCH(int, shiftCode);
+    QCOMPARE(Toolkit::ButtonOf(Qt::MouseButton(button)), buttonCode);
+    QCOMPARE(Toolkit::ButtonsOf(Qt::MouseButtons(buttons)), buttonsCode);
+    QCOMPARE(Toolkit::ShiftOf(Qt::KeyboardModifiers(modifiers)), shiftCode);
 }
 
 QTEST_MAIN(tst_Toolkit)

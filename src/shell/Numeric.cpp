@@ -1,4 +1,4 @@
-#include "shell/GlobDef.h"
+#include "shell/Numeric.h"
 
 #include <cmath>
 #include <limits>
@@ -8,6 +8,8 @@ constexpr double Pi = 3.14159;
 
 // What a number may have inside it: blanks, tabs and line feeds; a carriage return ends it.
 bool isBlank(QChar c) { return c == ' ' || c == '\t' || c == '\n'; }
+// A comma is read as the decimal point too, as many pupils write it.
+bool isPoint(QChar c) { return c == '.' || c == ','; }
 } // namespace
 
 float Distance(int32_t x1, int32_t x2, int32_t y1, int32_t y2)
@@ -54,7 +56,7 @@ double Val(const QString& text)
         const QChar c = text[i];
         if (isBlank(c))
             continue;
-        if (c == '.' && !point) {
+        if (isPoint(c) && !point) {
             point = true;
             continue;
         }
@@ -86,7 +88,7 @@ bool IsValidNumber(int16_t flags, const QString& text, int16_t maximum)
             return false;
         if (c == '-' && (i != 0 || !(flags & 2)))
             return false;
-        if (c == '.') {
+        if (isPoint(c)) {
             if (point || !(flags & 8))
                 return false;
             point = true;
@@ -145,11 +147,4 @@ QString FloatText(float v)
     if (s == "-0")
         s = "0";
     return s;
-}
-
-QString JoinPath(const QString& folder, const QString& file)
-{
-    if (folder.endsWith('/') || folder.endsWith('\\'))
-        return folder + file;
-    return folder + '/' + file;
 }

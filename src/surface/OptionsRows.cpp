@@ -1,0 +1,78 @@
+#include "surface/OptionsRows.h"
+
+#include "shell/Numeric.h"
+#include "surface/TextBox.h"
+#include "surface/Toolkit.h"
+
+using Toolkit::IndexedName;
+using Toolkit::SetGeometryTwips;
+
+namespace {
+const QColor ValidColour(0, 0, 255);
+const QColor InvalidColour(100, 100, 100);
+// Every part of a colour row is this high, in twips.
+constexpr double RowHeight = 285;
+} // namespace
+
+void SetUpOptionsWindow(QDialog* dialog, const QString& name, const QString& caption)
+{
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(caption);
+    dialog->setWindowIcon(Toolkit::ProgramIcon());
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setModal(true);
+}
+
+TextBox* BuildNumberBox(QWidget* frame, const QString& name, bool limitTyping)
+{
+    auto* box = new TextBox(frame);
+    box->setObjectName(name);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    box->setPalette(p);
+    box->setForeColor(ValidColour);
+    box->setText(QStringLiteral("888"));
+    if (limitTyping)
+        box->setMaxTypedLength(3);
+    return box;
+}
+
+bool CheckNumberBox(TextBox* box, int16_t flags, int16_t maximum, bool colourWhileEnabledOnly)
+{
+    const bool valid = IsValidNumber(flags, box->text(), maximum);
+    if (!valid)
+        box->setForeColor(InvalidColour);
+    else if (!colourWhileEnabledOnly || box->isEnabled())
+        box->setForeColor(ValidColour);
+    return valid;
+}
+
+void BuildColourRow(QWidget* frame, int index, const QString& caption, const ColourRowPlace& at,
+                    QButtonGroup* group, QLabel*& label, ColorSwatch*& swatch, QPushButton*& button)
+{
+    const double top = at.firstTop + at.rowStep * index;
+    label = new QLabel(caption, frame);
+    label->setObjectName(IndexedName("lblColorSelection", index));
+    SetGeometryTwips(label, at.captionLeft, top, 1200, RowHeight);
+    swatch = new ColorSwatch(frame);
+    swatch->setObjectName(IndexedName("lblCurrentColor", index));
+    SetGeometryTwips(swatch, 1500, top, 1080, RowHeight);
+    button = new QPushButton(frame);
+    button->setObjectName(IndexedName("cmdColorSelection", index));
+    SetGeometryTwips(button, at.buttonLeft, top, RowHeight, RowHeight);
+    group->addButton(button, index);
+}
+
+QButtonGroup* BuildCommandRow(QDialog* dialog, std::array<QPushButton*, 3>& buttons)
+{
+    const QString captions[3] = {QStringLiteral("Ok"), QStringLiteral("Cancel"), QStringLiteral("Default values")};
+    auto* group = new QButtonGroup(dialog);
+    for (int i = 0; i < 3; ++i) {
+        buttons[size_t(i)] = new QPushButton(captions[i], dialog);
+        buttons[size_t(i)]->setObjectName(IndexedName("cmdCommand", i));
+        group->addButton(buttons[size_t(i)], i);
+    }
+    buttons[0]->setDefault(true);
+    return group;
+}
