@@ -1,7 +1,6 @@
 #include "introduction/CollisionLab.h"
 
 #include "shell/GlobDef.h"
-#include "shell/ParameterStore.h"
 
 #include <cmath>
 
@@ -21,18 +20,18 @@ void CollisionLab::RotateComponents(float Angle, float X, float Y, float& Xr, fl
 
 void CollisionLab::PredictCollision(int16_t& Code)
 {
-    const ParameterStore& s = Store();
     for (int i = 0; i < 2; ++i) {
-        m_mass[i] = s.BodyMass(i + 1);
-        m_x0[i] = s.BodyX(i + 1);
-        m_y0[i] = s.BodyY(i + 1);
-        m_ux[i] = s.BodyUx(i + 1);
-        m_uy[i] = s.BodyUy(i + 1);
+        const CollisionBody& b = m_setUp.Body(i + 1);
+        m_mass[i] = b.Mass;
+        m_x0[i] = b.X;
+        m_y0[i] = b.Y;
+        m_ux[i] = b.Ux;
+        m_uy[i] = b.Uy;
     }
-    m_model = s.CollisionModel;
+    m_model = m_setUp.Model;
     const bool topView = m_page == 1;
 
-    const double R = double(s.BodyRadius(2)) + double(s.BodyRadius(1));
+    const double R = double(m_setUp.Body2.Radius) + double(m_setUp.Body1.Radius);
     const double dx = double(m_x0[1]) - double(m_x0[0]);
     const double dux = double(m_ux[1]) - double(m_ux[0]);
     const double dy = topView ? double(m_y0[1]) - double(m_y0[0]) : 0.0;
@@ -41,7 +40,7 @@ void CollisionLab::PredictCollision(int16_t& Code)
 
     // Points without size or bodies without mass cannot meet in a collision.
     if (!(R > 0) || m_mass[0] <= 0 || m_mass[1] <= 0) {
-        Code = 16;
+        Code = NeverMeet;
         return;
     }
 
@@ -50,19 +49,19 @@ void CollisionLab::PredictCollision(int16_t& Code)
     // the x message.
     const double a = sq(dux) + sq(duy);
     if (a == 0) {
-        Code = overlap ? 2 : 0;
+        Code = overlap ? Overlapping : Collides;
         if (m_ux[0] != 0)
-            Code += 4;
+            Code += EqualVx;
         if (m_uy[0] != 0)
-            Code += 8;
+            Code += EqualVy;
         if (m_ux[0] == 0 && m_uy[0] == 0)
-            Code += 4;
+            Code += EqualVx;
         return;
     }
 
     const float D = float(4 * sq(R) * a - 4 * sq(dx * duy - dy * dux));
     if (D < 0) {
-        Code = 16;
+        Code = NeverMeet;
         return;
     }
 
@@ -70,7 +69,7 @@ void CollisionLab::PredictCollision(int16_t& Code)
     const float tc = float((-2 * (dx * dux + dy * duy) - std::sqrt(double(D))) / (2 * a));
     m_contactTime = tc;
     m_timeStep = float(2 * double(tc) / RunSteps);
-    Code = 0;
+    Code = Collides;
 
     // The line of centres where the bodies touch.
     const double cx = dx + dux * double(tc);
@@ -101,10 +100,10 @@ void CollisionLab::PredictCollision(int16_t& Code)
     // and the code below reports the set-up.
     const double contactLength = ContactSteps * dt;
     if (contactLength > 0) {
-        if (m_model == 2) {
+        if (m_model == TriangularForce) {
             F1 = float(double(twoM1) * (double(m_vn[0]) - m_un[0]) / contactLength);
             F2 = float(double(twoM2) * (double(m_vn[1]) - m_un[1]) / contactLength);
-        } else if (m_model == 1) {
+        } else if (m_model == ConstantForce) {
             F1 = float(double(m1) * (double(m_vn[0]) - m_un[0]) / contactLength);
             F2 = float(double(m2) * (double(m_vn[1]) - m_un[1]) / contactLength);
         }
@@ -117,7 +116,7 @@ void CollisionLab::PredictCollision(int16_t& Code)
         for (float v : {m_ux[i], m_uy[i], m_finalVx[i], m_finalVy[i]})
             maxV = Max(maxV, std::fabs(v));
     m_maxVelocity = maxV;
-    m_maxForce = m_model == 0 ? float(SpikeForce) : Max(std::fabs(F1), std::fabs(F2));
+    m_maxForce = m_model == LinearModel ? float(SpikeForce) : Max(std::fabs(F1), std::fabs(F2));
 
     for (int i = 0; i < 2; ++i) {
         m_endX[i] = float(m_x0[i] + (double(m_finalVx[i]) + m_ux[i]) * tc);
@@ -137,19 +136,19 @@ void CollisionLab::PredictCollision(int16_t& Code)
         CalculateContactCoefficients(F1, F2, m_un[0], m_un[1], m_vn[0], m_vn[1]);
 
     if (tc <= 0)
-        Code = 1;
+        Code = MovingApart;
     if (overlap)
-        Code = 2;
+        Code = Overlapping;
     if (dux == 0 && m_ux[0] != 0)
-        Code += 4;
+        Code += EqualVx;
     if (duy == 0 && m_uy[0] != 0)
-        Code += 8;
+        Code += EqualVy;
 }
 
 void CollisionLab::CalculateContactCoefficients(float& F1, float& F2, float& U1, float& U2, float& V1,
                                                 float& V2)
 {
-    if (m_model != 1 && m_model != 2)
+    if (m_model != ConstantForce && m_model != TriangularForce)
         return;
     const double tc = m_contactTime, tm = m_contactMiddle, te = m_contactEnd;
     const double T = te - tc;
@@ -161,7 +160,7 @@ void CollisionLab::CalculateContactCoefficients(float& F1, float& F2, float& U1,
         float(&c)[4][2][2] = m_c;
         float(&d)[3][2][2] = m_d;
         float(&fc)[2][2][2] = m_f;
-        if (m_model == 1) {
+        if (m_model == ConstantForce) {
             // Velocity linear in time under a constant force.
             const float c2 = float((v - u) / (T + T));
             const float c1 = float((te * u - tc * v) / T);
@@ -245,11 +244,11 @@ void CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body,
 float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T)
 {
     const int i = idx(Body);
-    const bool x = Component == 1;
+    const bool x = Component == AlongX;
     const double tc = m_contactTime, te = m_contactEnd;
-    const bool contactModel = m_model == 1 || m_model == 2;
+    const bool contactModel = m_model == ConstantForce || m_model == TriangularForce;
     switch (Kind) {
-    case 1:
+    case Position:
         if (T <= m_contactTime)
             return x ? float(m_x0[i] + double(m_ux[i]) * T) : float(m_y0[i] + double(m_uy[i]) * T);
         if (!contactModel) {
@@ -264,7 +263,7 @@ float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body
         ContactPosition(i, m_contactEnd);
         return x ? float(m_contactX[i] + (T - te) * m_finalVx[i])
                  : float(m_contactY[i] + (T - te) * m_finalVy[i]);
-    case 2: {
+    case Velocity: {
         if (T <= m_contactTime)
             return x ? m_ux[i] : m_uy[i];
         if (!contactModel || T > m_contactEnd)
@@ -276,7 +275,7 @@ float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body
         RotateComponents(-m_lineAngle, vn, m_vt[i], vx, vy);
         return x ? vx : vy;
     }
-    case 3: {
+    case Force: {
         if (!contactModel) {
             if (std::fabs(float(T - tc)) < 0.002f && x) {
                 // The impulse points the way the body's x velocity changes.
@@ -301,20 +300,20 @@ float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body
 QString CollisionLab::CodeMessage(int16_t Code, int16_t Page)
 {
     switch (Code) {
-    case 1: return QStringLiteral("Initial positions and velocities lead to increasing distance of bodies.");
-    case 2: return QStringLiteral("Bodies are overlaping!");
-    case 4: return QStringLiteral("x components of velocity are equal, thus leading to no collision.");
-    case 6:
+    case MovingApart: return QStringLiteral("Initial positions and velocities lead to increasing distance of bodies.");
+    case Overlapping: return QStringLiteral("Bodies are overlaping!");
+    case EqualVx: return QStringLiteral("x components of velocity are equal, thus leading to no collision.");
+    case Overlapping | EqualVx:
         return QStringLiteral(
             "Bodies are overlaping! Additionally, x components of velocity are equal, thus leading to no collision.");
-    case 8:
+    case EqualVy:
         return Page == 1 ? QStringLiteral("y components of velocity are equal, thus leading to no collision.")
                          : QString();
-    case 10:
+    case Overlapping | EqualVy:
         return Page == 1 ? QStringLiteral("Bodies are overlaping! Additionally, y components of velocity are "
                                           "equal, thus leading to no collision.")
                          : QString();
-    case 16: return QStringLiteral("Initial condition do not lead to a collision.");
+    case NeverMeet: return QStringLiteral("Initial condition do not lead to a collision.");
     default: return QString();
     }
 }

@@ -553,7 +553,7 @@ void frmIntroduction::ShowPage()
 void frmIntroduction::SetUpParticleDemonstration()
 {
     fraDraw->setTitle(QString());
-    m_demo.Setup(m_shownPage, &Canvas(), m_programFolder);
+    m_demo.Setup(m_shownPage, &Canvas(), m_programFolder, ParticleDemoSetUp::FromStore(Store()));
     // A missing picture does not stop the demonstration, but the reader is told why it is plain.
     if (!m_demo.PictureProblem().isEmpty())
         m_introText += Crlf + Crlf + m_demo.PictureProblem();
@@ -586,6 +586,7 @@ void frmIntroduction::CheckInitialConditions()
 {
     int16_t code = 0;
     m_lab.setPage(m_shownPage);
+    m_lab.setSetUp(CollisionSetUp::FromStore(Store()));
     m_lab.PredictCollision(code);
     CalculateViewScale();
     RedrawScene();

@@ -1,5 +1,4 @@
 #include "introduction/CollisionLab.h"
-#include "shell/ParameterStore.h"
 
 #include <QtTest>
 #include <cmath>
@@ -42,28 +41,18 @@ SetUp above(float x1, float y1, float x2, float y2, float ux1, float uy1, float 
     return s;
 }
 
-void apply(const SetUp& s)
+CollisionSetUp labSetUp(const SetUp& s)
 {
-    SetAllDefaults(RGB(0, 0, 0));
-    ParameterStore& p = Store();
-    p.BodyMass(1) = s.m1;
-    p.BodyMass(2) = s.m2;
-    p.BodyRadius(1) = s.r1;
-    p.BodyRadius(2) = s.r2;
-    p.BodyX(1) = s.x1;
-    p.BodyY(1) = s.y1;
-    p.BodyX(2) = s.x2;
-    p.BodyY(2) = s.y2;
-    p.BodyUx(1) = s.ux1;
-    p.BodyUy(1) = s.uy1;
-    p.BodyUx(2) = s.ux2;
-    p.BodyUy(2) = s.uy2;
-    p.CollisionModel = s.model;
+    CollisionSetUp c;
+    c.Body1 = {s.m1, s.r1, s.x1, s.y1, s.ux1, s.uy1};
+    c.Body2 = {s.m2, s.r2, s.x2, s.y2, s.ux2, s.uy2};
+    c.Model = ForceModel(s.model);
+    return c;
 }
 
 int16_t predict(CollisionLab& lab, const SetUp& s)
 {
-    apply(s);
+    lab.setSetUp(labSetUp(s));
     lab.setPage(s.page);
     int16_t code = -1;
     lab.PredictCollision(code);
