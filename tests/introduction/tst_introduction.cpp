@@ -21,6 +21,8 @@
 #include "model/Particle.h"
 #include "model/SharedRandom.h"
 
+using Zoom = CollisionGraphs::Zoom;
+
 class tst_Introduction : public QObject {
     Q_OBJECT
 private slots:
@@ -348,8 +350,8 @@ void tst_Introduction::setUpCheck()
     // Whatever the set-up, the bodies are drawn at finite places inside the picture.
     const float width = m_window->picture()->surface().ScaleWidth();
     for (int b = 1; b <= 2; ++b) {
-        QVERIFY(std::isfinite(m_window->ScreenX(b)) && std::isfinite(m_window->ScreenRadius(b)));
-        QVERIFY(m_window->ScreenX(b) >= 0 && m_window->ScreenX(b) <= width);
+        QVERIFY(std::isfinite(m_window->scene().ScreenX(b)) && std::isfinite(m_window->scene().ScreenRadius(b)));
+        QVERIFY(m_window->scene().ScreenX(b) >= 0 && m_window->scene().ScreenX(b) <= width);
     }
 }
 
@@ -360,10 +362,10 @@ void tst_Introduction::fullRun()
     const ImageSurface& pic = m_window->picture()->surface();
     // The bodies stand on the ground line, body 1 at the left edge.
     for (int b = 1; b <= 2; ++b)
-        QCOMPARE(m_window->ScreenY(b) + m_window->ScreenRadius(b), m_window->GroundTop());
-    QCOMPARE(m_window->ScreenX(1) - m_window->ScreenRadius(1), 0.0f);
-    QVERIFY(m_window->ScreenX(2) > m_window->ScreenX(1));
-    const float startX1 = m_window->ScreenX(1), startX2 = m_window->ScreenX(2);
+        QCOMPARE(m_window->scene().ScreenY(b) + m_window->scene().ScreenRadius(b), m_window->scene().GroundTop());
+    QCOMPARE(m_window->scene().ScreenX(1) - m_window->scene().ScreenRadius(1), 0.0f);
+    QVERIFY(m_window->scene().ScreenX(2) > m_window->scene().ScreenX(1));
+    const float startX1 = m_window->scene().ScreenX(1), startX2 = m_window->scene().ScreenX(2);
 
     QTest::mouseClick(button(5), Qt::LeftButton);
     QVERIFY(timer()->isActive());
@@ -374,23 +376,23 @@ void tst_Introduction::fullRun()
     QVERIFY(button(8)->isEnabled() && button(9)->isEnabled());
     QCOMPARE(button(8)->text(), QString("Pause"));
 
-    QCOMPARE(m_window->GraphCount(), int16_t(3));
+    QCOMPARE(m_window->graphs().GraphCount(), int16_t(3));
     for (int g = 1; g <= 3; ++g) {
-        QCOMPARE(m_window->GraphKind(g), int16_t(g));
-        QVERIFY(m_window->GraphTop(g) < m_window->GraphOriginY(g));
-        QVERIFY(m_window->GraphOriginY(g) <= m_window->GraphBottom(g));
+        QCOMPARE(m_window->graphs().Listed(g).Kind, int16_t(g));
+        QVERIFY(m_window->graphs().Listed(g).Top < m_window->graphs().Listed(g).OriginY);
+        QVERIFY(m_window->graphs().Listed(g).OriginY <= m_window->graphs().Listed(g).Bottom);
         if (g > 1)
-            QVERIFY(m_window->GraphTop(g) > m_window->GraphBottom(g - 1));
+            QVERIFY(m_window->graphs().Listed(g).Top > m_window->graphs().Listed(g - 1).Bottom);
     }
-    QVERIFY(m_window->GraphBottom(3) < m_window->GroundTop());
+    QVERIFY(m_window->graphs().Listed(3).Bottom < m_window->scene().GroundTop());
     // The frames are drawn as the run starts: each zero line in blue across its box.
     {
         const QImage image = pic.image();
         for (int g = 1; g <= 3; ++g) {
             int blue = 0;
             for (int k = 1; k <= 10; ++k) {
-                const float x = m_window->GraphLeft(g) + (m_window->GraphRight(g) - m_window->GraphLeft(g)) * (k - 0.5f) / 10;
-                blue += QColor(image.pixel(pic.toDevice(x, m_window->GraphOriginY(g)).toPoint())) == QColor(0, 0, 255);
+                const float x = m_window->graphs().Listed(g).Left + (m_window->graphs().Listed(g).Right - m_window->graphs().Listed(g).Left) * (k - 0.5f) / 10;
+                blue += QColor(image.pixel(pic.toDevice(x, m_window->graphs().Listed(g).OriginY).toPoint())) == QColor(0, 0, 255);
             }
             QVERIFY2(blue >= 8, qPrintable(QString("graph %1: %2 of 10").arg(g).arg(blue)));
         }
@@ -412,8 +414,8 @@ void tst_Introduction::fullRun()
     QCOMPARE(m_window->SimulationTime(), 0.0f);
     // Body 1 ends where the motion law puts it at 3.2: 160 + 40 * 1.6 = 224 m, body 2 at 324 m.
     const float perMetre = (startX2 - startX1) / 100;
-    QVERIFY(std::fabs(m_window->ScreenX(1) - (startX1 + 224 * perMetre)) < 1);
-    QVERIFY(std::fabs(m_window->ScreenX(2) - (startX1 + 324 * perMetre)) < 1);
+    QVERIFY(std::fabs(m_window->scene().ScreenX(1) - (startX1 + 224 * perMetre)) < 1);
+    QVERIFY(std::fabs(m_window->scene().ScreenX(2) - (startX1 + 324 * perMetre)) < 1);
 
     for (int i : {1, 2, 3, 4, 6, 7})
         QVERIFY2(button(i)->isEnabled(), qPrintable(QString::number(i)));
@@ -424,7 +426,7 @@ void tst_Introduction::fullRun()
 
     // The ground strip in dark red.
     const QImage image = pic.image();
-    const QPointF ground = pic.toDevice(pic.ScaleWidth() / 2, (m_window->GroundTop() + pic.ScaleHeight()) / 2);
+    const QPointF ground = pic.toDevice(pic.ScaleWidth() / 2, (m_window->scene().GroundTop() + pic.ScaleHeight()) / 2);
     QCOMPARE(QColor(image.pixel(ground.toPoint())), QColor(192, 0, 0));
     // A new run needs the page shown again.
     QTest::mouseClick(button(6), Qt::LeftButton);
@@ -502,7 +504,7 @@ void tst_Introduction::typingDuringLaboratory()
     QFETCH(bool, whileRunning);
 
     goTo(3, shownPage);
-    const float startY1 = m_window->ScreenY(1), startY2 = m_window->ScreenY(2);
+    const float startY1 = m_window->scene().ScreenY(1), startY2 = m_window->scene().ScreenY(2);
     if (whileRunning) {
         QTest::mouseClick(button(5), Qt::LeftButton);
         timer()->stop();
@@ -523,12 +525,12 @@ void tst_Introduction::typingDuringLaboratory()
         ++ticks;
         // The bodies stay in the view of the page shown: on the side view on the ground line.
         if (shownPage == 2)
-            QCOMPARE(m_window->ScreenY(1) + m_window->ScreenRadius(1), m_window->GroundTop());
+            QCOMPARE(m_window->scene().ScreenY(1) + m_window->scene().ScreenRadius(1), m_window->scene().GroundTop());
         else
-            QCOMPARE(m_window->ScreenY(1), startY1);
+            QCOMPARE(m_window->scene().ScreenY(1), startY1);
     }
     QCOMPARE(ticks, whileRunning ? 90 : 100);
-    QCOMPARE(m_window->ScreenY(2), startY2);
+    QCOMPARE(m_window->scene().ScreenY(2), startY2);
     QVERIFY(button(7)->isEnabled());
     QCOMPARE(button(5)->text(), QString("Simulation"));
     // The typed selection is kept for "Go To".
@@ -582,14 +584,14 @@ void tst_Introduction::graphScales()
     timer()->stop();
     const float runEnd = 2 * m_window->lab().ContactTime();
     for (int g = 1; g <= 3; ++g) {
-        const float left = m_window->GraphLeft(g), right = m_window->GraphRight(g);
-        const float top = m_window->GraphTop(g), bottom = m_window->GraphBottom(g);
-        const float t0 = m_window->GraphOriginX(g);
-        const float t1 = runEnd * m_window->GraphScaleT(g) + m_window->GraphOriginX(g);
-        QVERIFY(top <= m_window->GraphOriginY(g) && m_window->GraphOriginY(g) <= bottom);
+        const float left = m_window->graphs().Listed(g).Left, right = m_window->graphs().Listed(g).Right;
+        const float top = m_window->graphs().Listed(g).Top, bottom = m_window->graphs().Listed(g).Bottom;
+        const float t0 = m_window->graphs().Listed(g).OriginX;
+        const float t1 = runEnd * m_window->graphs().Listed(g).ScaleT + m_window->graphs().Listed(g).OriginX;
+        QVERIFY(top <= m_window->graphs().Listed(g).OriginY && m_window->graphs().Listed(g).OriginY <= bottom);
         if (proportional) {
             // One second as long as one metre, one m/sec or one newton.
-            QCOMPARE(m_window->GraphScaleT(g), -m_window->GraphScaleV(g));
+            QCOMPARE(m_window->graphs().Listed(g).ScaleT, -m_window->graphs().Listed(g).ScaleV);
             QVERIFY(t0 >= left - 1 && t1 <= right + 1);
         } else {
             // The run spans the box from edge to edge.
@@ -598,8 +600,8 @@ void tst_Introduction::graphScales()
     }
     if (!proportional) {
         // The velocity graph reaches from 0 at the bottom to 100 m/sec at the top.
-        QVERIFY(std::fabs(m_window->GraphOriginY(2) - m_window->GraphBottom(2)) < 1);
-        QVERIFY(std::fabs(100 * m_window->GraphScaleV(2) + m_window->GraphOriginY(2) - m_window->GraphTop(2)) < 1);
+        QVERIFY(std::fabs(m_window->graphs().Listed(2).OriginY - m_window->graphs().Listed(2).Bottom) < 1);
+        QVERIFY(std::fabs(100 * m_window->graphs().Listed(2).ScaleV + m_window->graphs().Listed(2).OriginY - m_window->graphs().Listed(2).Top) < 1);
     }
 }
 
@@ -636,22 +638,22 @@ void tst_Introduction::graphEnlargement()
     const ImageSurface& pic = m_window->picture()->surface();
     const int16_t last = int16_t(std::max(1, graphs));
     // Click the middle of the last graph in the list (the page's graph area when there is none).
-    const float y = page == 2 ? (m_window->GraphTop(last) + m_window->GraphBottom(last)) / 2 : pic.ScaleHeight() / 3;
+    const float y = page == 2 ? (m_window->graphs().Listed(last).Top + m_window->graphs().Listed(last).Bottom) / 2 : pic.ScaleHeight() / 3;
     const QImage before = pic.image();
     clickPicture(Qt::LeftButton, pic.ScaleWidth() / 2, y);
-    QCOMPARE(m_window->GraphZoomed(), int16_t(enlarged ? 1 : 0));
+    QCOMPARE(m_window->graphs().ZoomState(), enlarged ? Zoom::OneGraph : Zoom::None);
     QCOMPARE(pic.image() != before, enlarged);
     if (!enlarged)
         return;
-    QCOMPARE(m_window->SelectedGraph(), last);
+    QCOMPARE(m_window->graphs().SelectedGraph(), last);
     // The enlarged graph fills the graph area, its zero line inside.
-    QCOMPARE(m_window->GraphTop(4), m_window->GraphTop(1));
-    QVERIFY(m_window->GraphBottom(4) > m_window->GraphBottom(last) - 1 || last == 1);
-    QVERIFY(m_window->GraphTop(4) <= m_window->GraphOriginY(4) && m_window->GraphOriginY(4) <= m_window->GraphBottom(4));
+    QCOMPARE(m_window->graphs().Enlarged().Top, m_window->graphs().Listed(1).Top);
+    QVERIFY(m_window->graphs().Enlarged().Bottom > m_window->graphs().Listed(last).Bottom - 1 || last == 1);
+    QVERIFY(m_window->graphs().Enlarged().Top <= m_window->graphs().Enlarged().OriginY && m_window->graphs().Enlarged().OriginY <= m_window->graphs().Enlarged().Bottom);
 
     // A left click brings the normal picture back, as it was after the run.
     clickPicture(Qt::LeftButton, pic.ScaleWidth() / 2, y);
-    QCOMPARE(m_window->GraphZoomed(), int16_t(0));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::None);
     QCOMPARE(pic.image(), before);
 }
 
@@ -663,31 +665,29 @@ void tst_Introduction::contactZoom()
     QCOMPARE(runToEnd(), 100);
     const ImageSurface& pic = m_window->picture()->surface();
     const float x = pic.ScaleWidth() / 2;
-    const float y = (m_window->GraphTop(3) + m_window->GraphBottom(3)) / 2;
+    const float y = (m_window->graphs().Listed(3).Top + m_window->graphs().Listed(3).Bottom) / 2;
 
     // A right click on the normal picture does nothing.
     clickPicture(Qt::RightButton, x, y);
-    QCOMPARE(m_window->GraphZoomed(), int16_t(0));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::None);
 
     clickPicture(Qt::LeftButton, x, y);
-    QCOMPARE(m_window->GraphZoomed(), int16_t(1));
-    QCOMPARE(m_window->SelectedGraph(), int16_t(3));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::OneGraph);
+    QCOMPARE(m_window->graphs().SelectedGraph(), int16_t(3));
     const QImage whole = pic.image();
 
     clickPicture(Qt::RightButton, x, y);
-    QCOMPARE(m_window->ContactZoom(), int16_t(-1));
-    QCOMPARE(m_window->GraphZoomed(), int16_t(1));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::Contact);
     QVERIFY(pic.image() != whole);
 
     // Right again: back to the whole run of the same graph.
     clickPicture(Qt::RightButton, x, 0);
-    QCOMPARE(m_window->ContactZoom(), int16_t(0));
-    QCOMPARE(m_window->GraphZoomed(), int16_t(1));
-    QCOMPARE(m_window->SelectedGraph(), int16_t(3));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::OneGraph);
+    QCOMPARE(m_window->graphs().SelectedGraph(), int16_t(3));
     QCOMPARE(pic.image(), whole);
 
     clickPicture(Qt::LeftButton, x, y);
-    QCOMPARE(m_window->GraphZoomed(), int16_t(0));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::None);
 }
 
 void tst_Introduction::options_data()
@@ -736,7 +736,7 @@ void tst_Introduction::options()
     const float v1 = accept ? (2 * 15 * 50 + 5 * 100) / 35.0f : 40.0f;
     QVERIFY(std::fabs(m_window->lab().FinalVx(1) - v1) < 1e-4f);
     QVERIFY(button(5)->isEnabled());
-    QCOMPARE(m_window->GraphCount(), int16_t(page == 2 ? 3 : 0));
+    QCOMPARE(m_window->graphs().GraphCount(), int16_t(page == 2 ? 3 : 0));
     QVERIFY(m_messages.isEmpty());
 }
 
