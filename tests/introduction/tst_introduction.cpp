@@ -8,6 +8,7 @@
 #include "surface/Toolkit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QMdiArea>
@@ -51,6 +52,11 @@ private slots:
     void contactZoom();
     void options_data();
     void options();
+    void optionsOnlyWithLaboratory_data();
+    void optionsOnlyWithLaboratory();
+    void goToDuringRun_data();
+    void goToDuringRun();
+    void newRunLaysOutItsGraphs();
     void statusHints_data();
     void statusHints();
     void exitClosesTheWindow();
@@ -203,7 +209,7 @@ void tst_Introduction::navigation()
     const bool moved = toUnit != unit || toPage != page;
     // Turning the page resets the experiment; staying put keeps it.
     QCOMPARE(Store().BodyMass(1), int16_t(moved ? 10 : 50));
-    if (!(toUnit == 3 && toPage <= 2))
+    if (m_window->book().LaboratoryOf(toUnit, toPage) != Laboratory::Collision)
         QCOMPARE(m_window->IntroText(), m_window->PageCaption(toUnit, toPage));
     QVERIFY(m_messages.isEmpty());
 
@@ -311,15 +317,25 @@ void tst_Introduction::setUpCheck_data()
     QTest::addColumn<float>("x2");
     QTest::addColumn<float>("ux2");
     QTest::addColumn<float>("uy1");
+    QTest::addColumn<float>("uy2");
+    QTest::addColumn<int>("m1");
     QTest::addColumn<int>("messages");
     QTest::addColumn<bool>("runnable");
+    QTest::addColumn<QString>("says");
 
-    QTest::newRow("defaults, side view") << 2 << 100.0f << 50.0f << 0.0f << 0 << true;
-    QTest::newRow("defaults, from above") << 1 << 100.0f << 50.0f << 0.0f << 0 << true;
-    QTest::newRow("overlapping") << 2 << 15.0f << 50.0f << 0.0f << 1 << false;
-    QTest::newRow("moving apart") << 2 << 100.0f << 150.0f << 0.0f << 1 << false;
-    QTest::newRow("equal velocities") << 2 << 100.0f << 100.0f << 0.0f << 1 << false;
-    QTest::newRow("y velocity on the side view") << 2 << 100.0f << 50.0f << 10.0f << 0 << false;
+    QTest::newRow("defaults, side view") << 2 << 100.0f << 50.0f << 0.0f << 0.0f << 10 << 0 << true << QString();
+    QTest::newRow("defaults, from above") << 1 << 100.0f << 50.0f << 0.0f << 0.0f << 10 << 0 << true << QString();
+    QTest::newRow("overlapping") << 2 << 15.0f << 50.0f << 0.0f << 0.0f << 10 << 1 << false << "overlaping";
+    QTest::newRow("moving apart") << 2 << 100.0f << 150.0f << 0.0f << 0.0f << 10 << 1 << false << "increasing";
+    QTest::newRow("equal velocities") << 2 << 100.0f << 100.0f << 0.0f << 0.0f << 10 << 1 << false << "x components";
+    // The side view cannot show a y velocity: it plays no part there.
+    QTest::newRow("y velocity on the side view") << 2 << 100.0f << 50.0f << 10.0f << 0.0f << 10 << 0 << true << QString();
+    QTest::newRow("moving together from above")
+        << 1 << 100.0f << 100.0f << 10.0f << 10.0f << 10 << 1 << false << "x and y components";
+    QTest::newRow("equal x velocities, head-on along y from above")
+        << 1 << 0.0f << 100.0f << 50.0f << -20.0f << 10 << 0 << true << QString();
+    QTest::newRow("a mass of 0") << 2 << 100.0f << 50.0f << 0.0f << 0.0f << 0 << 1 << false
+                                 << "The mass of body 1 must be greater than 0.";
 }
 
 void tst_Introduction::setUpCheck()
@@ -328,14 +344,21 @@ void tst_Introduction::setUpCheck()
     QFETCH(float, x2);
     QFETCH(float, ux2);
     QFETCH(float, uy1);
+    QFETCH(float, uy2);
+    QFETCH(int, m1);
     QFETCH(int, messages);
     QFETCH(bool, runnable);
+    QFETCH(QString, says);
 
     goTo(3, page);
     QVERIFY(m_messages.isEmpty());
     Store().BodyX(2) = x2;
     Store().BodyUx(2) = ux2;
     Store().BodyUy(1) = uy1;
+    Store().BodyUy(2) = uy2;
+    Store().BodyMass(1) = int16_t(m1);
+    if (x2 == 0)
+        Store().BodyY(2) = 100;
     // "Go To" shows the page again without resetting the experiment.
     QTest::mouseClick(button(6), Qt::LeftButton);
     QCOMPARE(m_messages.size(), messages);
@@ -344,6 +367,7 @@ void tst_Introduction::setUpCheck()
         QCOMPARE(m_messages[0].icon, MsgIcon::Critical);
         QCOMPARE(m_messages[0].buttons, MsgButtons::OK);
         QVERIFY(m_messages[0].text.startsWith("Attention!\r"));
+        QVERIFY2(m_messages[0].text.contains(says), qPrintable(m_messages[0].text));
     }
     QCOMPARE(button(5)->isEnabled(), runnable);
     QVERIFY(button(7)->isEnabled());
@@ -729,7 +753,7 @@ void tst_Introduction::options()
     QCOMPARE(Store().CurrentPage, int16_t(page));
     QCOMPARE(m_window->UnitNo(), int16_t(unit));
     QCOMPARE(m_window->PageNo(), int16_t(page));
-    if (unit != 3)
+    if (m_window->book().LaboratoryOf(unit, page) != Laboratory::Collision)
         return;
     // The page is shown again and the collision predicted with what the dialog stored.
     QCOMPARE(Store().BodyMass(1), int16_t(accept ? 20 : 10));
@@ -738,6 +762,130 @@ void tst_Introduction::options()
     QVERIFY(button(5)->isEnabled());
     QCOMPARE(m_window->graphs().GraphCount(), int16_t(page == 2 ? 3 : 0));
     QVERIFY(m_messages.isEmpty());
+}
+
+void tst_Introduction::optionsOnlyWithLaboratory_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("laboratory");
+    QTest::newRow("unit 1 page 1") << 1 << 1 << false;
+    QTest::newRow("unit 2 page 5") << 2 << 5 << false;
+    QTest::newRow("liquid demonstration") << 2 << 6 << true;
+    QTest::newRow("unit 2 page 7") << 2 << 7 << false;
+    QTest::newRow("collision from above") << 3 << 1 << true;
+    QTest::newRow("collision side view") << 3 << 2 << true;
+    QTest::newRow("unit 3 page 3") << 3 << 3 << false;
+    QTest::newRow("unit 5 page 3") << 5 << 3 << false;
+}
+
+void tst_Introduction::optionsOnlyWithLaboratory()
+{
+    QFETCH(int, unit);
+    QFETCH(int, page);
+    QFETCH(bool, laboratory);
+    goTo(unit, page);
+    // "Options", like "Simulation", only where there is a laboratory to set up.
+    QCOMPARE(button(7)->isEnabled(), laboratory);
+    QCOMPARE(button(5)->isEnabled(), laboratory);
+    // And back from a laboratory page by the arrows.
+    goTo(3, 1);
+    QTest::mouseClick(button(2), Qt::LeftButton);
+    QCOMPARE(button(7)->isEnabled(), true); // unit 2 page 8, the gas demonstration
+    QTest::mouseClick(button(3), Qt::LeftButton);
+    QTest::mouseClick(button(3), Qt::LeftButton);
+    QTest::mouseClick(button(3), Qt::LeftButton);
+    QCOMPARE(m_window->PageNo(), int16_t(3));
+    QVERIFY(!button(7)->isEnabled());
+}
+
+void tst_Introduction::goToDuringRun_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("mode"); // 0 running, 1 paused, 2 stepping
+    QTest::newRow("collision running") << 3 << 2 << 0;
+    QTest::newRow("collision paused") << 3 << 1 << 1;
+    QTest::newRow("collision stepping") << 3 << 2 << 2;
+    QTest::newRow("demonstration running") << 2 << 8 << 0;
+    QTest::newRow("demonstration stepping") << 2 << 6 << 2;
+}
+
+void tst_Introduction::goToDuringRun()
+{
+    QFETCH(int, unit);
+    QFETCH(int, page);
+    QFETCH(int, mode);
+    goTo(unit, page);
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    if (mode == 1)
+        QTest::mouseClick(button(8), Qt::LeftButton);
+    else if (mode == 2)
+        QTest::mouseClick(button(9), Qt::LeftButton);
+    QCOMPARE(timer()->isActive(), mode == 0);
+    timer()->stop();
+    const Run state = m_window->RunState();
+    QCOMPARE(state, mode == 0 ? Run::Running : mode == 1 ? Run::Paused : Run::Stepping);
+
+    // A page typed during the run is only selected: "Go To" waits for the run to end.
+    type("txtUnit", "1");
+    type("txtPage", "2");
+    QCOMPARE(box("txtPage")->foreColor(), QColor(0, 0, 255));
+    QVERIFY(!button(6)->isEnabled());
+    m_window->cmdCommand_Click(6);
+    QCOMPARE(m_window->RunState(), state);
+    QCOMPARE(m_window->IntroText(), m_window->book().Text(unit, page));
+    for (int i : {1, 2, 3, 4, 6, 7})
+        QVERIFY2(!button(i)->isEnabled(), qPrintable(QString::number(i)));
+    QVERIFY(button(8)->isEnabled() && button(9)->isEnabled());
+
+    // Ending the run (a collision ends by itself, the demonstration on "Finish").
+    if (unit == 3) {
+        if (mode == 1)
+            QTest::mouseClick(button(8), Qt::LeftButton);
+        timer()->stop();
+        int ticks = 0;
+        while (!m_window->RunFinished() && ticks++ < 1000)
+            m_window->Timer1_Timer();
+    } else {
+        QTest::mouseClick(button(5), Qt::LeftButton);
+    }
+    QCOMPARE(m_window->RunState(), Run::Idle);
+    QVERIFY(!timer()->isActive());
+    QVERIFY(!button(8)->isEnabled() && !button(9)->isEnabled());
+    QVERIFY(button(6)->isEnabled());
+    QTest::mouseClick(button(6), Qt::LeftButton);
+    QCOMPARE(m_window->IntroText(), QString("Unit:1 , Page:2"));
+    QVERIFY(!button(5)->isEnabled() && !button(7)->isEnabled());
+    QVERIFY(!timer()->isActive());
+}
+
+void tst_Introduction::newRunLaysOutItsGraphs()
+{
+    goTo(3, 2);
+    QCOMPARE(runToEnd(), 100);
+    const ImageSurface& pic = m_window->picture()->surface();
+    const CollisionGraphs& graphs = m_window->graphs();
+    clickPicture(Qt::LeftButton, pic.ScaleWidth() / 2, (graphs.Listed(3).Top + graphs.Listed(3).Bottom) / 2);
+    QCOMPARE(graphs.ZoomState(), Zoom::OneGraph);
+
+    // With the force graph enlarged, the distance graph is switched off in the options.
+    whenDialogShows([](QDialog* d) {
+        auto* distance = d->findChild<QCheckBox*>("chkGraphS");
+        QVERIFY(distance && distance->isChecked());
+        distance->click();
+        QTest::mouseClick(d->findChild<QPushButton*>("cmdCommand(0)"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button(7), Qt::LeftButton);
+    QCOMPARE(graphs.ZoomState(), Zoom::None);
+    QCOMPARE(runToEnd(), 100);
+    // The two graphs share the upper three quarters of the picture.
+    QCOMPARE(graphs.GraphCount(), int16_t(2));
+    QCOMPARE(graphs.Listed(1).Kind, int16_t(2));
+    const float area = 3 * (pic.ScaleTop() + pic.ScaleHeight()) / 4;
+    QVERIFY(std::fabs(graphs.Listed(2).Bottom - (pic.ScaleTop() + area)) < 1);
+    QVERIFY(std::fabs(graphs.Listed(1).Bottom - (pic.ScaleTop() + area / 2)) < 1);
+    QVERIFY(graphs.Listed(2).Top > graphs.Listed(1).Bottom);
 }
 
 void tst_Introduction::statusHints_data()
