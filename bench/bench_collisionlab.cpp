@@ -17,6 +17,7 @@ void BM_PredictCollision(benchmark::State& state)
 {
     setUp(int16_t(state.range(0)));
     CollisionLab lab;
+    lab.setSetUp(CollisionSetUp::FromStore(Store()));
     lab.setPage(1);
     for (auto _ : state) {
         int16_t code = 0;
@@ -32,6 +33,7 @@ void BM_RunOfMotionLaw(benchmark::State& state)
 {
     setUp(int16_t(state.range(0)));
     CollisionLab lab;
+    lab.setSetUp(CollisionSetUp::FromStore(Store()));
     lab.setPage(1);
     int16_t code = 0;
     lab.PredictCollision(code);

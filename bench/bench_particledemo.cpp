@@ -22,7 +22,8 @@ void Tick(benchmark::State& state)
     ImageSurface canvas(300, 320);
     canvas.setBackColor(0);
     ParticleDemo demo;
-    demo.Setup(page, &canvas, QCoreApplication::applicationDirPath());
+    demo.Setup(page, &canvas, QCoreApplication::applicationDirPath(),
+               ParticleDemoSetUp::FromStore(Store()));
     if (removed)
         demo.RemovePartition();
     demo.Start();
@@ -40,7 +41,8 @@ void Setup(benchmark::State& state)
     canvas.setBackColor(0);
     ParticleDemo demo;
     for (auto _ : state)
-        demo.Setup(int16_t(state.range(0)), &canvas, QCoreApplication::applicationDirPath());
+        demo.Setup(int16_t(state.range(0)), &canvas, QCoreApplication::applicationDirPath(),
+               ParticleDemoSetUp::FromStore(Store()));
 }
 BENCHMARK(Setup)->ArgName("page")->Arg(6)->Arg(8);
 

@@ -1,8 +1,8 @@
 #include "introduction/CollisionLab.h"
 
 #include "shell/Numeric.h"
-#include "shell/ParameterStore.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -19,50 +19,64 @@ void CollisionLab::RotateComponents(float Angle, float X, float Y, float& Xr, fl
     Yr = yr;
 }
 
+int16_t CollisionLab::UnfitBodies() const
+{
+    int16_t code = 0;
+    for (int b = 1; b <= 2; ++b) {
+        if (!(m_setUp.Body(b).Mass > 0))
+            code |= b == 1 ? MasslessBody1 : MasslessBody2;
+        if (!(m_setUp.Body(b).Radius > 0))
+            code |= b == 1 ? SizelessBody1 : SizelessBody2;
+    }
+    return code;
+}
+
 void CollisionLab::PredictCollision(int16_t& Code)
 {
-    const ParameterStore& s = Store();
-    for (int i = 0; i < 2; ++i) {
-        m_mass[i] = s.BodyMass(i + 1);
-        m_x0[i] = s.BodyX(i + 1);
-        m_y0[i] = s.BodyY(i + 1);
-        m_ux[i] = s.BodyUx(i + 1);
-        m_uy[i] = s.BodyUy(i + 1);
-    }
-    m_model = s.CollisionModel;
-    const bool topView = m_page == 1;
-
-    const double R = double(s.BodyRadius(2)) + double(s.BodyRadius(1));
-    const double dx = double(m_x0[1]) - double(m_x0[0]);
-    const double dux = double(m_ux[1]) - double(m_ux[0]);
-    const double dy = topView ? double(m_y0[1]) - double(m_y0[0]) : 0.0;
-    const double duy = topView ? double(m_uy[1]) - double(m_uy[0]) : 0.0;
-    const bool overlap = float(std::sqrt(sq(dx) + sq(dy))) <= float(R);
-
-    // Points without size or bodies without mass cannot meet in a collision.
-    if (!(R > 0) || m_mass[0] <= 0 || m_mass[1] <= 0) {
-        Code = 16;
+    // A body without mass or size cannot take part in a collision; the user is told which.
+    if (const int16_t unfit = UnfitBodies()) {
+        Code = unfit;
         return;
     }
+    // The side view shows the x axis only: y values it cannot show play no part.
+    const bool topView = m_page == 1;
+    for (int i = 0; i < 2; ++i) {
+        const CollisionBody& b = m_setUp.Body(i + 1);
+        m_mass[i] = b.Mass;
+        m_x0[i] = b.X;
+        m_y0[i] = topView ? b.Y : 0;
+        m_ux[i] = b.Ux;
+        m_uy[i] = topView ? b.Uy : 0;
+    }
+    m_model = m_setUp.Model;
+
+    const double R = double(m_setUp.Body2.Radius) + double(m_setUp.Body1.Radius);
+    const double dx = double(m_x0[1]) - double(m_x0[0]);
+    const double dux = double(m_ux[1]) - double(m_ux[0]);
+    const double dy = double(m_y0[1]) - double(m_y0[0]);
+    const double duy = double(m_uy[1]) - double(m_uy[0]);
+    const bool overlap = float(std::sqrt(sq(dx) + sq(dy))) <= float(R);
 
     // Bodies at rest relative to each other keep their distance: their velocity components
     // are equal, which is what the messages say. Bodies that both stand still are told so by
     // the x message.
     const double a = sq(dux) + sq(duy);
     if (a == 0) {
-        Code = overlap ? 2 : 0;
+        Code = overlap ? Overlapping : Collides;
         if (m_ux[0] != 0)
-            Code += 4;
+            Code += EqualVx;
         if (m_uy[0] != 0)
-            Code += 8;
+            Code += EqualVy;
         if (m_ux[0] == 0 && m_uy[0] == 0)
-            Code += 4;
+            Code += EqualVx;
         return;
     }
 
+    // Otherwise the relative motion in the plane decides: the centres come closer than R
+    // only when the discriminant is not negative.
     const float D = float(4 * sq(R) * a - 4 * sq(dx * duy - dy * dux));
     if (D < 0) {
-        Code = 16;
+        Code = NeverMeet;
         return;
     }
 
@@ -70,7 +84,7 @@ void CollisionLab::PredictCollision(int16_t& Code)
     const float tc = float((-2 * (dx * dux + dy * duy) - std::sqrt(double(D))) / (2 * a));
     m_contactTime = tc;
     m_timeStep = float(2 * double(tc) / RunSteps);
-    Code = 0;
+    Code = Collides;
 
     // The line of centres where the bodies touch.
     const double cx = dx + dux * double(tc);
@@ -101,10 +115,10 @@ void CollisionLab::PredictCollision(int16_t& Code)
     // and the code below reports the set-up.
     const double contactLength = ContactSteps * dt;
     if (contactLength > 0) {
-        if (m_model == 2) {
+        if (m_model == TriangularForce) {
             F1 = float(double(twoM1) * (double(m_vn[0]) - m_un[0]) / contactLength);
             F2 = float(double(twoM2) * (double(m_vn[1]) - m_un[1]) / contactLength);
-        } else if (m_model == 1) {
+        } else if (m_model == ConstantForce) {
             F1 = float(double(m1) * (double(m_vn[0]) - m_un[0]) / contactLength);
             F2 = float(double(m2) * (double(m_vn[1]) - m_un[1]) / contactLength);
         }
@@ -117,7 +131,7 @@ void CollisionLab::PredictCollision(int16_t& Code)
         for (float v : {m_ux[i], m_uy[i], m_finalVx[i], m_finalVy[i]})
             maxV = Max(maxV, std::fabs(v));
     m_maxVelocity = maxV;
-    m_maxForce = m_model == 0 ? float(SpikeForce) : Max(std::fabs(F1), std::fabs(F2));
+    m_maxForce = m_model == LinearModel ? float(SpikeForce) : Max(std::fabs(F1), std::fabs(F2));
 
     for (int i = 0; i < 2; ++i) {
         m_endX[i] = float(m_x0[i] + (double(m_finalVx[i]) + m_ux[i]) * tc);
@@ -136,20 +150,18 @@ void CollisionLab::PredictCollision(int16_t& Code)
     if (m_contactEnd > m_contactTime)
         CalculateContactCoefficients(F1, F2, m_un[0], m_un[1], m_vn[0], m_vn[1]);
 
+    // The bodies collide when they approach and come within R: an equal component along one
+    // axis does not keep them apart while they approach along the other.
     if (tc <= 0)
-        Code = 1;
+        Code = MovingApart;
     if (overlap)
-        Code = 2;
-    if (dux == 0 && m_ux[0] != 0)
-        Code += 4;
-    if (duy == 0 && m_uy[0] != 0)
-        Code += 8;
+        Code = Overlapping;
 }
 
 void CollisionLab::CalculateContactCoefficients(float& F1, float& F2, float& U1, float& U2, float& V1,
                                                 float& V2)
 {
-    if (m_model != 1 && m_model != 2)
+    if (m_model != ConstantForce && m_model != TriangularForce)
         return;
     const double tc = m_contactTime, tm = m_contactMiddle, te = m_contactEnd;
     const double T = te - tc;
@@ -161,7 +173,7 @@ void CollisionLab::CalculateContactCoefficients(float& F1, float& F2, float& U1,
         float(&c)[4][2][2] = m_c;
         float(&d)[3][2][2] = m_d;
         float(&fc)[2][2][2] = m_f;
-        if (m_model == 1) {
+        if (m_model == ConstantForce) {
             // Velocity linear in time under a constant force.
             const float c2 = float((v - u) / (T + T));
             const float c1 = float((te * u - tc * v) / T);
@@ -245,11 +257,11 @@ void CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body,
 float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T)
 {
     const int i = idx(Body);
-    const bool x = Component == 1;
+    const bool x = Component == AlongX;
     const double tc = m_contactTime, te = m_contactEnd;
-    const bool contactModel = m_model == 1 || m_model == 2;
+    const bool contactModel = m_model == ConstantForce || m_model == TriangularForce;
     switch (Kind) {
-    case 1:
+    case Position:
         if (T <= m_contactTime)
             return x ? float(m_x0[i] + double(m_ux[i]) * T) : float(m_y0[i] + double(m_uy[i]) * T);
         if (!contactModel) {
@@ -264,7 +276,7 @@ float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body
         ContactPosition(i, m_contactEnd);
         return x ? float(m_contactX[i] + (T - te) * m_finalVx[i])
                  : float(m_contactY[i] + (T - te) * m_finalVy[i]);
-    case 2: {
+    case Velocity: {
         if (T <= m_contactTime)
             return x ? m_ux[i] : m_uy[i];
         if (!contactModel || T > m_contactEnd)
@@ -276,7 +288,7 @@ float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body
         RotateComponents(-m_lineAngle, vn, m_vt[i], vx, vy);
         return x ? vx : vy;
     }
-    case 3: {
+    case Force: {
         if (!contactModel) {
             if (std::fabs(float(T - tc)) < 0.002f && x) {
                 // The impulse points the way the body's x velocity changes.
@@ -300,21 +312,40 @@ float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body
 
 QString CollisionLab::CodeMessage(int16_t Code, int16_t Page)
 {
+    if (Code & (MasslessBody1 | MasslessBody2 | SizelessBody1 | SizelessBody2)) {
+        QStringList what;
+        const struct {
+            int16_t bit;
+            const char* text;
+        } unfit[] = {{MasslessBody1, "The mass of body 1 must be greater than 0."},
+                     {MasslessBody2, "The mass of body 2 must be greater than 0."},
+                     {SizelessBody1, "The radius of body 1 must be greater than 0."},
+                     {SizelessBody2, "The radius of body 2 must be greater than 0."}};
+        for (const auto& u : unfit)
+            if (Code & u.bit)
+                what << QString::fromLatin1(u.text);
+        return what.join(QLatin1Char(' '));
+    }
+    const QString overlapping = QStringLiteral("Bodies are overlaping!");
+    const QString both = QStringLiteral("x and y components of velocity are equal, thus leading to no collision.");
     switch (Code) {
-    case 1: return QStringLiteral("Initial positions and velocities lead to increasing distance of bodies.");
-    case 2: return QStringLiteral("Bodies are overlaping!");
-    case 4: return QStringLiteral("x components of velocity are equal, thus leading to no collision.");
-    case 6:
+    case MovingApart: return QStringLiteral("Initial positions and velocities lead to increasing distance of bodies.");
+    case Overlapping: return overlapping;
+    case EqualVx: return QStringLiteral("x components of velocity are equal, thus leading to no collision.");
+    case Overlapping | EqualVx:
         return QStringLiteral(
             "Bodies are overlaping! Additionally, x components of velocity are equal, thus leading to no collision.");
-    case 8:
+    case EqualVy:
         return Page == 1 ? QStringLiteral("y components of velocity are equal, thus leading to no collision.")
                          : QString();
-    case 10:
+    case Overlapping | EqualVy:
         return Page == 1 ? QStringLiteral("Bodies are overlaping! Additionally, y components of velocity are "
                                           "equal, thus leading to no collision.")
                          : QString();
-    case 16: return QStringLiteral("Initial condition do not lead to a collision.");
+    // Both bodies moving alike in the plane.
+    case EqualVx | EqualVy: return both;
+    case Overlapping | EqualVx | EqualVy: return overlapping + QStringLiteral(" Additionally, ") + both;
+    case NeverMeet: return QStringLiteral("Initial condition do not lead to a collision.");
     default: return QString();
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include "introduction/CollisionSetUp.h"
+
 #include <QString>
 #include <cstdint>
 
-/// The two-body collision laboratory: from the parameter store's bodies it predicts, in closed
+/// The two-body collision laboratory: from the set-up its caller hands it, it predicts, in closed
 /// form, the moment of first contact, the contact phase of 12 time steps and the velocities
 /// after an elastic collision, and then tells where each body is, how fast it moves and which
 /// force acts on it at any time of the run. Units: metres, seconds, kilograms, newtons.
@@ -10,10 +12,32 @@
 /// Bodies are numbered 1 and 2; the contact phase has two halves, 1 (rising force) and 2.
 class CollisionLab {
 public:
+    /// The outcome of a prediction; the bits add up (`Overlapping | EqualVx` is 6).
+    enum CollisionCode : int16_t {
+        Collides = 0,
+        /// The contact time is not positive: the bodies move apart.
+        MovingApart = 1,
+        /// The bodies overlap (or touch) at time 0; replaces MovingApart.
+        Overlapping = 2,
+        EqualVx = 4,
+        EqualVy = 8,
+        /// The paths never come within the sum of the radii.
+        NeverMeet = 16,
+        /// A body of mass 0 (or less), or of radius 0 (or less): nothing else is predicted.
+        MasslessBody1 = 32,
+        MasslessBody2 = 64,
+        SizelessBody1 = 128,
+        SizelessBody2 = 256,
+    };
+    /// The axis of the component `EvaluateMotion` answers (its Component).
+    enum Axis : int16_t { AlongX = 1, AlongY = 2 };
+    /// The quantity `EvaluateMotion` answers (its Kind): metres, metres per second or newtons.
+    enum Quantity : int16_t { Position = 1, Velocity = 2, Force = 3 };
+
     /// Steps of the contact phase and of a whole run of twice the contact time.
     static constexpr int ContactSteps = 12;
     static constexpr int RunSteps = 100;
-    /// The force of the linear model: an impulse shown as one tall spike.
+    /// The force of the linear model, in newtons: an impulse shown as one tall spike.
     static constexpr int32_t SpikeForce = 1000000000;
 
     /// The Introduction page that shows the experiment: 1 seen from above (x and y), any other
@@ -21,11 +45,15 @@ public:
     int16_t Page() const { return m_page; }
     void setPage(int16_t v) { m_page = v; }
 
-    /// Reads both bodies and the force model from the parameter store and predicts the
-    /// collision. Code: 0 a collision follows; 1 contact time not positive; 2 overlap at time 0
-    /// (replaces 1); +4 equal x velocities; +8 equal y velocities; 16 the bodies never meet.
-    /// When the bodies never meet (code 16) or do not move relative to each other, the earlier
-    /// results stay as they were.
+    /// Both bodies and the force model that the next prediction starts from.
+    const CollisionSetUp& SetUp() const { return m_setUp; }
+    void setSetUp(const CollisionSetUp& v) { m_setUp = v; }
+
+    /// Predicts the collision of the set-up and answers a `CollisionCode`: on page 1 from the
+    /// relative motion in the plane, on any other page along x alone (y values play no part).
+    /// Equal velocity components are reported only when the bodies do not move relative to each
+    /// other. When the bodies never meet, do not move relative to each other or lack mass or
+    /// size, the earlier results stay as they were.
     void PredictCollision(int16_t& Code);
 
     /// Fills the contact-phase tables for the current force model from the contact forces F and
@@ -36,8 +64,8 @@ public:
     /// Xr = X cos + Y sin, Yr = -X sin + Y cos. Turning by -Angle brings them back.
     static void RotateComponents(float Angle, float X, float Y, float& Xr, float& Yr);
 
-    /// Component 1 x, 2 y; Kind 1 position, 2 velocity, 3 force; Body 1 or 2; T the time of the
-    /// run. Evaluating inside (or after) the contact phase records the body's contact position.
+    /// The `Axis` component of the `Quantity` Kind of body 1 or 2 at T, seconds into the run. Evaluating inside
+    /// (or after) the contact phase records the body's contact position.
     void EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T, float& Result);
     float EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T);
 
@@ -46,7 +74,8 @@ public:
     /// The whole text of the "Simulation Results" box for a code that has a message.
     static QString ResultPrompt(int16_t Code, int16_t Page);
 
-    // Results of the prediction.
+    // Results of the prediction: times in seconds, positions in metres, velocities in metres per
+    // second, forces in newtons.
     /// Time of first contact tc, counted from the initial positions.
     float ContactTime() const { return m_contactTime; }
     /// dt = 2 tc / 100, the time of one tick of the run.
@@ -74,9 +103,9 @@ public:
     /// Largest magnitude of the contact force (the spike for the linear model).
     float MaxForce() const { return m_maxForce; }
 
-    // Contact-phase polynomials in the run's own time t, per body and half:
-    // normal coordinate c0 + c1 t + c2 t^2 + c3 t^3, normal velocity d0 + d1 t + d2 t^2,
-    // normal force f0 + f1 t.
+    // Contact-phase polynomials in the run's own time t (seconds), per body and half:
+    // normal coordinate c0 + c1 t + c2 t^2 + c3 t^3 (metres), normal velocity d0 + d1 t + d2 t^2
+    // (metres per second), normal force f0 + f1 t (newtons).
     float PositionCoef0(int b, int h) const { return m_c[0][idx(b)][idx(h)]; }
     float PositionCoef1(int b, int h) const { return m_c[1][idx(b)][idx(h)]; }
     float PositionCoef2(int b, int h) const { return m_c[2][idx(b)][idx(h)]; }
@@ -87,24 +116,27 @@ public:
     float ForceCoef0(int b, int h) const { return m_f[0][idx(b)][idx(h)]; }
     float ForceCoef1(int b, int h) const { return m_f[1][idx(b)][idx(h)]; }
 
-    /// Each body's position as last computed inside the contact phase; after the contact phase
+    /// Each body's position (metres) as last computed inside the contact phase; after the contact phase
     /// the bodies move on from their positions at its end.
     float ContactX(int b) const { return m_contactX[idx(b)]; }
     float ContactY(int b) const { return m_contactY[idx(b)]; }
 
 private:
     static int idx(int i) { return i == 2 ? 1 : 0; }
+    /// The bits of the bodies without mass or size; 0 when both may collide.
+    int16_t UnfitBodies() const;
     /// The contact half of time T: 1, 2, or 0 out of contact.
     int ContactHalf(float T) const;
     /// The contact-phase position of body index i at time T (inside the contact phase).
     void ContactPosition(int i, float T);
 
     int16_t m_page = 1;
+    CollisionSetUp m_setUp;
 
-    // The set-up read at the last prediction.
+    // The set-up of the last prediction, as the page sees it.
     int16_t m_mass[2]{};
     float m_x0[2]{}, m_y0[2]{}, m_ux[2]{}, m_uy[2]{};
-    int16_t m_model = 0;
+    int16_t m_model = LinearModel;
 
     float m_contactTime = 0, m_timeStep = 0, m_contactMiddle = 0, m_contactEnd = 0;
     float m_lineAngle = 0;

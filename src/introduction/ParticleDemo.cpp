@@ -5,7 +5,6 @@
 #include "model/SharedRandom.h"
 #include "shell/FilePath.h"
 #include "shell/Numeric.h"
-#include "shell/ParameterStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +76,8 @@ Particle* ParticleDemo::Molecules(int Index)
     return &m_Molecules[size_t(Index - 1)];
 }
 
-bool ParticleDemo::Setup(int16_t page, DrawingSurface* canvas, const QString& programFolder)
+bool ParticleDemo::Setup(int16_t page, DrawingSurface* canvas, const QString& programFolder,
+                         const ParticleDemoSetUp& setUp)
 {
     if (!canvas || (page != 6 && page != 8))
         return false;
@@ -93,14 +93,14 @@ bool ParticleDemo::Setup(int16_t page, DrawingSurface* canvas, const QString& pr
     m_radius = liquid ? 75 : 30;
     // A gas's molecules fly faster than a liquid's; both mix within a few seconds of ticks.
     m_MeanSpeed = liquid ? 14 : 22;
-    m_liquidSurface = liquid && Store().ShowLiquidSurface != 0;
+    m_liquidSurface = liquid && setUp.LiquidSurface;
 
-    const int rows = Store().MoleculeRows;
-    const int columns = Store().MoleculeColumns;
+    const int rows = setUp.MoleculeRows;
+    const int columns = setUp.MoleculeColumns;
     const int count = rows < 1 || columns < 1 ? 0 : std::min(rows * columns, MaxMolecules);
     m_NoOfMolecules = int16_t(count);
-    const Color first = StoredColor(Store().MoleculeColor(1));
-    const Color second = StoredColor(Store().MoleculeColor(2));
+    const Color first = setUp.FirstColor;
+    const Color second = setUp.SecondColor;
     for (int r = 1; r <= rows && count > 0; ++r) {
         for (int c = 1; c <= columns; ++c) {
             const int k = (r - 1) * columns + c;

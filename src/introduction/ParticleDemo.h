@@ -1,4 +1,5 @@
 #pragma once
+#include "introduction/ParticleDemoSetUp.h"
 #include "model/Particle.h"
 #include "surface/DrawingSurface.h"
 
@@ -30,12 +31,12 @@ public:
     /// Creates the 30 molecules; nothing is placed or drawn until `Setup`.
     ParticleDemo();
 
-    /// Prepares page 6 or 8 on `canvas`: the molecules of `MoleculeRows` x `MoleculeColumns`
-    /// placed on their lattice and coloured by side, the page's picture from `programFolder`
+    /// Prepares page 6 or 8 on `canvas`: the molecules of the set-up's rows x columns placed
+    /// on their lattice and coloured by side, the page's picture from `programFolder`
     /// as background, the partition standing; clears the canvas and draws it all. A picture
     /// that cannot be shown leaves a plain background and a message in `PictureProblem`.
     /// Any other page, or no canvas, sets up nothing and answers false.
-    bool Setup(int16_t page, DrawingSurface* canvas, const QString& programFolder);
+    bool Setup(int16_t page, DrawingSurface* canvas, const QString& programFolder, const ParticleDemoSetUp& setUp);
 
     /// Gives every molecule a random velocity and lets `Step` move them.
     void Start();

@@ -299,7 +299,10 @@ void frmCollisionOptions::FieldChange(Row row, int Index)
 {
     const Field& f = m_fields[row];
     TextBox* box = f.box[Index];
-    SetFieldValidity(f.kind, int16_t(Index), CheckNumberBox(box, f.flags, f.maximum, f.colourWhileEnabledOnly));
+    // A mass is stored as a whole number: one that would be stored as 0 is no mass at all.
+    const bool massless = row == RowMass && CInt(Val(box->text())) < 1;
+    SetFieldValidity(f.kind, int16_t(Index),
+                     CheckNumberBox(box, f.flags, f.maximum, f.colourWhileEnabledOnly, massless));
 }
 
 void frmCollisionOptions::txtm_Change(int Index) { FieldChange(RowMass, Index); }

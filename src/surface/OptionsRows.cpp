@@ -38,9 +38,9 @@ TextBox* BuildNumberBox(QWidget* frame, const QString& name, bool limitTyping)
     return box;
 }
 
-bool CheckNumberBox(TextBox* box, int16_t flags, int16_t maximum, bool colourWhileEnabledOnly)
+bool CheckNumberBox(TextBox* box, int16_t flags, int16_t maximum, bool colourWhileEnabledOnly, bool refused)
 {
-    const bool valid = IsValidNumber(flags, box->text(), maximum);
+    const bool valid = !refused && IsValidNumber(flags, box->text(), maximum);
     if (!valid)
         box->setForeColor(InvalidColour);
     else if (!colourWhileEnabledOnly || box->isEnabled())

@@ -27,8 +27,10 @@ TextBox* BuildNumberBox(QWidget* frame, const QString& name, bool limitTyping);
 
 /// Checks the number in `box` (flags and maximum as `IsValidNumber` takes them) and colours it:
 /// blue while valid, grey while not; `colourWhileEnabledOnly` leaves a valid but disabled box
-/// its colour. Answers whether it is valid.
-bool CheckNumberBox(TextBox* box, int16_t flags, int16_t maximum, bool colourWhileEnabledOnly = false);
+/// its colour; `refused` marks a number the caller cannot take although it reads well. Answers
+/// whether it is valid.
+bool CheckNumberBox(TextBox* box, int16_t flags, int16_t maximum, bool colourWhileEnabledOnly = false,
+                    bool refused = false);
 
 /// Where a dialog's colour rows stand in their frame, in twips.
 struct ColourRowPlace {

@@ -68,6 +68,7 @@ void tst_LabGolden::runTable()
         s.BodyRadius(2) = 15;
     }
     CollisionLab lab;
+    lab.setSetUp(CollisionSetUp::FromStore(s));
     lab.setPage(int16_t(page));
     int16_t code = -1;
     lab.PredictCollision(code);
@@ -109,7 +110,7 @@ void tst_LabGolden::demonstration()
     SharedRandom::seed(uint64_t(99 + page));
     NullSurface canvas(4500, 4500);
     ParticleDemo demo;
-    QVERIFY(demo.Setup(int16_t(page), &canvas, QString()));
+    QVERIFY(demo.Setup(int16_t(page), &canvas, QString(), ParticleDemoSetUp::FromStore(Store())));
     demo.Start();
     for (int s = 0; s < 3000; ++s) {
         if (s == 500)

@@ -35,6 +35,9 @@ Color pixelAt(const ImageSurface& s, float x, float y)
 
 QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
+// The demonstration as the gas molecules dialog left the store.
+ParticleDemoSetUp stored() { return ParticleDemoSetUp::FromStore(Store()); }
+
 // Every molecule of each kind: how many stand left and right of the partition.
 struct Census {
     int kind[2][2] = {};
@@ -127,7 +130,7 @@ void tst_ParticleDemo::placement()
     QFETCH(double, y);
     Store().MoleculeRows = int16_t(rows);
     Store().MoleculeColumns = int16_t(columns);
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored()));
     QCOMPARE(demo->NoOfMolecules(), int16_t(rows * columns));
     QCOMPARE(demo->TopMargin(), page == 6 ? 2600.0f : 2100.0f);
     QCOMPARE(demo->ContactDistance(), page == 6 ? 150.0f : 50.0f);
@@ -167,7 +170,7 @@ void tst_ParticleDemo::latticeCounts()
     QFETCH(int, count);
     Store().MoleculeRows = int16_t(rows);
     Store().MoleculeColumns = int16_t(columns);
-    QVERIFY(demo->Setup(8, canvas.get(), empty.path()));
+    QVERIFY(demo->Setup(8, canvas.get(), empty.path(), stored()));
     QCOMPARE(int(demo->NoOfMolecules()), count);
     QVERIFY(!demo->Molecules(count + 1));
     demo->Start();
@@ -182,8 +185,8 @@ void tst_ParticleDemo::latticeCounts()
 
 void tst_ParticleDemo::refusesOtherPages()
 {
-    QVERIFY(!demo->Setup(7, canvas.get(), empty.path()));
-    QVERIFY(!demo->Setup(6, nullptr, empty.path()));
+    QVERIFY(!demo->Setup(7, canvas.get(), empty.path(), stored()));
+    QVERIFY(!demo->Setup(6, nullptr, empty.path(), stored()));
     QCOMPARE(demo->NoOfMolecules(), int16_t(0));
     const QImage before = canvas->image();
     demo->Start();
@@ -200,7 +203,7 @@ void tst_ParticleDemo::coloursBySide()
     Store().MoleculeColor(2) = float(Yellow);
     Store().MoleculeRows = 5;
     Store().MoleculeColumns = 5;
-    QVERIFY(demo->Setup(8, canvas.get(), empty.path()));
+    QVERIFY(demo->Setup(8, canvas.get(), empty.path(), stored()));
     int first = 0;
     for (int k = 1; k <= demo->NoOfMolecules(); ++k) {
         Particle* p = demo->Molecules(k);
@@ -231,7 +234,7 @@ void tst_ParticleDemo::partitionHolds()
     QFETCH(int, seed);
     SharedRandom::seed(uint64_t(seed));
     Store().MoleculeRows = 5; // with molecules starting beside the partition
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored()));
     demo->Start();
     QVERIFY(demo->Running());
     const float r = demo->MoleculeRadius();
@@ -274,7 +277,7 @@ void tst_ParticleDemo::mixingAfterRemoval()
     QFETCH(int, page);
     QFETCH(int, seed);
     SharedRandom::seed(uint64_t(seed));
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored()));
     const int column = int(ParticleDemo::Partition / 15);
     const int top = int(demo->TopMargin() / 15) + 2;
     const int bottom = int(ParticleDemo::Bottom / 15) - 2;
@@ -308,7 +311,7 @@ void tst_ParticleDemo::mixingAfterRemoval()
 
 void tst_ParticleDemo::stopHolds()
 {
-    QVERIFY(demo->Setup(6, canvas.get(), empty.path()));
+    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored()));
     demo->Step();
     QCOMPARE(demo->Molecules(1)->Vx(), 0.0f); // not started: nothing drawn, nothing moved
     demo->Start();
@@ -329,7 +332,7 @@ void tst_ParticleDemo::headOnPairExchangesOnce()
 {
     Store().MoleculeRows = 2;
     Store().MoleculeColumns = 1;
-    QVERIFY(demo->Setup(6, canvas.get(), empty.path()));
+    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored()));
     demo->RemovePartition();
     demo->Start();
     Particle* a = demo->Molecules(1);
@@ -366,7 +369,7 @@ void tst_ParticleDemo::glancingCollisionAlongLineOfCentres()
 {
     Store().MoleculeRows = 2;
     Store().MoleculeColumns = 1;
-    QVERIFY(demo->Setup(6, canvas.get(), empty.path()));
+    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored()));
     demo->RemovePartition();
     demo->Start();
     Particle* a = demo->Molecules(1);
@@ -401,7 +404,7 @@ void tst_ParticleDemo::oneCollisionPerContact()
 {
     Store().MoleculeRows = 2;
     Store().MoleculeColumns = 1;
-    QVERIFY(demo->Setup(6, canvas.get(), empty.path()));
+    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored()));
     demo->RemovePartition();
     demo->Start();
     Particle* a = demo->Molecules(1);
@@ -466,7 +469,7 @@ void tst_ParticleDemo::liquidSurface()
     QFETCH(int, show);
     QFETCH(bool, line);
     Store().ShowLiquidSurface = int16_t(show);
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored()));
     int across = 0;
     auto whiteAlongSurface = [&] {
         int n = 0;
@@ -509,7 +512,7 @@ void tst_ParticleDemo::pictureShown()
     const QString path = programFolder() + '/' + file;
     const QImage picture(path);
     QVERIFY2(!picture.isNull(), qPrintable(path));
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), programFolder()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), programFolder(), stored()));
     QCOMPARE(demo->PicturePath(), path);
     QCOMPARE(demo->PictureProblem(), QString());
     // Below the container, where nothing else is drawn, the picture shows as it is.
@@ -555,8 +558,8 @@ void tst_ParticleDemo::badPicture()
             f.write(real.left(real.size() / 2));
     }
     // A picture of an earlier page must not linger behind this one.
-    QVERIFY(demo->Setup(8, canvas.get(), programFolder()));
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder.path()));
+    QVERIFY(demo->Setup(8, canvas.get(), programFolder(), stored()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder.path(), stored()));
     const QString message = demo->PictureProblem();
     QVERIFY2(message.contains(file) && message.contains(reason) && message.contains("plain background"),
              qPrintable(message));
@@ -590,7 +593,7 @@ void tst_ParticleDemo::pathJoining()
     QFETCH(QString, folder);
     QFETCH(QString, joined);
     QCOMPARE(JoinPath(folder, "pot_t1.bmp"), joined);
-    QVERIFY(demo->Setup(8, canvas.get(), folder));
+    QVERIFY(demo->Setup(8, canvas.get(), folder, stored()));
     QCOMPARE(demo->PicturePath(), joined);
 }
 
@@ -611,13 +614,13 @@ void tst_ParticleDemo::xorEraseLeavesBackground()
     Store().MoleculeRows = 5;
     const QString folder = picture ? programFolder() : empty.path();
     // The background with its markers and no molecule.
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder, stored()));
     const QImage withMolecules = canvas->image();
     demo->EraseMolecules();
     const QImage background = canvas->image();
     QVERIFY(background != withMolecules);
 
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder, stored()));
     QCOMPARE(canvas->image(), withMolecules);
     demo->Start();
     for (int i = 0; i < 400; ++i)

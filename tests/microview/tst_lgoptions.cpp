@@ -1,6 +1,7 @@
 #include "OptionsDialogTesting.h"
 
 #include "introduction/ParticleDemo.h"
+#include "introduction/ParticleDemoSetUp.h"
 #include "microview/frmLGOptions.h"
 #include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
@@ -395,7 +396,7 @@ void tst_LGOptions::particleDemoFollowsOk()
     canvas.setDrawMode(DrawModeXor);
     QTemporaryDir empty;
     ParticleDemo demo;
-    QVERIFY(demo.Setup(8, &canvas, empty.path()));
+    QVERIFY(demo.Setup(8, &canvas, empty.path(), ParticleDemoSetUp::FromStore(Store())));
     QCOMPARE(demo.NoOfMolecules(), int16_t(12));
     // Row 4, column 3: 2480 / 4 across, (4425 - 2100) / 3 down.
     QCOMPARE(demo.Molecules(12)->Xcoord(), 3170.0f);

@@ -396,7 +396,9 @@ private:
                     fail(QStringLiteral("a number box without a known rule: %1").arg(describe(box)));
                     return;
                 }
-                if (!IsValidNumber(rule->second.flags, box->text(), rule->second.maximum)) {
+                // A mass is kept as a whole number, so one that rounds to 0 is refused too.
+                const bool massless = baseName(box->objectName()) == QLatin1String("txtm") && CInt(Val(box->text())) < 1;
+                if (massless || !IsValidNumber(rule->second.flags, box->text(), rule->second.maximum)) {
                     allValid = false;
                     invalid << QStringLiteral("%1=\"%2\"").arg(box->objectName(), box->text().left(20));
                 }
