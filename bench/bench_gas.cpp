@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QString>
 #include <memory>
 
 namespace {
@@ -40,6 +41,11 @@ public:
     void setPicture(const QImage&) override {}
     void setPolyFillMode(int) override {}
     void Polygon(const QPoint*, int) override {}
+    void Print(float, float, const QString&) override {}
+    float TextWidth(const QString&) const override { return 0; }
+    float TextHeight(const QString&) const override { return 0; }
+    float FontSize() const override { return 8.25f; }
+    void setFontSize(float) override {}
 
 private:
     float m_w, m_h;
