@@ -42,8 +42,12 @@ public:
     float X(float x) const { return m_s.ScaleLeft() + x * m_sx; }
     float Y(float y) const { return m_s.ScaleTop() + y * m_sy; }
 
-    void background(Color c) { m_s.Line(X(0), Y(0), X(D), Y(D), c, LineBox::BoxFilled); }
-    void box(float x1, float y1, float x2, float y2, Color c) { m_s.Line(X(x1), Y(y1), X(x2), Y(y2), c, LineBox::BoxFilled); }
+    void background(Color c) { box(0, 0, D, D, c); }
+    void box(float x1, float y1, float x2, float y2, Color c)
+    {
+        m_s.setDrawWidth(1);
+        m_s.Line(X(x1), Y(y1), X(x2), Y(y2), c, LineBox::BoxFilled);
+    }
     void frame(float x1, float y1, float x2, float y2, Color c, int width = 1)
     {
         m_s.setDrawWidth(int16_t(width));
@@ -114,6 +118,14 @@ public:
             left -= w;
         m_s.Print(left, Y(y) - h / 2, text);
     }
+    // A label on a patch of `paper`, readable over lines.
+    void patchLabel(float x, float y, const QString& text, Color c, Color paper, float points = 8)
+    {
+        m_s.setFontSize(points * m_scale);
+        const float w = m_s.TextWidth(text) / m_sx, h = m_s.TextHeight(text) / m_sy;
+        box(x - w / 2 - 40, y - h / 2, x + w / 2 + 40, y + h / 2, paper);
+        label(x, y, text, c, Centre, points);
+    }
     // A small hot-air balloon with its crown at (cx, top), `size` times the common one
     // (an envelope of 1800 twips across).
     void balloon(float cx, float top, float size = 1.0f)
@@ -132,7 +144,8 @@ public:
         triangle(cx, cy + 1.8f * r, cx - 0.08f * r, cy + 2.05f * r, cx + 0.08f * r, cy + 2.05f * r, Flame);
         box(cx - 0.2f * r, cy + 2.1f * r, cx + 0.2f * r, cy + 2.4f * r, Basket);
     }
-    float balloonHeight(float size = 1.0f) const { return 900 * size * 2.4f; }
+    /// From the crown to the bottom of the basket.
+    float balloonHeight(float size = 1.0f) const { return 900 * size * 3.4f; }
     void sky(bool ground = true)
     {
         background(Sky);
@@ -158,22 +171,49 @@ float scatter(int i, int salt)
     return float(h % 10000u) / 10000.0f;
 }
 
+// A velocity arrow from a molecule at (x, y) at angle `a`, turned round when it would leave the
+// box it flies in.
+void velocityArrow(Sketch& k, float x, float y, float a, float speed, float left, float top, float right, float bottom)
+{
+    float dx = speed * std::cos(a), dy = speed * std::sin(a);
+    if (x + dx < left || x + dx > right)
+        dx = -dx;
+    if (y + dy < top || y + dy > bottom)
+        dy = -dy;
+    k.arrow(x, y, x + dx, y + dy, Velocity, 2, 90);
+}
+
+// Places spread over a rectangle, one in each cell of a grid and shifted a little within it,
+// so that no two molecules overlap.
+std::vector<std::pair<float, float>> spread(float left, float top, float right, float bottom, int cols, int rows,
+                                            int salt, float keepOut = 0.3f)
+{
+    std::vector<std::pair<float, float>> places;
+    const float cw = (right - left) / float(cols), ch = (bottom - top) / float(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const int i = r * cols + c;
+            const float jx = (scatter(i, salt) - 0.5f) * cw * (1 - 2 * keepOut);
+            const float jy = (scatter(i, salt + 1) - 0.5f) * ch * (1 - 2 * keepOut);
+            places.emplace_back(left + (float(c) + 0.5f) * cw + jx, top + (float(r) + 0.5f) * ch + jy);
+        }
+    return places;
+}
+
 void drawBalloon(Sketch& k)
 {
     k.sky();
     k.balloon(2000, 600, 1.1f);
     k.label(2000, 1500, "hot air", RGB(255, 255, 255));
     // Cold air molecules around it.
-    for (int i = 0; i < 14; ++i) {
-        const float x = 150 + scatter(i, 1) * 4200, y = 800 + scatter(i, 2) * 3100;
-        if (std::fabs(x - 2000) < 1300 && y < 3300)
-            continue;
-        k.molecule(x, y, MoleculeBlue, 55);
-    }
-    k.label(3700, 3750, "cold air", Ink);
-    k.arrow(3500, 1700, 3500, 900, LiftBlue);
-    k.label(3500, 1900, "rises", LiftBlue);
-    k.arrow(3300, 2500, 4200, 2500, NetPurple);
+    const float places[][2] = {{300, 1000}, {500, 2200}, {250, 3300}, {800, 3800}, {3300, 3300},
+                               {4200, 1400}, {3900, 3000}, {4250, 3700}, {600, 1600}, {2900, 3800}};
+    for (const auto& p : places)
+        k.molecule(p[0], p[1], MoleculeBlue, 55);
+    k.label(3700, 3550, "cold air", Ink);
+    k.arrow(3600, 1900, 3600, 1000, LiftBlue);
+    k.label(3600, 2100, "rises", LiftBlue);
+    k.arrow(3250, 2500, 4250, 2500, NetPurple);
     k.label(3750, 2700, "drifts", NetPurple);
     k.label(2250, 4300, "Why does it move?", RGB(255, 255, 255), Sketch::Centre, 10);
 }
@@ -184,10 +224,11 @@ void drawBalloonForces(Sketch& k)
     k.balloon(1900, 700, 1.0f);
     const float mid = 700 + 900;
     k.arrow(1900, mid, 1900, mid - 1300, LiftBlue, 4);
-    k.label(1900, 200, "buoyancy (push of the air)", LiftBlue);
+    k.label(2050, 420, "buoyancy: the push", LiftBlue, Sketch::Left);
+    k.label(2050, 640, "of the air around", LiftBlue, Sketch::Left);
     const float basket = 700 + k.balloonHeight(1.0f);
-    k.arrow(1900, basket, 1900, basket + 900, ForceRed, 4);
-    k.label(1900, 3750, "weight", ForceRed);
+    k.arrow(1900, basket - 150, 1900, basket + 330, ForceRed, 4);
+    k.label(2050, basket + 150, "weight", ForceRed, Sketch::Left);
     k.arrow(3700, 2400, 3700, 2000, NetPurple, 4);
     k.label(3700, 2600, "net force", NetPurple);
     k.label(3700, 2800, "up: it rises", NetPurple);
@@ -235,10 +276,10 @@ void drawMolecules(Sketch& k)
 {
     k.background(Paper);
     // A drop, and a magnified look into it.
+    k.line(950, 3500, 1290, 1190, WallGrey);
+    k.line(950, 3500, 2190, 3110, WallGrey);
     k.disc(950, 3500, 200, Water, RGB(40, 90, 180));
     k.label(950, 3900, "a drop of water", Ink);
-    k.line(1070, 3340, 2300, 2900, WallGrey);
-    k.line(830, 3340, 1250, 1000, WallGrey);
     k.disc(2700, 1700, 1500, Glass, Ink);
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 7; ++col) {
@@ -295,7 +336,7 @@ void drawLiquid(Sketch& k)
             const float y = surface + 170 + row * 270 + (scatter(row * 10 + col, 12) - 0.5f) * 100;
             if (x > 3560 || scatter(row * 10 + col, 13) < 0.08f)
                 continue;
-            k.molecule(x, y, MoleculeBlue, 115);
+            k.molecule(x, y, MoleculeBlue, 100);
             ++placed;
         }
     (void)placed;
@@ -304,9 +345,9 @@ void drawLiquid(Sketch& k)
     k.line(3700, 1100, 3700, 3800, Ink, 3);
     k.line(800, 3800, 3700, 3800, Ink, 3);
     // One molecule escapes from the surface.
-    k.molecule(2900, 900, MoleculeBlue, 115);
-    k.arrow(2900, 900, 3200, 500, Velocity, 2, 100);
-    k.label(1700, 800, "evaporating", Ink);
+    k.arrow(2900, 1000, 3200, 600, Velocity, 2, 100);
+    k.molecule(2900, 1000, MoleculeBlue, 100);
+    k.label(2750, 1000, "evaporating", Ink, Sketch::Right);
     k.label(2250, 4100, "Close together, sliding past each other", Ink);
 }
 
@@ -314,9 +355,10 @@ void drawGas(Sketch& k)
 {
     k.background(Paper);
     k.frame(500, 500, 4000, 3700, Ink, 3);
-    for (int i = 0; i < 11; ++i) {
-        const float x = 800 + scatter(i, 14) * 2900, y = 800 + scatter(i, 15) * 2600;
-        const float a = scatter(i, 16) * 6.2832f, len = 300 + scatter(i, 17) * 250;
+    const auto places = spread(600, 600, 3900, 3600, 4, 3, 14);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto [x, y] = places[i];
+        const float a = scatter(int(i), 16) * 6.2832f, len = 300 + scatter(int(i), 17) * 200;
         k.arrow(x, y, x + len * std::cos(a), y + len * std::sin(a), Velocity, 2, 100);
         k.molecule(x, y, MoleculeBlue, 100);
     }
@@ -328,10 +370,11 @@ void gasPanel(Sketch& k, float left, float top, float size, float speed, Color r
 {
     k.box(left, top, left + size, top + size, RGB(255, 255, 255));
     k.frame(left, top, left + size, top + size, rim, 3);
-    for (int i = 0; i < 7; ++i) {
-        const float x = left + 250 + scatter(i, salt) * (size - 500), y = top + 250 + scatter(i, salt + 1) * (size - 500);
-        const float a = scatter(i, salt + 2) * 6.2832f;
-        k.arrow(x, y, x + speed * std::cos(a), y + speed * std::sin(a), Velocity, 2, 90);
+    const auto places = spread(left + 150, top + 150, left + size - 150, top + size - 150, 3, 3, salt, 0.3f);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto [x, y] = places[i];
+        const float a = scatter(int(i), salt + 2) * 6.2832f;
+        velocityArrow(k, x, y, a, speed, left + 60, top + 60, left + size - 60, top + size - 60);
         k.molecule(x, y, MoleculeBlue, 80);
     }
 }
@@ -340,7 +383,7 @@ void drawTemperature(Sketch& k)
 {
     k.background(Paper);
     gasPanel(k, 250, 900, 1900, 170, MoleculeBlue, 20);
-    gasPanel(k, 2350, 900, 1900, 480, MoleculeRed, 20);
+    gasPanel(k, 2350, 900, 1900, 420, MoleculeRed, 20);
     k.label(1200, 650, "cold", MoleculeBlue, Sketch::Centre, 10);
     k.label(3300, 650, "hot", MoleculeRed, Sketch::Centre, 10);
     k.label(1200, 3050, "slow on average", Ink);
@@ -354,44 +397,46 @@ void drawCollisions(Sketch& k)
     k.background(Paper);
     k.label(2250, 250, "Two molecules collide", Ink, Sketch::Centre, 9);
     k.label(1000, 550, "before", Ink);
-    k.molecule(600, 1000, MoleculeBlue, 150);
-    k.arrow(600, 1000, 1050, 1250, Velocity);
-    k.molecule(1500, 1650, MoleculeRed, 150);
-    k.arrow(1500, 1650, 1150, 1350, Velocity);
-    k.arrow(1950, 1200, 2450, 1200, Ink, 2, 120);
+    // Equal masses, elastic: the parts of the velocities along the line of centres are swapped.
+    k.arrow(500, 850, 900, 1050, Velocity);
+    k.molecule(500, 850, MoleculeBlue, 150);
+    k.arrow(1300, 1650, 1000, 1450, Velocity);
+    k.molecule(1300, 1650, MoleculeRed, 150);
+    k.arrow(1850, 1250, 2350, 1250, Ink, 2, 120);
     k.label(3400, 550, "after", Ink);
-    k.molecule(3200, 1300, MoleculeBlue, 150);
-    k.arrow(3200, 1300, 2950, 800, Velocity);
-    k.molecule(3650, 1150, MoleculeRed, 150);
-    k.arrow(3650, 1150, 4100, 1600, Velocity);
+    k.arrow(3000, 1200, 2850, 850, Velocity);
+    k.molecule(3000, 1200, MoleculeBlue, 150);
+    k.arrow(3500, 1700, 3750, 2050, Velocity);
+    k.molecule(3500, 1700, MoleculeRed, 150);
     // A molecule bouncing off a wall.
     k.label(2000, 2350, "A molecule bounces off a wall", Ink, Sketch::Centre, 9);
     k.box(3700, 2600, 4000, 4200, WallGrey);
     k.label(3850, 4350, "wall", Ink);
     k.dashed(900, 2900, 3600, 3400, WallGrey);
     k.dashed(3600, 3400, 900, 3900, WallGrey);
-    k.molecule(1500, 3010, MoleculeBlue, 120);
-    k.arrow(1500, 3010, 2100, 3120, Velocity);
-    k.molecule(2100, 3680, MoleculeBlue, 120);
-    k.arrow(2100, 3680, 1500, 3790, Velocity);
+    k.arrow(1500, 3011, 2100, 3122, Velocity);
+    k.molecule(1500, 3011, MoleculeBlue, 120);
+    k.arrow(2100, 3678, 1500, 3789, Velocity);
+    k.molecule(2100, 3678, MoleculeBlue, 120);
 }
 
 void drawWallBounce(Sketch& k)
 {
     k.background(Paper);
-    k.box(3500, 300, 3850, 3700, WallGrey);
-    k.label(3675, 3900, "wall", Ink);
+    k.box(3000, 300, 3300, 3700, WallGrey);
+    k.label(3150, 3900, "wall", Ink);
     k.label(1500, 500, "before the hit", Ink);
-    k.molecule(1200, 1000, MoleculeBlue, 180);
     k.arrow(1200, 1000, 2400, 1000, Velocity, 4);
+    k.molecule(1200, 1000, MoleculeBlue, 180);
     k.label(1800, 1300, "velocity v", Velocity);
     k.label(1500, 1900, "after the hit", Ink);
-    k.molecule(2700, 2400, MoleculeBlue, 180);
     k.arrow(2700, 2400, 1500, 2400, Velocity, 4);
+    k.molecule(2700, 2400, MoleculeBlue, 180);
     k.label(2100, 2700, "velocity -v", Velocity);
     // What the wall gets back.
-    k.arrow(3850, 1700, 4400, 1700, ForceRed, 4, 150);
-    k.label(3000, 1700, "push on the wall", ForceRed, Sketch::Centre);
+    k.arrow(3300, 1700, 4150, 1700, ForceRed, 4, 150);
+    k.label(3750, 1350, "push on", ForceRed);
+    k.label(3750, 1550, "the wall", ForceRed);
     k.label(1800, 3300, "change of momentum:", Ink, Sketch::Centre, 9);
     k.label(1800, 3550, "\u0394p = 2\u00B7m\u00B7v", Ink, Sketch::Centre, 10);
     k.label(2250, 4250, "F\u00B7\u0394t = \u0394p", ForceRed, Sketch::Centre, 10);
@@ -405,17 +450,21 @@ void drawImpulses(Sketch& k)
     k.arrow(left, base, left, top - 200, Ink, 2, 120);
     k.label(right - 100, base + 250, "time", Ink, Sketch::Right);
     k.label(left + 100, top - 300, "force on the wall", Ink, Sketch::Left);
-    float t = left + 100;
-    for (int i = 0; t < right - 300; ++i) {
+    // Each hit a short pulse; the mean is the pulses' whole area spread over the time shown.
+    const float pulse = 40, end = right - 300;
+    float t = left + 100, area = 0;
+    for (int i = 0; t < end - pulse; ++i) {
         const float height = 900 + scatter(i, 30) * 1500;
-        k.line(t, base, t, base - height, ForceRed, 2);
-        t += 80 + scatter(i, 31) * 220;
+        k.box(t, base - height, t + pulse, base, ForceRed);
+        area += height * pulse;
+        t += 60 + scatter(i, 31) * 180;
     }
-    const float mean = base - 600;
-    k.line(left, mean, right - 200, mean, NetPurple, 3);
-    k.label(2400, mean + 250, "mean force = sum of impulses / time", NetPurple);
-    k.label(2250, 3800, "Each red spike is one hit: a short,", Ink);
-    k.label(2250, 4030, "strong push that gives an impulse", Ink);
+    const float mean = base - area / (end - left);
+    k.line(left, mean, end, mean, NetPurple, 3);
+    k.patchLabel(3300, mean - 170, "mean force", NetPurple, Paper);
+    k.label(2250, 3750, "Each red spike is one hit: a short push.", Ink);
+    k.label(2250, 3980, "The impulses added up and divided by", Ink);
+    k.label(2250, 4210, "the time give the mean force.", Ink);
 }
 
 void magnifier(Sketch& k, float x, float y, float r, float hx, float hy, int salt)
@@ -435,8 +484,8 @@ void drawThreeWalls(Sketch& k)
     magnifier(k, 2250 - 945, cy, 420, 2250 - 1500, cy + 900, 40);
     magnifier(k, 2250 + 945, cy, 420, 2250 + 1500, cy + 900, 42);
     magnifier(k, 2250, 1000, 420, 2250 + 700, 300, 44);
-    k.label(2250 - 945, cy - 600, "left wall", Ink);
-    k.label(2250 + 945, cy - 600, "right wall", Ink);
+    k.label(800, cy - 650, "left wall", Ink);
+    k.label(3700, cy - 650, "right wall", Ink);
     k.label(1300, 450, "top wall", Ink);
     k.label(2250, 4300, "Three samples of the gas inside", Ink);
 }
@@ -446,10 +495,11 @@ void pushPanel(Sketch& k, float top, float speed, float push, const QString& tit
     k.box(300, top, 3300, top + 1600, RGB(255, 255, 255));
     k.frame(300, top, 3300, top + 1600, rim, 2);
     k.box(3300, top, 3550, top + 1600, WallGrey);
-    for (int i = 0; i < 6; ++i) {
-        const float x = 600 + scatter(i, salt) * 2300, y = top + 250 + scatter(i, salt + 1) * 1100;
-        const float a = scatter(i, salt + 2) * 6.2832f;
-        k.arrow(x, y, x + speed * std::cos(a), y + speed * std::sin(a), Velocity, 2, 90);
+    const auto places = spread(450, top + 350, 3150, top + 1450, 4, 2, salt, 0.3f);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto [x, y] = places[i];
+        const float a = scatter(int(i), salt + 2) * 6.2832f;
+        velocityArrow(k, x, y, a, speed, 360, top + 60, 3240, top + 1540);
         k.molecule(x, y, MoleculeBlue, 80);
     }
     k.arrow(3550, top + 800, 3550 + push, top + 800, ForceRed, 4, 150);
@@ -488,6 +538,7 @@ void drawReadings(Sketch& k)
     k.label(2250, 3950, "\"<Fhorizontal>\" and \"<Fvertical>\"", Ink);
     k.label(2250, 4250, "The grid moves; the balloon seems to fly", Ink);
     k.arrow(3300, 1400, 3700, 1100, NetPurple, 3, 130);
+    k.patchLabel(3350, 1650, "net force", NetPurple, RGB(255, 255, 255));
 }
 
 void drawNetForce(Sketch& k)
@@ -503,8 +554,8 @@ void drawNetForce(Sketch& k)
     k.arrow(cx, top - 50, cx, 100, LiftBlue, 4, 150);
     k.label(cx + 150, 200, "buoyancy", LiftBlue, Sketch::Left);
     const float basket = top + k.balloonHeight(size);
-    k.arrow(cx, basket, cx, basket + 600, ForceRed, 4, 150);
-    k.label(cx + 150, basket + 400, "weight", ForceRed, Sketch::Left);
+    k.arrow(cx, basket - 200, cx, basket + 400, ForceRed, 4, 150);
+    k.label(cx + 150, basket + 200, "weight", ForceRed, Sketch::Left);
     k.arrow(200, 3300, 900, 3300, WallGrey, 3, 130);
     k.label(550, 3550, "wind", Ink);
     k.arrow(3800, 2300, 4150, 1500, NetPurple, 4, 150);
@@ -519,11 +570,11 @@ void drawFlight(Sketch& k)
     k.triangle(3600, 3000, 2400, 4150, D, 4150, RGB(70, 140, 60));
     k.box(0, 4100, D, D, Grass);
     k.dashed(800, 3700, 2100, 2300, RGB(255, 255, 255));
-    k.dashed(2100, 2300, 3500, 1200, RGB(255, 255, 255));
-    k.balloon(800, 3700 - 2.4f * 900 * 0.2f, 0.2f);
-    k.balloon(2100, 2250 - 2.4f * 900 * 0.3f, 0.3f);
-    k.balloon(3500, 1150 - 2.4f * 900 * 0.4f, 0.4f);
-    k.label(800, 3900, "lift-off", Ink);
+    k.dashed(2100, 2300, 3500, 1350, RGB(255, 255, 255));
+    k.balloon(800, 3700 - k.balloonHeight(0.2f), 0.2f);
+    k.balloon(2100, 2300 - k.balloonHeight(0.3f), 0.3f);
+    k.balloon(3500, 1350 - k.balloonHeight(0.4f), 0.4f);
+    k.label(1250, 3500, "lift-off", Ink, Sketch::Left);
     k.label(2250, 4350, "It climbs and drifts with the air", RGB(255, 255, 255));
 }
 
