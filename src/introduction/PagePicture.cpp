@@ -551,8 +551,12 @@ void drawNetForce(Sketch& k)
     k.arrow(cx + 0.55f * r, cy, cx + r + 350, cy, RGB(255, 255, 255), 3, 130);
     k.label(cx, cy - 120, "cancel", RGB(255, 255, 255));
     k.label(cx, cy + 120, "on average", RGB(255, 255, 255));
-    k.arrow(cx, top - 50, cx, 100, LiftBlue, 4, 150);
-    k.label(cx + 150, 200, "buoyancy", LiftBlue, Sketch::Left);
+    // On the crown the gas inside pushes up a little harder than the air outside pushes down.
+    const float d = 0.45f * r, crown = cy - std::sqrt(r * r - d * d);
+    k.arrow(cx - d, crown - 450, cx - d, crown - 20, LiftBlue, 3, 130);
+    k.label(cx - d - 100, crown - 300, "air outside", LiftBlue, Sketch::Right);
+    k.arrow(cx + d, crown + 500, cx + d, crown - 120, RGB(255, 255, 255), 4, 150);
+    k.label(cx + d + 130, crown - 230, "gas inside", RGB(255, 255, 255), Sketch::Left);
     const float basket = top + k.balloonHeight(size);
     k.arrow(cx, basket - 200, cx, basket + 400, ForceRed, 4, 150);
     k.label(cx + 150, basket + 200, "weight", ForceRed, Sketch::Left);
