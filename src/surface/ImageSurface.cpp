@@ -467,7 +467,7 @@ void ImageSurface::Print(float x, float y, const QString& text)
         return;
     QFont font = printFont();
     font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * m_dpr))));
-    // XOR figures must stay one colour, or the picture would not come back when drawn twice.
+    // Like the other XOR figures, XOR text is not smoothed: it shows the pen's own colour.
     if (m_drawMode == DrawModeXor)
         font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetricsF metrics(font);
