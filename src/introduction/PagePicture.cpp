@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
+#include <vector>
 
 namespace {
 
@@ -329,7 +328,6 @@ void drawLiquid(Sketch& k)
     k.box(800, 1300, 3700, 3800, Glass);
     const float surface = 1500;
     k.box(800, surface, 3700, 3800, RGB(205, 225, 250));
-    int placed = 0;
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 10; ++col) {
             const float x = 980 + col * 280 + (row % 2) * 130 + (scatter(row * 10 + col, 11) - 0.5f) * 110;
@@ -337,9 +335,7 @@ void drawLiquid(Sketch& k)
             if (x > 3560 || scatter(row * 10 + col, 13) < 0.08f)
                 continue;
             k.molecule(x, y, MoleculeBlue, 100);
-            ++placed;
         }
-    (void)placed;
     k.line(800, surface, 3700, surface, RGB(40, 90, 180), 2);
     k.line(800, 1100, 800, 3800, Ink, 3);
     k.line(3700, 1100, 3700, 3800, Ink, 3);
