@@ -76,6 +76,7 @@ private slots:
     void everyPictureDraws();
     void unknownNameDrawsNothing();
     void everyPictureOfTheBookExists();
+    void printWritesTextInItsBox_data();
     void printWritesTextInItsBox();
 
 private:
@@ -184,9 +185,17 @@ void tst_PagePicture::everyPictureOfTheBookExists()
         QVERIFY2(used.contains(name), qPrintable(name));
 }
 
+void tst_PagePicture::printWritesTextInItsBox_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("one device pixel to a pixel") << 1.0;
+    QTest::newRow("a screen of double density") << 2.0;
+}
+
 void tst_PagePicture::printWritesTextInItsBox()
 {
-    ImageSurface s(200, 60);
+    QFETCH(double, ratio);
+    ImageSurface s(200, 60, ImageSurface::ScaleMode::Twips, 15, 15, ratio);
     s.setBackColor(RGB(255, 255, 255));
     s.Cls();
     s.setDrawMode(DrawModeCopy);
@@ -200,16 +209,20 @@ void tst_PagePicture::printWritesTextInItsBox()
     s.Print(300, 150, "Hello");
     QCOMPARE(s.CurrentX(), 300 + w);
     int dark = 0;
+    double reach = 0;
     for (int y = 0; y < s.image().height(); ++y)
         for (int x = 0; x < s.image().width(); ++x) {
             if (qGray(s.image().pixel(x, y)) > 128)
                 continue;
             ++dark;
-            const QPointF at = s.fromLogical(QPointF(x, y));
+            const QPointF at = s.fromLogical(QPointF(x / ratio, y / ratio));
             QVERIFY(at.x() >= 300 - 15 && at.x() <= 300 + w + 15);
             QVERIFY(at.y() >= 150 - 15 && at.y() <= 150 + h + 15);
+            reach = std::max(reach, at.x());
         }
-    QVERIFY(dark > 20);
+    // The letters fill the width that was measured for them.
+    QVERIFY(reach > 300 + 0.8 * w);
+    QVERIFY(dark > 20 * ratio * ratio);
 
     // In XOR mode a text written twice is gone again.
     const QImage before = s.image().copy();
