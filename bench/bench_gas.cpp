@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QString>
 #include <memory>
 
 namespace {

@@ -4,6 +4,7 @@
 
 class QImage;
 class QPoint;
+class QString;
 
 /// A colour packed as red + 256*green + 65536*blue.
 using Color = int32_t;
@@ -74,6 +75,17 @@ public:
     /// A polygon with vertices in device pixels, outlined with ForeColor at DrawWidth and
     /// filled with FillColor when FillStyle is 0.
     virtual void Polygon(const QPoint* points, int count) = 0;
+
+    /// Writes one line of `text` in ForeColor with the top-left corner of its box at (x, y), in
+    /// the program's font at FontSize; the current position moves to the end of the text.
+    virtual void Print(float x, float y, const QString& text) = 0;
+    /// Width of `text` as Print writes it, in scale units.
+    virtual float TextWidth(const QString& text) const = 0;
+    /// Height of a line of `text` as Print writes it, in scale units.
+    virtual float TextHeight(const QString& text) const = 0;
+    virtual float FontSize() const = 0;
+    /// Size of the letters that Print writes, in points (a point is 20 twips).
+    virtual void setFontSize(float points) = 0;
 
     // Convenience forms of Line.
 

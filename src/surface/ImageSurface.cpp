@@ -1,5 +1,7 @@
 #include "surface/ImageSurface.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -430,5 +432,52 @@ void ImageSurface::Polygon(const QPoint* points, int count)
         p.setPen(QPen(pen, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(filled ? QBrush(fill) : QBrush(Qt::NoBrush));
         p.drawPolygon(poly, rule);
+    });
+}
+
+void ImageSurface::setFontSize(float points)
+{
+    if (std::isfinite(points))
+        m_fontSize = std::clamp(points, 1.0f, 200.0f);
+}
+
+QFont ImageSurface::printFont() const
+{
+    // A point is 20 twips on every screen, so a label keeps its size beside what is drawn in twips.
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(std::max(1, int(std::lround(m_fontSize * 20.0 / m_twipsY))));
+    return font;
+}
+
+float ImageSurface::TextWidth(const QString& text) const
+{
+    return float(QFontMetricsF(printFont()).horizontalAdvance(text) * m_dpr / m_devPerUnitX);
+}
+
+float ImageSurface::TextHeight(const QString&) const
+{
+    return float(QFontMetricsF(printFont()).height() * m_dpr / m_devPerUnitY);
+}
+
+void ImageSurface::Print(float x, float y, const QString& text)
+{
+    m_currentX = x;
+    m_currentY = y;
+    if (!allFinite(x, y))
+        return;
+    QFont font = printFont();
+    font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * m_dpr))));
+    // Like the other XOR figures, XOR text is not smoothed: it shows the pen's own colour.
+    if (m_drawMode == DrawModeXor)
+        font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetricsF metrics(font);
+    const QPointF d = toDevice(x, y);
+    const QColor pen = QColor::fromRgb(toRgb(m_foreColor));
+    const double w = metrics.horizontalAdvance(text), h = metrics.height();
+    m_currentX = x + TextWidth(text);
+    drawFigure(boundsOf(d.x(), d.y(), d.x() + w, d.y() + h, 2), [&](QPainter& p) {
+        p.setPen(pen);
+        p.setFont(font);
+        p.drawText(QPointF(d.x(), d.y() + metrics.ascent()), text);
     });
 }

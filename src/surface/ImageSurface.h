@@ -1,6 +1,7 @@
 #pragma once
 #include "surface/DrawingSurface.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <functional>
@@ -77,6 +78,11 @@ public:
     void setPicture(const QImage& picture) override;
     void setPolyFillMode(int mode) override { m_polyFillMode = mode; }
     void Polygon(const QPoint* points, int count) override;
+    void Print(float x, float y, const QString& text) override;
+    float TextWidth(const QString& text) const override;
+    float TextHeight(const QString& text) const override;
+    float FontSize() const override { return m_fontSize; }
+    void setFontSize(float points) override;
 
     /// Device-pixel position of a point given in scale units.
     QPointF toDevice(float x, float y) const;
@@ -85,6 +91,8 @@ public:
 
 private:
     void recomputeScale();
+    // The program's font at FontSize, sized in logical pixels of this surface.
+    QFont printFont() const;
     void markDirty();
     // Draws one figure: straight onto the picture in copy mode, through the scratch in XOR mode.
     void drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint);
@@ -133,6 +141,7 @@ private:
     int16_t m_drawWidth = 1; // logical pixels
     int16_t m_fillStyle = 1;
     int m_polyFillMode = 1;
+    float m_fontSize = 8.25f; // points
     float m_currentX = 0; // scale units
     float m_currentY = 0;
 

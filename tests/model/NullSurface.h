@@ -2,6 +2,7 @@
 #include "surface/DrawingSurface.h"
 
 #include <QImage>
+#include <QString>
 
 /// A surface of a given scale on which figures cost nothing: for stepping a gas sample many
 /// times without drawing. It remembers the pen state like a real surface and counts figures.
@@ -49,6 +50,16 @@ public:
     void setPicture(const QImage&) override {}
     void setPolyFillMode(int) override {}
     void Polygon(const QPoint*, int) override { ++figures; }
+    void Print(float x, float, const QString& text) override
+    {
+        m_x = x + TextWidth(text);
+        ++figures;
+    }
+    // Letters of a plain 8-point font, about 100 twips wide and 200 high.
+    float TextWidth(const QString& text) const override { return 100.0f * float(text.size()); }
+    float TextHeight(const QString&) const override { return 200.0f; }
+    float FontSize() const override { return m_fontSize; }
+    void setFontSize(float points) override { m_fontSize = points; }
 
     long figures = 0;
 
@@ -57,4 +68,5 @@ private:
     Color m_back = RGB(255, 255, 255), m_fore = 0, m_fill = 0;
     int16_t m_mode = DrawModeXor, m_drawWidth = 1, m_fillStyle = 1;
     float m_x = 0, m_y = 0;
+    float m_fontSize = 8.25f;
 };
