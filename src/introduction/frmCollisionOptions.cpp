@@ -299,7 +299,8 @@ void frmCollisionOptions::FieldChange(Row row, int Index)
 {
     const Field& f = m_fields[row];
     TextBox* box = f.box[Index];
-    SetFieldValidity(f.kind, int16_t(Index), CheckNumberBox(box, f.flags, f.maximum, f.colourWhileEnabledOnly));
+    const bool valid = IsValidNumber(f.flags, box->text(), f.maximum);
+    SetFieldValidity(f.kind, int16_t(Index), ShowNumberValidity(box, valid, f.colourWhileEnabledOnly));
 }
 
 void frmCollisionOptions::txtm_Change(int Index) { FieldChange(RowMass, Index); }
