@@ -301,8 +301,8 @@ void frmCollisionOptions::FieldChange(Row row, int Index)
     TextBox* box = f.box[Index];
     // A mass is stored as a whole number: one that would be stored as 0 is no mass at all.
     const bool massless = row == RowMass && CInt(Val(box->text())) < 1;
-    SetFieldValidity(f.kind, int16_t(Index),
-                     CheckNumberBox(box, f.flags, f.maximum, f.colourWhileEnabledOnly, massless));
+    const bool valid = !massless && IsValidNumber(f.flags, box->text(), f.maximum);
+    SetFieldValidity(f.kind, int16_t(Index), ShowNumberValidity(box, valid, f.colourWhileEnabledOnly));
 }
 
 void frmCollisionOptions::txtm_Change(int Index) { FieldChange(RowMass, Index); }

@@ -128,7 +128,7 @@ void frmLGOptions::LoadValues()
 
 void frmLGOptions::validate(TextBox* box, int16_t index, int16_t maximum)
 {
-    SetFieldValidity(index, CheckNumberBox(box, 1, maximum));
+    SetFieldValidity(index, ShowNumberValidity(box, IsValidNumber(1, box->text(), maximum)));
 }
 
 void frmLGOptions::txtNoOfRows_Change() { validate(txtNoOfRows, 0, MaxRows); }

@@ -5,7 +5,7 @@
 // Shared numeric helpers. Arithmetic is done in double and the result stored to the
 // declared width; conversions to integers round halves to even.
 
-/// Distance of two points with integer coordinates.
+/// Distance of two points with integer coordinates, in the unit of the coordinates.
 float Distance(int32_t x1, int32_t x2, int32_t y1, int32_t y2);
 /// Direction of (dx, dy) from the positive x axis towards the positive y axis, in radians,
 /// with the constant 3.14159 for pi; in (-pi/2, 3pi/2), and 0 for the zero vector.

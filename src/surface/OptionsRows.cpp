@@ -1,6 +1,5 @@
 #include "surface/OptionsRows.h"
 
-#include "shell/Numeric.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
@@ -38,9 +37,8 @@ TextBox* BuildNumberBox(QWidget* frame, const QString& name, bool limitTyping)
     return box;
 }
 
-bool CheckNumberBox(TextBox* box, int16_t flags, int16_t maximum, bool colourWhileEnabledOnly, bool refused)
+bool ShowNumberValidity(TextBox* box, bool valid, bool colourWhileEnabledOnly)
 {
-    const bool valid = !refused && IsValidNumber(flags, box->text(), maximum);
     if (!valid)
         box->setForeColor(InvalidColour);
     else if (!colourWhileEnabledOnly || box->isEnabled())

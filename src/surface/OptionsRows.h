@@ -13,7 +13,6 @@
 #include <QString>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 class TextBox;
 
@@ -25,12 +24,9 @@ void SetUpOptionsWindow(QDialog* dialog, const QString& name, const QString& cap
 /// the values are loaded; `limitTyping` keeps typing to 3 characters.
 TextBox* BuildNumberBox(QWidget* frame, const QString& name, bool limitTyping);
 
-/// Checks the number in `box` (flags and maximum as `IsValidNumber` takes them) and colours it:
-/// blue while valid, grey while not; `colourWhileEnabledOnly` leaves a valid but disabled box
-/// its colour; `refused` marks a number the caller cannot take although it reads well. Answers
-/// whether it is valid.
-bool CheckNumberBox(TextBox* box, int16_t flags, int16_t maximum, bool colourWhileEnabledOnly = false,
-                    bool refused = false);
+/// Colours a number box by the check of its number: blue while valid, grey while not;
+/// `colourWhileEnabledOnly` leaves a valid but disabled box its colour. Answers `valid`.
+bool ShowNumberValidity(TextBox* box, bool valid, bool colourWhileEnabledOnly = false);
 
 /// Where a dialog's colour rows stand in their frame, in twips.
 struct ColourRowPlace {

@@ -1,7 +1,6 @@
 #include "introduction/ParticleDemo.h"
 #include "model/SharedRandom.h"
 #include "shell/FilePath.h"
-#include "shell/Numeric.h"
 #include "shell/ParameterStore.h"
 #include "surface/ImageSurface.h"
 
