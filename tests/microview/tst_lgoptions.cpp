@@ -1,5 +1,6 @@
 #include "OptionsDialogTesting.h"
 
+#include "introduction/Book.h"
 #include "introduction/ParticleDemo.h"
 #include "introduction/ParticleDemoSetUp.h"
 #include "microview/frmLGOptions.h"
@@ -396,7 +397,9 @@ void tst_LGOptions::particleDemoFollowsOk()
     canvas.setDrawMode(DrawModeXor);
     QTemporaryDir empty;
     ParticleDemo demo;
-    QVERIFY(demo.Setup(8, &canvas, empty.path(), ParticleDemoSetUp::FromStore(Store())));
+    ParticleDemoSetUp setUp = ParticleDemoSetUp::FromStore(Store());
+    setUp.Picture = Book().Page(2, 8).Picture;
+    QVERIFY(demo.Setup(8, &canvas, empty.path(), setUp));
     QCOMPARE(demo.NoOfMolecules(), int16_t(12));
     // Row 4, column 3: 2480 / 4 across, (4425 - 2100) / 3 down.
     QCOMPARE(demo.Molecules(12)->Xcoord(), 3170.0f);

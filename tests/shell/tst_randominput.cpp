@@ -135,12 +135,14 @@ private:
 struct NumberRule {
     int16_t flags;
     int16_t maximum;
+    /// The least whole value the box may store (a mass stored as 0 is no mass).
+    int16_t least = INT16_MIN;
 };
 
 const std::map<QString, NumberRule>& numberRules()
 {
     static const std::map<QString, NumberRule> rules = {
-        {QStringLiteral("txtm"), {9, 999}},       {QStringLiteral("txtR"), {9, 100}},
+        {QStringLiteral("txtm"), {9, 999, 1}},    {QStringLiteral("txtR"), {9, 100}},
         {QStringLiteral("txtx"), {10, 999}},      {QStringLiteral("txty"), {10, 999}},
         {QStringLiteral("txtux"), {10, 100}},     {QStringLiteral("txtuy"), {10, 100}},
         {QStringLiteral("txtNoOfRows"), {1, 6}},  {QStringLiteral("txtNoOfColumns"), {1, 5}},
@@ -396,9 +398,8 @@ private:
                     fail(QStringLiteral("a number box without a known rule: %1").arg(describe(box)));
                     return;
                 }
-                // A mass is kept as a whole number, so one that rounds to 0 is refused too.
-                const bool massless = baseName(box->objectName()) == QLatin1String("txtm") && CInt(Val(box->text())) < 1;
-                if (massless || !IsValidNumber(rule->second.flags, box->text(), rule->second.maximum)) {
+                if (!IsValidNumber(rule->second.flags, box->text(), rule->second.maximum)
+                    || CInt(Val(box->text())) < rule->second.least) {
                     allValid = false;
                     invalid << QStringLiteral("%1=\"%2\"").arg(box->objectName(), box->text().left(20));
                 }
