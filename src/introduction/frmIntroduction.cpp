@@ -28,16 +28,6 @@ namespace {
 const QString TitleLine = QStringLiteral("The Nimbulon - A Phyludic game");
 const QString Crlf = QStringLiteral("\r\n");
 
-int buttonsOf(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftOf(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
 } // namespace
 
 frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder)
@@ -140,7 +130,7 @@ void frmIntroduction::mouseMoveEvent(QMouseEvent* e)
     // Moves that a control passed on are that control's; only the bare window says its name.
     if (childAt(e->position().toPoint()))
         return;
-    Form_MouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), float(Toolkit::TwipsX(int(e->position().x()))),
+    Form_MouseMove(Toolkit::ButtonsOf(e->buttons()), Toolkit::ShiftOf(e->modifiers()), float(Toolkit::TwipsX(int(e->position().x()))),
                    float(Toolkit::TwipsY(int(e->position().y()))));
 }
 
@@ -152,7 +142,7 @@ bool frmIntroduction::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseMove) {
         auto* me = static_cast<QMouseEvent*>(event);
-        const int button = buttonsOf(me->buttons()), shift = shiftOf(me->modifiers());
+        const int button = Toolkit::ButtonsOf(me->buttons()), shift = Toolkit::ShiftOf(me->modifiers());
         const float x = float(Toolkit::TwipsX(int(me->position().x())));
         const float y = float(Toolkit::TwipsY(int(me->position().y())));
         for (int i = 0; i < CommandPanel::Buttons; ++i)
