@@ -2,6 +2,7 @@
 
 #include "shell/GlobDef.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -18,32 +19,44 @@ void CollisionLab::RotateComponents(float Angle, float X, float Y, float& Xr, fl
     Yr = yr;
 }
 
+int16_t CollisionLab::UnfitBodies() const
+{
+    int16_t code = 0;
+    for (int b = 1; b <= 2; ++b) {
+        if (!(m_setUp.Body(b).Mass > 0))
+            code |= b == 1 ? MasslessBody1 : MasslessBody2;
+        if (!(m_setUp.Body(b).Radius > 0))
+            code |= b == 1 ? SizelessBody1 : SizelessBody2;
+    }
+    return code;
+}
+
 void CollisionLab::PredictCollision(int16_t& Code)
 {
+    // A body without mass or size cannot take part in a collision; the user is told which.
+    if (const int16_t unfit = UnfitBodies()) {
+        Code = unfit;
+        return;
+    }
+    // The side view shows the x axis only: y values it cannot show play no part.
+    const bool topView = m_page == 1;
     for (int i = 0; i < 2; ++i) {
         const CollisionBody& b = m_setUp.Body(i + 1);
         m_mass[i] = b.Mass;
         m_x0[i] = b.X;
-        m_y0[i] = b.Y;
+        m_y0[i] = topView ? b.Y : 0;
         m_ux[i] = b.Ux;
-        m_uy[i] = b.Uy;
+        m_uy[i] = topView ? b.Uy : 0;
     }
     m_model = m_setUp.Model;
     m_restitution = std::isnan(m_setUp.Restitution) ? 1.0f : Max(0.0f, Min(1.0f, m_setUp.Restitution));
-    const bool topView = m_page == 1;
 
     const double R = double(m_setUp.Body2.Radius) + double(m_setUp.Body1.Radius);
     const double dx = double(m_x0[1]) - double(m_x0[0]);
     const double dux = double(m_ux[1]) - double(m_ux[0]);
-    const double dy = topView ? double(m_y0[1]) - double(m_y0[0]) : 0.0;
-    const double duy = topView ? double(m_uy[1]) - double(m_uy[0]) : 0.0;
+    const double dy = double(m_y0[1]) - double(m_y0[0]);
+    const double duy = double(m_uy[1]) - double(m_uy[0]);
     const bool overlap = float(std::sqrt(sq(dx) + sq(dy))) <= float(R);
-
-    // Points without size or bodies without mass cannot meet in a collision.
-    if (!(R > 0) || m_mass[0] <= 0 || m_mass[1] <= 0) {
-        Code = NeverMeet;
-        return;
-    }
 
     // Bodies at rest relative to each other keep their distance: their velocity components
     // are equal, which is what the messages say. Bodies that both stand still are told so by
@@ -60,6 +73,8 @@ void CollisionLab::PredictCollision(int16_t& Code)
         return;
     }
 
+    // Otherwise the relative motion in the plane decides: the centres come closer than R
+    // only when the discriminant is not negative.
     const float D = float(4 * sq(R) * a - 4 * sq(dx * duy - dy * dux));
     if (D < 0) {
         Code = NeverMeet;
@@ -145,14 +160,12 @@ void CollisionLab::PredictCollision(int16_t& Code)
     if (m_contactEnd > m_contactTime)
         CalculateContactCoefficients(F1, F2, m_un[0], m_un[1], m_vn[0], m_vn[1]);
 
+    // The bodies collide when they approach and come within R: an equal component along one
+    // axis does not keep them apart while they approach along the other.
     if (tc <= 0)
         Code = MovingApart;
     if (overlap)
         Code = Overlapping;
-    if (dux == 0 && m_ux[0] != 0)
-        Code += EqualVx;
-    if (duy == 0 && m_uy[0] != 0)
-        Code += EqualVy;
 }
 
 void CollisionLab::CalculateContactCoefficients(float& F1, float& F2, float& U1, float& U2, float& V1,
@@ -391,9 +404,25 @@ float CollisionLab::ExpectedEnergyLoss() const
 
 QString CollisionLab::CodeMessage(int16_t Code, int16_t Page)
 {
+    if (Code & (MasslessBody1 | MasslessBody2 | SizelessBody1 | SizelessBody2)) {
+        QStringList what;
+        const struct {
+            int16_t bit;
+            const char* text;
+        } unfit[] = {{MasslessBody1, "The mass of body 1 must be greater than 0."},
+                     {MasslessBody2, "The mass of body 2 must be greater than 0."},
+                     {SizelessBody1, "The radius of body 1 must be greater than 0."},
+                     {SizelessBody2, "The radius of body 2 must be greater than 0."}};
+        for (const auto& u : unfit)
+            if (Code & u.bit)
+                what << QString::fromLatin1(u.text);
+        return what.join(QLatin1Char(' '));
+    }
+    const QString overlapping = QStringLiteral("Bodies are overlaping!");
+    const QString both = QStringLiteral("x and y components of velocity are equal, thus leading to no collision.");
     switch (Code) {
     case MovingApart: return QStringLiteral("Initial positions and velocities lead to increasing distance of bodies.");
-    case Overlapping: return QStringLiteral("Bodies are overlaping!");
+    case Overlapping: return overlapping;
     case EqualVx: return QStringLiteral("x components of velocity are equal, thus leading to no collision.");
     case Overlapping | EqualVx:
         return QStringLiteral(
@@ -405,6 +434,9 @@ QString CollisionLab::CodeMessage(int16_t Code, int16_t Page)
         return Page == 1 ? QStringLiteral("Bodies are overlaping! Additionally, y components of velocity are "
                                           "equal, thus leading to no collision.")
                          : QString();
+    // Both bodies moving alike in the plane.
+    case EqualVx | EqualVy: return both;
+    case Overlapping | EqualVx | EqualVy: return overlapping + QStringLiteral(" Additionally, ") + both;
     case NeverMeet: return QStringLiteral("Initial condition do not lead to a collision.");
     default: return QString();
     }

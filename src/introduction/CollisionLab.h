@@ -23,6 +23,11 @@ public:
         EqualVy = 8,
         /// The paths never come within the sum of the radii.
         NeverMeet = 16,
+        /// A body of mass 0 (or less), or of radius 0 (or less): nothing else is predicted.
+        MasslessBody1 = 32,
+        MasslessBody2 = 64,
+        SizelessBody1 = 128,
+        SizelessBody2 = 256,
     };
     /// The axis of the component `EvaluateMotion` answers (its Component).
     enum Axis : int16_t { AlongX = 1, AlongY = 2 };
@@ -44,8 +49,11 @@ public:
     const CollisionSetUp& SetUp() const { return m_setUp; }
     void setSetUp(const CollisionSetUp& v) { m_setUp = v; }
 
-    /// Predicts the collision of the set-up and answers a `CollisionCode`. When the bodies
-    /// never meet or do not move relative to each other, the earlier results stay as they were.
+    /// Predicts the collision of the set-up and answers a `CollisionCode`: on page 1 from the
+    /// relative motion in the plane, on any other page along x alone (y values play no part).
+    /// Equal velocity components are reported only when the bodies do not move relative to each
+    /// other. When the bodies never meet, do not move relative to each other or lack mass or
+    /// size, the earlier results stay as they were.
     void PredictCollision(int16_t& Code);
 
     /// Fills the contact-phase tables for the current force model from the contact forces F and
@@ -148,6 +156,8 @@ public:
 
 private:
     static int idx(int i) { return i == 2 ? 1 : 0; }
+    /// The bits of the bodies without mass or size; 0 when both may collide.
+    int16_t UnfitBodies() const;
     /// The contact half of time T: 1, 2, or 0 out of contact.
     int ContactHalf(float T) const;
     /// The contact-phase position of body index i at time T (inside the contact phase).

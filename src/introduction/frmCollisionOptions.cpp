@@ -347,7 +347,9 @@ void frmCollisionOptions::FieldChange(Row row, int Index)
 {
     const Field& f = m_fields[row];
     TextBox* box = f.box[Index];
-    if (IsValidNumber(f.flags, box->text(), f.maximum)) {
+    // A mass is stored as a whole number: one that would be stored as 0 is no mass at all.
+    const bool massless = row == RowMass && CInt(Val(box->text())) < 1;
+    if (IsValidNumber(f.flags, box->text(), f.maximum) && !massless) {
         if (!f.colourWhileEnabledOnly || box->isEnabled())
             box->setForeColor(ValidColour);
         SetFieldValidity(f.kind, int16_t(Index), true);

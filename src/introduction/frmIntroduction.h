@@ -1,5 +1,9 @@
 #pragma once
+#include "introduction/Book.h"
+#include "introduction/CollisionGraphs.h"
 #include "introduction/CollisionLab.h"
+#include "introduction/CollisionScene.h"
+#include "introduction/CommandPanel.h"
 #include "introduction/ParticleDemo.h"
 #include "surface/Toolkit.h"
 #include "surface/DrawingSurface.h"
@@ -7,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class HScrollBar;
 class PictureBox;
@@ -20,8 +25,9 @@ class TextBox;
 
 /// The Introduction: a tutorial of five units of pages, turned with arrow buttons or by typing
 /// a unit and page. Unit 3 holds the two-body collision laboratory: the window checks the
-/// set-up, replays the predicted collision on its timer and draws the bodies, their arrows and
-/// the distance, velocity and force graphs on `picIntroduction`.
+/// set-up, replays the predicted collision on its timer and shows the bodies, their arrows and
+/// the distance, velocity and force graphs on `picIntroduction`. The pages are a `Book`, the
+/// picture a `CollisionScene` and `CollisionGraphs`; the window turns events into their calls.
 class frmIntroduction : public QWidget {
     Q_OBJECT
 public:
@@ -54,32 +60,21 @@ public:
     void Timer1_Timer();
 
     // What the window shows, for whoever drives it.
+    /// The unit and page the boxes select ("Go To" shows them).
     int16_t UnitNo() const { return m_unitNo; }
     int16_t PageNo() const { return m_pageNo; }
-    int16_t PagesPerUnit(int unit) const { return unit >= 1 && unit <= 5 ? m_pagesPerUnit[unit] : 0; }
-    QString PageCaption(int unit, int page) const;
+    int16_t PagesPerUnit(int unit) const { return m_book.PagesPerUnit(unit); }
+    QString PageCaption(int unit, int page) const { return m_book.PageCaption(unit, page); }
     /// The page's explanation as the window holds it (paragraphs joined by CR LF).
     QString IntroText() const { return m_introText; }
+    /// Seconds into the collision run.
     float SimulationTime() const { return m_simulationTime; }
     int16_t RunFinished() const { return m_runFinished; }
-    int16_t GraphCount() const { return m_graphCount; }
-    int16_t GraphKind(int slot) const { return m_graphKind[slot]; }
-    int16_t GraphZoomed() const { return m_graphZoomed; }
-    int16_t SelectedGraph() const { return m_selectedGraph; }
-    int16_t ContactZoom() const { return m_contactZoom; }
-    float GraphTop(int slot) const { return m_graphTop[slot]; }
-    float GraphBottom(int slot) const { return m_graphBottom[slot]; }
-    float GraphLeft(int slot) const { return m_graphLeft[slot]; }
-    float GraphRight(int slot) const { return m_graphRight[slot]; }
-    float GraphOriginY(int slot) const { return m_graphOriginY[slot]; }
-    float GraphOriginX(int slot) const { return m_graphOriginX[slot]; }
-    float GraphScaleT(int slot) const { return m_graphScaleT[slot]; }
-    float GraphScaleV(int slot) const { return m_graphScaleV[slot]; }
-    float ScreenX(int b) const { return m_screenX[b]; }
-    float ScreenY(int b) const { return m_screenY[b]; }
-    float ScreenRadius(int b) const { return m_screenRadius[b]; }
-    float GroundTop() const { return m_groundTop; }
+    Run RunState() const { return m_run; }
+    const Book& book() const { return m_book; }
     const CollisionLab& lab() const { return m_lab; }
+    const CollisionScene& scene() const { return *m_scene; }
+    const CollisionGraphs& graphs() const { return *m_graphs; }
     ParticleDemo& demo() { return m_demo; }
     PictureBox* picture() const { return picIntroduction; }
 
@@ -92,15 +87,26 @@ protected:
 
 private:
     void BuildControls();
+    void BuildCommandButtons();
+    void BuildBoxes();
+    void ConnectHandlers();
     void InitialisePages();
     void ShowFirstPage();
     void ResetExperiment();
     void ShowPage();
     void ShowOptions();
     void GoToPage();
+    void TurnPage(Book::Turn how);
     void SetUpParticleDemonstration();
     void ShowNextParticleSnapshot();
-    bool PageHasLaboratory() const;
+    /// The laboratory of the page on the picture.
+    Laboratory ShownLaboratory() const { return m_book.LaboratoryOf(m_shownUnit, m_shownPage); }
+    /// Enters `run` and gives the buttons and the timer what it shows.
+    void setRun(Run run);
+    /// The buttons' captions and enabled state from the run state.
+    void ApplyButtons();
+    /// What the unit and page boxes say about "Go To", after either changed.
+    void setGoToAllowed(bool v);
 
     // The collision check and run.
     void CheckInitialConditions();
@@ -111,37 +117,23 @@ private:
 
     // The drawing.
     void CalculateViewScale();
-    void ScreenXOf(float x, float& result) const;
-    void ScreenYOf(float y, float& result) const;
     void RedrawScene();
-    void DrawBodies();
-    void DrawVectors();
-    void DrawVectorPair(float V1x, float V2x, float V1y, float V2y, float Scale, Color Colour);
-    void DrawArrow(int16_t Component, float X, float Y, float Offset, float Radius, float Scale, float Value,
-                   Color Colour);
     void SelectGraphs();
-    void LayoutGraphs(int16_t Count);
-    void SetGraphRange(int16_t Graph, int16_t Kind, float T0, float T1);
-    void SetValueRange(int16_t Kind, int16_t Graph);
-    void DrawGraphFrames(int16_t Count);
-    void StartGraph(int16_t Slot);
-    void ExtendGraph(int16_t Slot, bool jumps);
-    void ExtendGraphs();
-    float SnapX(float x) const;
-    float SnapY(float y) const;
     void RedrawGraphs();
-    void DrawEnlargedGraph(float T0, float T1);
     DrawingSurface& Canvas() const;
 
+    Book m_book;
     CollisionLab m_lab;
     ParticleDemo m_demo;
+    std::unique_ptr<CollisionScene> m_scene;
+    std::unique_ptr<CollisionGraphs> m_graphs;
     QString m_programFolder;
 
     // Controls.
     QGroupBox* fraDraw = nullptr;
     PictureBox* picIntroduction = nullptr;
     QPlainTextEdit* txtIntro = nullptr;
-    QPushButton* cmdCommand[10]{};
+    QPushButton* cmdCommand[CommandPanel::Buttons]{};
     QButtonGroup* m_commandGroup = nullptr;
     QLabel* lblUnit = nullptr;
     TextBox* txtUnit = nullptr;
@@ -151,43 +143,20 @@ private:
     HScrollBar* HScrSimulationDelay = nullptr;
     QTimer* Timer1 = nullptr;
 
-    // Book.
+    // The book.
     int16_t m_unitNo = 0, m_pageNo = 0;
     /// The page on the screen, whose laboratory the buttons and the timer drive.
     int16_t m_shownUnit = 0, m_shownPage = 0;
-    int16_t m_pagesPerUnit[6]{};
-    QString m_pageCaption[6][9];
     QString m_introText;
     int16_t m_paintEnabled = -1;
-    int16_t m_runFinished = 0;
     bool m_shown = false;
 
-    // Run.
+    // The run.
+    Run m_run = Run::Idle;
+    /// The page's laboratory may be started: its check passed and no run ended since.
+    bool m_simulationAllowed = false;
+    /// The boxes name a page; "Go To" is enabled when, besides, no run goes on.
+    bool m_goToAllowed = true;
+    int16_t m_runFinished = 0;
     float m_simulationTime = 0;
-    /// The time of the bodies' positions on the picture.
-    float m_shownTime = 0;
-    float m_currentX[3]{}, m_currentY[3]{};
-
-    // Bodies' view; arrays indexed by body 1..2.
-    float m_viewScaleX = 1, m_viewOffsetX = 0, m_viewScaleY = -1, m_viewOffsetY = 0;
-    float m_screenX[3]{}, m_screenY[3]{}, m_screenRadius[3]{};
-    Color m_groundColor = 0;
-    float m_groundLeft = 0, m_groundTop = 0, m_groundRight = 0, m_groundBottom = 0;
-
-    // Graphs; slots 1..3 in list order, slot 4 the enlarged one.
-    int16_t m_graphCount = 0;
-    int16_t m_graphKind[5]{};
-    Color m_axisColor = 0, m_gridColor = 0;
-    float m_graphMargin = 0;
-    float m_graphLeft[5]{}, m_graphRight[5]{}, m_graphTop[5]{}, m_graphBottom[5]{};
-    Color m_graphLineColor[5][3]{};
-    float m_timeMin[5]{}, m_timeMax[5]{}, m_valueMin[5]{}, m_valueMax[5]{};
-    float m_shownTimeMin[5]{}, m_shownTimeMax[5]{}, m_shownValueMin[5]{}, m_shownValueMax[5]{};
-    float m_graphScaleT[5]{}, m_graphOriginX[5]{}, m_graphScaleV[5]{}, m_graphOriginY[5]{};
-    float m_graphStep[5]{}, m_graphTime[5]{};
-    float m_graphLastValue[5][3]{};
-    int16_t m_forceJump[3]{};
-    int16_t m_graphZoomed = 0;
-    int16_t m_selectedGraph = 0;
-    int16_t m_contactZoom = 0;
 };

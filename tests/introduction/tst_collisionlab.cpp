@@ -71,6 +71,8 @@ private slots:
     void defaultSetUp();
     void resultCodes_data();
     void resultCodes();
+    void everyRefusalExplained_data();
+    void everyRefusalExplained();
     void contactModels_data();
     void contactModels();
     void linearModelSpike();
@@ -111,6 +113,11 @@ void tst_CollisionLab::resultCodes_data()
     const QString equalX = "x components of velocity are equal, thus leading to no collision.";
     const QString equalY = "y components of velocity are equal, thus leading to no collision.";
     const QString miss = "Initial condition do not lead to a collision.";
+    const QString equalXY = "x and y components of velocity are equal, thus leading to no collision.";
+    const QString noMass1 = "The mass of body 1 must be greater than 0.";
+    const QString noMass2 = "The mass of body 2 must be greater than 0.";
+    const QString noSize1 = "The radius of body 1 must be greater than 0.";
+    const QString noSize2 = "The radius of body 2 must be greater than 0.";
 
     QTest::newRow("default") << SetUp() << 0 << QString();
     QTest::newRow("moving apart") << side(0, 100, 50, 100) << 1 << apart;
@@ -123,19 +130,35 @@ void tst_CollisionLab::resultCodes_data()
     QTest::newRow("both at rest") << side(0, 100, 0, 0) << 4 << equalX;
     QTest::newRow("both at rest, overlapping") << side(0, 5, 0, 0) << 6 << overlap + " Additionally, " + equalX;
     {
+        // The side view cannot show y values: they play no part in its check.
         SetUp s = side(0, 100, 100, 50);
         s.uy1 = 10;
-        QTest::newRow("side view with a y velocity") << s << 8 << QString();
+        s.y2 = 30;
+        QTest::newRow("side view with a y velocity") << s << 0 << QString();
         s.x2 = 10;
-        QTest::newRow("side view with a y velocity, overlapping") << s << 10 << QString();
+        QTest::newRow("side view with a y velocity, overlapping") << s << 2 << overlap;
+        s = side(0, 100, 100, 100);
+        s.uy1 = 10;
+        QTest::newRow("side view with a y velocity, equal x velocities") << s << 4 << equalX;
     }
-    QTest::newRow("from above, equal y velocities") << above(0, 0, 100, 0, 100, 10, 50, 10) << 8 << equalY;
+    // From above the relative motion in the plane decides: one equal component does not keep
+    // bodies apart that approach along the other axis.
+    QTest::newRow("from above, equal y velocities, approaching along x")
+        << above(0, 0, 100, 0, 100, 10, 50, 10) << 0 << QString();
     QTest::newRow("from above, equal y velocities, overlapping")
-        << above(0, 0, 10, 0, 100, 10, 50, 10) << 10 << overlap + " Additionally, " + equalY;
+        << above(0, 0, 10, 0, 100, 10, 50, 10) << 2 << overlap;
     QTest::newRow("from above, paths miss") << above(0, 0, 100, 50, 100, 0, 50, 0) << 16 << miss;
-    QTest::newRow("from above, equal x velocities, approaching along y")
-        << above(0, 0, 0, 100, 10, 50, 10, 0) << 4 << equalX;
-    QTest::newRow("from above, moving together") << above(0, 0, 100, 0, 30, 20, 30, 20) << 12 << QString();
+    QTest::newRow("from above, equal x velocities, head-on along y")
+        << above(0, 0, 0, 100, 10, 50, 10, 0) << 0 << QString();
+    QTest::newRow("from above, equal x velocities, moving apart along y")
+        << above(0, 0, 0, 100, 10, -50, 10, 0) << 1 << apart;
+    QTest::newRow("from above, equal x velocities, passing beside")
+        << above(0, 0, 50, 100, 10, 50, 10, 0) << 16 << miss;
+    QTest::newRow("from above, equal y velocities, glancing along x")
+        << above(0, 0, 100, 15, 100, -5, 50, -5) << 0 << QString();
+    QTest::newRow("from above, moving together") << above(0, 0, 100, 0, 30, 20, 30, 20) << 12 << equalXY;
+    QTest::newRow("from above, moving together, overlapping")
+        << above(0, 0, 10, 5, 30, 20, 30, 20) << 14 << overlap + " Additionally, " + equalXY;
     QTest::newRow("from above, moving together along y") << above(0, 0, 100, 0, 0, 20, 0, 20) << 8 << equalY;
     QTest::newRow("from above, moving together along y, overlapping")
         << above(0, 0, 10, 0, 0, 20, 0, 20) << 10 << overlap + " Additionally, " + equalY;
@@ -143,22 +166,31 @@ void tst_CollisionLab::resultCodes_data()
     {
         SetUp s = side(0, 100, 0, 0);
         s.uy1 = s.uy2 = 20;
-        QTest::newRow("side view, moving together along y") << s << 8 << QString();
+        QTest::newRow("side view, moving together along y") << s << 4 << equalX;
     }
     {
+        // A body without mass or size is named, whatever else the set-up holds.
         SetUp s;
         s.m1 = 0;
-        QTest::newRow("massless first body") << s << 16 << miss;
+        QTest::newRow("massless first body") << s << 32 << noMass1;
         s = SetUp();
         s.m2 = 0;
         s.model = 2;
-        QTest::newRow("massless second body, triangular force") << s << 16 << miss;
+        QTest::newRow("massless second body, triangular force") << s << 64 << noMass2;
+        s = side(0, 100, 100, 100);
+        s.m1 = s.m2 = 0;
+        QTest::newRow("both massless, equal velocities") << s << 96 << noMass1 + " " + noMass2;
         s = SetUp();
         s.r1 = s.r2 = 0;
-        QTest::newRow("bodies without size") << s << 16 << miss;
+        QTest::newRow("bodies without size") << s << 384 << noSize1 + " " + noSize2;
         s = above(0, 0, 100, 0, 100, 0, 50, 0);
         s.r1 = s.r2 = 0;
-        QTest::newRow("points heading straight at each other") << s << 16 << miss;
+        QTest::newRow("points heading straight at each other") << s << 384 << noSize1 + " " + noSize2;
+        s = SetUp();
+        s.r2 = 0;
+        QTest::newRow("second body without size") << s << 256 << noSize2;
+        s.m1 = 0;
+        QTest::newRow("first massless, second without size") << s << 288 << noMass1 + " " + noSize2;
     }
     {
         SetUp s = side(0, 20, 100, 50);
@@ -196,6 +228,43 @@ void tst_CollisionLab::resultCodes()
     }
     QVERIFY(finite(lab.MaxVelocity()) && finite(lab.MaxForce()));
     QVERIFY(finite(lab.ContactTime()) && finite(lab.ContactEnd()));
+}
+
+void tst_CollisionLab::everyRefusalExplained_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("from above") << 1;
+    QTest::newRow("side view") << 2;
+}
+
+// Whatever the set-up, a check that keeps "Simulation" disabled says why.
+void tst_CollisionLab::everyRefusalExplained()
+{
+    QFETCH(int, page);
+    const float steps[] = {-50, 0, 50};
+    CollisionLab lab;
+    int refused = 0, collided = 0;
+    for (int16_t mass : {int16_t(0), int16_t(10)})
+        for (float radius : {0.0f, 10.0f})
+            for (float y2 : steps)
+                for (float ux1 : steps)
+                    for (float uy1 : steps)
+                        for (float ux2 : steps)
+                            for (float uy2 : steps) {
+                                SetUp s = above(0, 0, 40, y2, ux1, uy1, ux2, uy2);
+                                s.page = int16_t(page);
+                                s.m2 = mass;
+                                s.r1 = radius;
+                                const int16_t code = predict(lab, s);
+                                if (code == 0) {
+                                    ++collided;
+                                    continue;
+                                }
+                                ++refused;
+                                QVERIFY2(!CollisionLab::ResultPrompt(code, s.page).isEmpty(),
+                                         qPrintable(QString("code %1").arg(code)));
+                            }
+    QVERIFY(refused > 0 && collided > 0);
 }
 
 void tst_CollisionLab::contactModels_data()

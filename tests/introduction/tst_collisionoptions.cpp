@@ -171,6 +171,10 @@ void tst_CollisionOptions::invalidTextGreysAndDisablesOk_data()
     QTest::addColumn<int>("bit");
     QTest::newRow("mass letter") << "txtm(0)" << "1a" << "12" << 0;
     QTest::newRow("mass negative") << "txtm(1)" << "-3" << "999" << 1;
+    // A mass stored as 0 is refused where it is typed.
+    QTest::newRow("mass 0") << "txtm(0)" << "0" << "1" << 0;
+    QTest::newRow("mass 0.4, stored as 0") << "txtm(1)" << "0.4" << "0.6" << 1;
+    QTest::newRow("mass 0.5, stored as 0 (half to even)") << "txtm(0)" << "0.5" << "1.5" << 0;
     QTest::newRow("radius over 100") << "txtR(0)" << "101" << "100" << 4;
     QTest::newRow("radius two points") << "txtR(1)" << "1.." << "1.5" << 5;
     QTest::newRow("x minus not first") << "txtx(0)" << "3-" << "-99" << 8;
@@ -519,7 +523,7 @@ void tst_CollisionOptions::storedConversions_data()
     QTest::addColumn<double>("stored");
     QTest::newRow("mass 2.5 to even") << "txtm(0)" << "2.5" << 2.0;
     QTest::newRow("mass 3.5 to even") << "txtm(1)" << "3.5" << 4.0;
-    QTest::newRow("mass 0.4") << "txtm(0)" << "0.4" << 0.0;
+    QTest::newRow("mass 0.6 to 1") << "txtm(0)" << "0.6" << 1.0;
     QTest::newRow("mass with a blank") << "txtm(0)" << "1 2" << 12.0;
     QTest::newRow("radius lone point") << "txtR(0)" << "." << 0.0;
     QTest::newRow("radius comma ends it") << "txtR(1)" << "5,5" << 5.0;

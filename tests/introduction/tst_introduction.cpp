@@ -8,6 +8,7 @@
 #include "surface/Toolkit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QMdiArea>
@@ -20,6 +21,8 @@
 
 #include "model/Particle.h"
 #include "model/SharedRandom.h"
+
+using Zoom = CollisionGraphs::Zoom;
 
 class tst_Introduction : public QObject {
     Q_OBJECT
@@ -49,6 +52,11 @@ private slots:
     void contactZoom();
     void options_data();
     void options();
+    void optionsOnlyWithLaboratory_data();
+    void optionsOnlyWithLaboratory();
+    void goToDuringRun_data();
+    void goToDuringRun();
+    void newRunLaysOutItsGraphs();
     void statusHints_data();
     void statusHints();
     void exitClosesTheWindow();
@@ -201,7 +209,7 @@ void tst_Introduction::navigation()
     const bool moved = toUnit != unit || toPage != page;
     // Turning the page resets the experiment; staying put keeps it.
     QCOMPARE(Store().BodyMass(1), int16_t(moved ? 10 : 50));
-    if (!(toUnit == 3 && toPage <= 2))
+    if (m_window->book().LaboratoryOf(toUnit, toPage) != Laboratory::Collision)
         QCOMPARE(m_window->IntroText(), m_window->PageCaption(toUnit, toPage));
     QVERIFY(m_messages.isEmpty());
 
@@ -309,15 +317,25 @@ void tst_Introduction::setUpCheck_data()
     QTest::addColumn<float>("x2");
     QTest::addColumn<float>("ux2");
     QTest::addColumn<float>("uy1");
+    QTest::addColumn<float>("uy2");
+    QTest::addColumn<int>("m1");
     QTest::addColumn<int>("messages");
     QTest::addColumn<bool>("runnable");
+    QTest::addColumn<QString>("says");
 
-    QTest::newRow("defaults, side view") << 2 << 100.0f << 50.0f << 0.0f << 0 << true;
-    QTest::newRow("defaults, from above") << 1 << 100.0f << 50.0f << 0.0f << 0 << true;
-    QTest::newRow("overlapping") << 2 << 15.0f << 50.0f << 0.0f << 1 << false;
-    QTest::newRow("moving apart") << 2 << 100.0f << 150.0f << 0.0f << 1 << false;
-    QTest::newRow("equal velocities") << 2 << 100.0f << 100.0f << 0.0f << 1 << false;
-    QTest::newRow("y velocity on the side view") << 2 << 100.0f << 50.0f << 10.0f << 0 << false;
+    QTest::newRow("defaults, side view") << 2 << 100.0f << 50.0f << 0.0f << 0.0f << 10 << 0 << true << QString();
+    QTest::newRow("defaults, from above") << 1 << 100.0f << 50.0f << 0.0f << 0.0f << 10 << 0 << true << QString();
+    QTest::newRow("overlapping") << 2 << 15.0f << 50.0f << 0.0f << 0.0f << 10 << 1 << false << "overlaping";
+    QTest::newRow("moving apart") << 2 << 100.0f << 150.0f << 0.0f << 0.0f << 10 << 1 << false << "increasing";
+    QTest::newRow("equal velocities") << 2 << 100.0f << 100.0f << 0.0f << 0.0f << 10 << 1 << false << "x components";
+    // The side view cannot show a y velocity: it plays no part there.
+    QTest::newRow("y velocity on the side view") << 2 << 100.0f << 50.0f << 10.0f << 0.0f << 10 << 0 << true << QString();
+    QTest::newRow("moving together from above")
+        << 1 << 100.0f << 100.0f << 10.0f << 10.0f << 10 << 1 << false << "x and y components";
+    QTest::newRow("equal x velocities, head-on along y from above")
+        << 1 << 0.0f << 100.0f << 50.0f << -20.0f << 10 << 0 << true << QString();
+    QTest::newRow("a mass of 0") << 2 << 100.0f << 50.0f << 0.0f << 0.0f << 0 << 1 << false
+                                 << "The mass of body 1 must be greater than 0.";
 }
 
 void tst_Introduction::setUpCheck()
@@ -326,14 +344,21 @@ void tst_Introduction::setUpCheck()
     QFETCH(float, x2);
     QFETCH(float, ux2);
     QFETCH(float, uy1);
+    QFETCH(float, uy2);
+    QFETCH(int, m1);
     QFETCH(int, messages);
     QFETCH(bool, runnable);
+    QFETCH(QString, says);
 
     goTo(3, page);
     QVERIFY(m_messages.isEmpty());
     Store().BodyX(2) = x2;
     Store().BodyUx(2) = ux2;
     Store().BodyUy(1) = uy1;
+    Store().BodyUy(2) = uy2;
+    Store().BodyMass(1) = int16_t(m1);
+    if (x2 == 0)
+        Store().BodyY(2) = 100;
     // "Go To" shows the page again without resetting the experiment.
     QTest::mouseClick(button(6), Qt::LeftButton);
     QCOMPARE(m_messages.size(), messages);
@@ -342,14 +367,15 @@ void tst_Introduction::setUpCheck()
         QCOMPARE(m_messages[0].icon, MsgIcon::Critical);
         QCOMPARE(m_messages[0].buttons, MsgButtons::OK);
         QVERIFY(m_messages[0].text.startsWith("Attention!\r"));
+        QVERIFY2(m_messages[0].text.contains(says), qPrintable(m_messages[0].text));
     }
     QCOMPARE(button(5)->isEnabled(), runnable);
     QVERIFY(button(7)->isEnabled());
     // Whatever the set-up, the bodies are drawn at finite places inside the picture.
     const float width = m_window->picture()->surface().ScaleWidth();
     for (int b = 1; b <= 2; ++b) {
-        QVERIFY(std::isfinite(m_window->ScreenX(b)) && std::isfinite(m_window->ScreenRadius(b)));
-        QVERIFY(m_window->ScreenX(b) >= 0 && m_window->ScreenX(b) <= width);
+        QVERIFY(std::isfinite(m_window->scene().ScreenX(b)) && std::isfinite(m_window->scene().ScreenRadius(b)));
+        QVERIFY(m_window->scene().ScreenX(b) >= 0 && m_window->scene().ScreenX(b) <= width);
     }
 }
 
@@ -360,10 +386,10 @@ void tst_Introduction::fullRun()
     const ImageSurface& pic = m_window->picture()->surface();
     // The bodies stand on the ground line, body 1 at the left edge.
     for (int b = 1; b <= 2; ++b)
-        QCOMPARE(m_window->ScreenY(b) + m_window->ScreenRadius(b), m_window->GroundTop());
-    QCOMPARE(m_window->ScreenX(1) - m_window->ScreenRadius(1), 0.0f);
-    QVERIFY(m_window->ScreenX(2) > m_window->ScreenX(1));
-    const float startX1 = m_window->ScreenX(1), startX2 = m_window->ScreenX(2);
+        QCOMPARE(m_window->scene().ScreenY(b) + m_window->scene().ScreenRadius(b), m_window->scene().GroundTop());
+    QCOMPARE(m_window->scene().ScreenX(1) - m_window->scene().ScreenRadius(1), 0.0f);
+    QVERIFY(m_window->scene().ScreenX(2) > m_window->scene().ScreenX(1));
+    const float startX1 = m_window->scene().ScreenX(1), startX2 = m_window->scene().ScreenX(2);
 
     QTest::mouseClick(button(5), Qt::LeftButton);
     QVERIFY(timer()->isActive());
@@ -374,23 +400,23 @@ void tst_Introduction::fullRun()
     QVERIFY(button(8)->isEnabled() && button(9)->isEnabled());
     QCOMPARE(button(8)->text(), QString("Pause"));
 
-    QCOMPARE(m_window->GraphCount(), int16_t(3));
+    QCOMPARE(m_window->graphs().GraphCount(), int16_t(3));
     for (int g = 1; g <= 3; ++g) {
-        QCOMPARE(m_window->GraphKind(g), int16_t(g));
-        QVERIFY(m_window->GraphTop(g) < m_window->GraphOriginY(g));
-        QVERIFY(m_window->GraphOriginY(g) <= m_window->GraphBottom(g));
+        QCOMPARE(m_window->graphs().Listed(g).Kind, int16_t(g));
+        QVERIFY(m_window->graphs().Listed(g).Top < m_window->graphs().Listed(g).OriginY);
+        QVERIFY(m_window->graphs().Listed(g).OriginY <= m_window->graphs().Listed(g).Bottom);
         if (g > 1)
-            QVERIFY(m_window->GraphTop(g) > m_window->GraphBottom(g - 1));
+            QVERIFY(m_window->graphs().Listed(g).Top > m_window->graphs().Listed(g - 1).Bottom);
     }
-    QVERIFY(m_window->GraphBottom(3) < m_window->GroundTop());
+    QVERIFY(m_window->graphs().Listed(3).Bottom < m_window->scene().GroundTop());
     // The frames are drawn as the run starts: each zero line in blue across its box.
     {
         const QImage image = pic.image();
         for (int g = 1; g <= 3; ++g) {
             int blue = 0;
             for (int k = 1; k <= 10; ++k) {
-                const float x = m_window->GraphLeft(g) + (m_window->GraphRight(g) - m_window->GraphLeft(g)) * (k - 0.5f) / 10;
-                blue += QColor(image.pixel(pic.toDevice(x, m_window->GraphOriginY(g)).toPoint())) == QColor(0, 0, 255);
+                const float x = m_window->graphs().Listed(g).Left + (m_window->graphs().Listed(g).Right - m_window->graphs().Listed(g).Left) * (k - 0.5f) / 10;
+                blue += QColor(image.pixel(pic.toDevice(x, m_window->graphs().Listed(g).OriginY).toPoint())) == QColor(0, 0, 255);
             }
             QVERIFY2(blue >= 8, qPrintable(QString("graph %1: %2 of 10").arg(g).arg(blue)));
         }
@@ -412,8 +438,8 @@ void tst_Introduction::fullRun()
     QCOMPARE(m_window->SimulationTime(), 0.0f);
     // Body 1 ends where the motion law puts it at 3.2: 160 + 40 * 1.6 = 224 m, body 2 at 324 m.
     const float perMetre = (startX2 - startX1) / 100;
-    QVERIFY(std::fabs(m_window->ScreenX(1) - (startX1 + 224 * perMetre)) < 1);
-    QVERIFY(std::fabs(m_window->ScreenX(2) - (startX1 + 324 * perMetre)) < 1);
+    QVERIFY(std::fabs(m_window->scene().ScreenX(1) - (startX1 + 224 * perMetre)) < 1);
+    QVERIFY(std::fabs(m_window->scene().ScreenX(2) - (startX1 + 324 * perMetre)) < 1);
 
     for (int i : {1, 2, 3, 4, 6, 7})
         QVERIFY2(button(i)->isEnabled(), qPrintable(QString::number(i)));
@@ -424,7 +450,7 @@ void tst_Introduction::fullRun()
 
     // The ground strip in dark red.
     const QImage image = pic.image();
-    const QPointF ground = pic.toDevice(pic.ScaleWidth() / 2, (m_window->GroundTop() + pic.ScaleHeight()) / 2);
+    const QPointF ground = pic.toDevice(pic.ScaleWidth() / 2, (m_window->scene().GroundTop() + pic.ScaleHeight()) / 2);
     QCOMPARE(QColor(image.pixel(ground.toPoint())), QColor(192, 0, 0));
     // A new run needs the page shown again.
     QTest::mouseClick(button(6), Qt::LeftButton);
@@ -502,7 +528,7 @@ void tst_Introduction::typingDuringLaboratory()
     QFETCH(bool, whileRunning);
 
     goTo(3, shownPage);
-    const float startY1 = m_window->ScreenY(1), startY2 = m_window->ScreenY(2);
+    const float startY1 = m_window->scene().ScreenY(1), startY2 = m_window->scene().ScreenY(2);
     if (whileRunning) {
         QTest::mouseClick(button(5), Qt::LeftButton);
         timer()->stop();
@@ -523,12 +549,12 @@ void tst_Introduction::typingDuringLaboratory()
         ++ticks;
         // The bodies stay in the view of the page shown: on the side view on the ground line.
         if (shownPage == 2)
-            QCOMPARE(m_window->ScreenY(1) + m_window->ScreenRadius(1), m_window->GroundTop());
+            QCOMPARE(m_window->scene().ScreenY(1) + m_window->scene().ScreenRadius(1), m_window->scene().GroundTop());
         else
-            QCOMPARE(m_window->ScreenY(1), startY1);
+            QCOMPARE(m_window->scene().ScreenY(1), startY1);
     }
     QCOMPARE(ticks, whileRunning ? 90 : 100);
-    QCOMPARE(m_window->ScreenY(2), startY2);
+    QCOMPARE(m_window->scene().ScreenY(2), startY2);
     QVERIFY(button(7)->isEnabled());
     QCOMPARE(button(5)->text(), QString("Simulation"));
     // The typed selection is kept for "Go To".
@@ -582,14 +608,14 @@ void tst_Introduction::graphScales()
     timer()->stop();
     const float runEnd = 2 * m_window->lab().ContactTime();
     for (int g = 1; g <= 3; ++g) {
-        const float left = m_window->GraphLeft(g), right = m_window->GraphRight(g);
-        const float top = m_window->GraphTop(g), bottom = m_window->GraphBottom(g);
-        const float t0 = m_window->GraphOriginX(g);
-        const float t1 = runEnd * m_window->GraphScaleT(g) + m_window->GraphOriginX(g);
-        QVERIFY(top <= m_window->GraphOriginY(g) && m_window->GraphOriginY(g) <= bottom);
+        const float left = m_window->graphs().Listed(g).Left, right = m_window->graphs().Listed(g).Right;
+        const float top = m_window->graphs().Listed(g).Top, bottom = m_window->graphs().Listed(g).Bottom;
+        const float t0 = m_window->graphs().Listed(g).OriginX;
+        const float t1 = runEnd * m_window->graphs().Listed(g).ScaleT + m_window->graphs().Listed(g).OriginX;
+        QVERIFY(top <= m_window->graphs().Listed(g).OriginY && m_window->graphs().Listed(g).OriginY <= bottom);
         if (proportional) {
             // One second as long as one metre, one m/sec or one newton.
-            QCOMPARE(m_window->GraphScaleT(g), -m_window->GraphScaleV(g));
+            QCOMPARE(m_window->graphs().Listed(g).ScaleT, -m_window->graphs().Listed(g).ScaleV);
             QVERIFY(t0 >= left - 1 && t1 <= right + 1);
         } else {
             // The run spans the box from edge to edge.
@@ -598,8 +624,8 @@ void tst_Introduction::graphScales()
     }
     if (!proportional) {
         // The velocity graph reaches from 0 at the bottom to 100 m/sec at the top.
-        QVERIFY(std::fabs(m_window->GraphOriginY(2) - m_window->GraphBottom(2)) < 1);
-        QVERIFY(std::fabs(100 * m_window->GraphScaleV(2) + m_window->GraphOriginY(2) - m_window->GraphTop(2)) < 1);
+        QVERIFY(std::fabs(m_window->graphs().Listed(2).OriginY - m_window->graphs().Listed(2).Bottom) < 1);
+        QVERIFY(std::fabs(100 * m_window->graphs().Listed(2).ScaleV + m_window->graphs().Listed(2).OriginY - m_window->graphs().Listed(2).Top) < 1);
     }
 }
 
@@ -636,22 +662,22 @@ void tst_Introduction::graphEnlargement()
     const ImageSurface& pic = m_window->picture()->surface();
     const int16_t last = int16_t(std::max(1, graphs));
     // Click the middle of the last graph in the list (the page's graph area when there is none).
-    const float y = page == 2 ? (m_window->GraphTop(last) + m_window->GraphBottom(last)) / 2 : pic.ScaleHeight() / 3;
+    const float y = page == 2 ? (m_window->graphs().Listed(last).Top + m_window->graphs().Listed(last).Bottom) / 2 : pic.ScaleHeight() / 3;
     const QImage before = pic.image();
     clickPicture(Qt::LeftButton, pic.ScaleWidth() / 2, y);
-    QCOMPARE(m_window->GraphZoomed(), int16_t(enlarged ? 1 : 0));
+    QCOMPARE(m_window->graphs().ZoomState(), enlarged ? Zoom::OneGraph : Zoom::None);
     QCOMPARE(pic.image() != before, enlarged);
     if (!enlarged)
         return;
-    QCOMPARE(m_window->SelectedGraph(), last);
+    QCOMPARE(m_window->graphs().SelectedGraph(), last);
     // The enlarged graph fills the graph area, its zero line inside.
-    QCOMPARE(m_window->GraphTop(4), m_window->GraphTop(1));
-    QVERIFY(m_window->GraphBottom(4) > m_window->GraphBottom(last) - 1 || last == 1);
-    QVERIFY(m_window->GraphTop(4) <= m_window->GraphOriginY(4) && m_window->GraphOriginY(4) <= m_window->GraphBottom(4));
+    QCOMPARE(m_window->graphs().Enlarged().Top, m_window->graphs().Listed(1).Top);
+    QVERIFY(m_window->graphs().Enlarged().Bottom > m_window->graphs().Listed(last).Bottom - 1 || last == 1);
+    QVERIFY(m_window->graphs().Enlarged().Top <= m_window->graphs().Enlarged().OriginY && m_window->graphs().Enlarged().OriginY <= m_window->graphs().Enlarged().Bottom);
 
     // A left click brings the normal picture back, as it was after the run.
     clickPicture(Qt::LeftButton, pic.ScaleWidth() / 2, y);
-    QCOMPARE(m_window->GraphZoomed(), int16_t(0));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::None);
     QCOMPARE(pic.image(), before);
 }
 
@@ -663,31 +689,29 @@ void tst_Introduction::contactZoom()
     QCOMPARE(runToEnd(), 100);
     const ImageSurface& pic = m_window->picture()->surface();
     const float x = pic.ScaleWidth() / 2;
-    const float y = (m_window->GraphTop(3) + m_window->GraphBottom(3)) / 2;
+    const float y = (m_window->graphs().Listed(3).Top + m_window->graphs().Listed(3).Bottom) / 2;
 
     // A right click on the normal picture does nothing.
     clickPicture(Qt::RightButton, x, y);
-    QCOMPARE(m_window->GraphZoomed(), int16_t(0));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::None);
 
     clickPicture(Qt::LeftButton, x, y);
-    QCOMPARE(m_window->GraphZoomed(), int16_t(1));
-    QCOMPARE(m_window->SelectedGraph(), int16_t(3));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::OneGraph);
+    QCOMPARE(m_window->graphs().SelectedGraph(), int16_t(3));
     const QImage whole = pic.image();
 
     clickPicture(Qt::RightButton, x, y);
-    QCOMPARE(m_window->ContactZoom(), int16_t(-1));
-    QCOMPARE(m_window->GraphZoomed(), int16_t(1));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::Contact);
     QVERIFY(pic.image() != whole);
 
     // Right again: back to the whole run of the same graph.
     clickPicture(Qt::RightButton, x, 0);
-    QCOMPARE(m_window->ContactZoom(), int16_t(0));
-    QCOMPARE(m_window->GraphZoomed(), int16_t(1));
-    QCOMPARE(m_window->SelectedGraph(), int16_t(3));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::OneGraph);
+    QCOMPARE(m_window->graphs().SelectedGraph(), int16_t(3));
     QCOMPARE(pic.image(), whole);
 
     clickPicture(Qt::LeftButton, x, y);
-    QCOMPARE(m_window->GraphZoomed(), int16_t(0));
+    QCOMPARE(m_window->graphs().ZoomState(), Zoom::None);
 }
 
 void tst_Introduction::options_data()
@@ -729,15 +753,139 @@ void tst_Introduction::options()
     QCOMPARE(Store().CurrentPage, int16_t(page));
     QCOMPARE(m_window->UnitNo(), int16_t(unit));
     QCOMPARE(m_window->PageNo(), int16_t(page));
-    if (unit != 3)
+    if (m_window->book().LaboratoryOf(unit, page) != Laboratory::Collision)
         return;
     // The page is shown again and the collision predicted with what the dialog stored.
     QCOMPARE(Store().BodyMass(1), int16_t(accept ? 20 : 10));
     const float v1 = accept ? (2 * 15 * 50 + 5 * 100) / 35.0f : 40.0f;
     QVERIFY(std::fabs(m_window->lab().FinalVx(1) - v1) < 1e-4f);
     QVERIFY(button(5)->isEnabled());
-    QCOMPARE(m_window->GraphCount(), int16_t(page == 2 ? 3 : 0));
+    QCOMPARE(m_window->graphs().GraphCount(), int16_t(page == 2 ? 3 : 0));
     QVERIFY(m_messages.isEmpty());
+}
+
+void tst_Introduction::optionsOnlyWithLaboratory_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("laboratory");
+    QTest::newRow("unit 1 page 1") << 1 << 1 << false;
+    QTest::newRow("unit 2 page 5") << 2 << 5 << false;
+    QTest::newRow("liquid demonstration") << 2 << 6 << true;
+    QTest::newRow("unit 2 page 7") << 2 << 7 << false;
+    QTest::newRow("collision from above") << 3 << 1 << true;
+    QTest::newRow("collision side view") << 3 << 2 << true;
+    QTest::newRow("unit 3 page 3") << 3 << 3 << false;
+    QTest::newRow("unit 5 page 3") << 5 << 3 << false;
+}
+
+void tst_Introduction::optionsOnlyWithLaboratory()
+{
+    QFETCH(int, unit);
+    QFETCH(int, page);
+    QFETCH(bool, laboratory);
+    goTo(unit, page);
+    // "Options", like "Simulation", only where there is a laboratory to set up.
+    QCOMPARE(button(7)->isEnabled(), laboratory);
+    QCOMPARE(button(5)->isEnabled(), laboratory);
+    // And back from a laboratory page by the arrows.
+    goTo(3, 1);
+    QTest::mouseClick(button(2), Qt::LeftButton);
+    QCOMPARE(button(7)->isEnabled(), true); // unit 2 page 8, the gas demonstration
+    QTest::mouseClick(button(3), Qt::LeftButton);
+    QTest::mouseClick(button(3), Qt::LeftButton);
+    QTest::mouseClick(button(3), Qt::LeftButton);
+    QCOMPARE(m_window->PageNo(), int16_t(3));
+    QVERIFY(!button(7)->isEnabled());
+}
+
+void tst_Introduction::goToDuringRun_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("mode"); // 0 running, 1 paused, 2 stepping
+    QTest::newRow("collision running") << 3 << 2 << 0;
+    QTest::newRow("collision paused") << 3 << 1 << 1;
+    QTest::newRow("collision stepping") << 3 << 2 << 2;
+    QTest::newRow("demonstration running") << 2 << 8 << 0;
+    QTest::newRow("demonstration stepping") << 2 << 6 << 2;
+}
+
+void tst_Introduction::goToDuringRun()
+{
+    QFETCH(int, unit);
+    QFETCH(int, page);
+    QFETCH(int, mode);
+    goTo(unit, page);
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    if (mode == 1)
+        QTest::mouseClick(button(8), Qt::LeftButton);
+    else if (mode == 2)
+        QTest::mouseClick(button(9), Qt::LeftButton);
+    QCOMPARE(timer()->isActive(), mode == 0);
+    timer()->stop();
+    const Run state = m_window->RunState();
+    QCOMPARE(state, mode == 0 ? Run::Running : mode == 1 ? Run::Paused : Run::Stepping);
+
+    // A page typed during the run is only selected: "Go To" waits for the run to end.
+    type("txtUnit", "1");
+    type("txtPage", "2");
+    QCOMPARE(box("txtPage")->foreColor(), QColor(0, 0, 255));
+    QVERIFY(!button(6)->isEnabled());
+    m_window->cmdCommand_Click(6);
+    QCOMPARE(m_window->RunState(), state);
+    QCOMPARE(m_window->IntroText(), m_window->book().Text(unit, page));
+    for (int i : {1, 2, 3, 4, 6, 7})
+        QVERIFY2(!button(i)->isEnabled(), qPrintable(QString::number(i)));
+    QVERIFY(button(8)->isEnabled() && button(9)->isEnabled());
+
+    // Ending the run (a collision ends by itself, the demonstration on "Finish").
+    if (unit == 3) {
+        if (mode == 1)
+            QTest::mouseClick(button(8), Qt::LeftButton);
+        timer()->stop();
+        int ticks = 0;
+        while (!m_window->RunFinished() && ticks++ < 1000)
+            m_window->Timer1_Timer();
+    } else {
+        QTest::mouseClick(button(5), Qt::LeftButton);
+    }
+    QCOMPARE(m_window->RunState(), Run::Idle);
+    QVERIFY(!timer()->isActive());
+    QVERIFY(!button(8)->isEnabled() && !button(9)->isEnabled());
+    QVERIFY(button(6)->isEnabled());
+    QTest::mouseClick(button(6), Qt::LeftButton);
+    QCOMPARE(m_window->IntroText(), QString("Unit:1 , Page:2"));
+    QVERIFY(!button(5)->isEnabled() && !button(7)->isEnabled());
+    QVERIFY(!timer()->isActive());
+}
+
+void tst_Introduction::newRunLaysOutItsGraphs()
+{
+    goTo(3, 2);
+    QCOMPARE(runToEnd(), 100);
+    const ImageSurface& pic = m_window->picture()->surface();
+    const CollisionGraphs& graphs = m_window->graphs();
+    clickPicture(Qt::LeftButton, pic.ScaleWidth() / 2, (graphs.Listed(3).Top + graphs.Listed(3).Bottom) / 2);
+    QCOMPARE(graphs.ZoomState(), Zoom::OneGraph);
+
+    // With the force graph enlarged, the distance graph is switched off in the options.
+    whenDialogShows([](QDialog* d) {
+        auto* distance = d->findChild<QCheckBox*>("chkGraphS");
+        QVERIFY(distance && distance->isChecked());
+        distance->click();
+        QTest::mouseClick(d->findChild<QPushButton*>("cmdCommand(0)"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button(7), Qt::LeftButton);
+    QCOMPARE(graphs.ZoomState(), Zoom::None);
+    QCOMPARE(runToEnd(), 100);
+    // The two graphs share the upper three quarters of the picture.
+    QCOMPARE(graphs.GraphCount(), int16_t(2));
+    QCOMPARE(graphs.Listed(1).Kind, int16_t(2));
+    const float area = 3 * (pic.ScaleTop() + pic.ScaleHeight()) / 4;
+    QVERIFY(std::fabs(graphs.Listed(2).Bottom - (pic.ScaleTop() + area)) < 1);
+    QVERIFY(std::fabs(graphs.Listed(1).Bottom - (pic.ScaleTop() + area / 2)) < 1);
+    QVERIFY(graphs.Listed(2).Top > graphs.Listed(1).Bottom);
 }
 
 void tst_Introduction::statusHints_data()

@@ -143,8 +143,9 @@ void tst_Accessibility::tabFollowsReadingOrder_data()
     // Placed by the window when it is shown: Play stands left of Exit.
     QTest::newRow("Macroscopic View") << "Macroscopic View" << QStringList{"cmdCommand(1)", "cmdCommand(0)"};
     QTest::newRow("Introduction") << "Introduction"
+                                  // "Options" is disabled on the first page: it has no laboratory.
                                   << QStringList{"txtIntro",      "txtUnit",       "txtPage",
-                                                 "cmdCommand(6)", "cmdCommand(7)", "HScrSimulationDelay",
+                                                 "cmdCommand(6)", "HScrSimulationDelay",
                                                  "cmdCommand(1)", "cmdCommand(2)", "cmdCommand(3)",
                                                  "cmdCommand(4)", "cmdCommand(0)"};
     // The parameter scroll bars two to a row, the drawing switches in two rows, the buttons.

@@ -1,0 +1,137 @@
+#include "introduction/Book.h"
+
+#include "shell/GlobDef.h"
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+QString unit3Page1Text()
+{
+    return QStringLiteral(
+               "Collisions are observed frequently in nature in every scale of observation. A collision can "
+               "only macroscopically be described as a contact of bodies. In reality, repulsive forces cause "
+               "a decrease/increase in veloctities of colliding bodies  and change their trajectories.")
+           + Crlf
+           + QStringLiteral(
+               "In every collision the momentum is conserved, since this phenomenon is governed by internal "
+               "forces. If, additionaly, kinetic energy is also conserved, then we have an elastic collision. "
+               "If, after colliding, bodies stick together then we refer to a plastic collision. In this case "
+               "kinetic energy is NOT conserved.")
+           + QStringLiteral(
+               "Of course there is the semi-elastic (or semi-plastic) collision, during which the bodies do "
+               "not stick together, but the system's kinetic energy is not conserved.");
+}
+
+QString unit3Page2Text()
+{
+    return QStringLiteral(
+               "In what follows we will experiment with the elastic collision, during which both the momentum "
+               "and the kinetic energy of the system are conserved. By using these two principles we may "
+               "derive appropriate equations in order to calculate the velocities after the collision. "
+               "Specifically, these equations are:")
+           + Crlf + QStringLiteral("V1=(m2\u03C52+\u03C51(m1-m2))/mtot and") + Crlf
+           + QStringLiteral("V2=(m1\u03C51+\u03C52(m2-m1))/mtot") + Crlf + QStringLiteral("where mtot=m1+m2");
+}
+
+} // namespace
+
+Book::Book() : m_pages(size_t(Units * MaxPages))
+{
+    for (int i = 1; i <= Units; ++i)
+        m_pagesPerUnit[size_t(i)] = int16_t((i % 2) * 3 + ((i - 1) % 2) * 4);
+    m_pagesPerUnit[2] = 8;
+    m_pagesPerUnit[3] = 3;
+
+    // The demonstration's pages leave the frame without a caption.
+    setPage(2, 6, {QString(), QString(), Laboratory::ParticleDemonstration});
+    setPage(2, 8, {QString(), QString(), Laboratory::ParticleDemonstration});
+    setPage(3, 1, {QStringLiteral("Collision Forms (view from above)"), unit3Page1Text(), Laboratory::Collision});
+    setPage(3, 2, {QStringLiteral("Experiment (Side view) / Graphs"), unit3Page2Text(), Laboratory::Collision});
+}
+
+int16_t Book::PagesPerUnit(int unit) const
+{
+    return unit >= 1 && unit <= Units ? m_pagesPerUnit[size_t(unit)] : 0;
+}
+
+bool Book::Contains(int unit, int page) const { return page >= 1 && page <= PagesPerUnit(unit); }
+
+QString Book::PageCaption(int unit, int page) const
+{
+    if (unit < 1 || unit > Units || page < 1 || page > MaxPages)
+        return QString();
+    return QStringLiteral("Unit:") + QString::number(unit) + QStringLiteral(" , Page:") + QString::number(page);
+}
+
+BookPage Book::Page(int unit, int page) const
+{
+    if (!Contains(unit, page))
+        return BookPage();
+    return m_pages[size_t(slot(unit, page))];
+}
+
+void Book::setPage(int unit, int page, const BookPage& v)
+{
+    if (Contains(unit, page))
+        m_pages[size_t(slot(unit, page))] = v;
+}
+
+QString Book::Text(int unit, int page) const
+{
+    const QString own = Page(unit, page).Text;
+    return own.isEmpty() ? PageCaption(unit, page) : own;
+}
+
+std::optional<QString> Book::FrameCaption(int unit, int page) const { return Page(unit, page).FrameCaption; }
+
+Laboratory Book::LaboratoryOf(int unit, int page) const { return Page(unit, page).Lab; }
+
+void Book::TurnPage(Turn how, int16_t& unit, int16_t& page) const
+{
+    switch (how) {
+    case Turn::PreviousUnit:
+        if (unit > 1) {
+            --unit;
+            page = 1;
+        }
+        break;
+    case Turn::PreviousPage:
+        if (page > 1) {
+            --page;
+        } else if (unit > 1) {
+            --unit;
+            page = PagesPerUnit(unit);
+        }
+        break;
+    case Turn::NextPage:
+        if (page < PagesPerUnit(unit)) {
+            ++page;
+        } else if (unit < Units) {
+            ++unit;
+            page = 1;
+        }
+        break;
+    case Turn::NextUnit:
+        if (unit < Units) {
+            ++unit;
+            page = 1;
+        }
+        break;
+    }
+}
+
+// A 0 reads as a number but names no unit or page of the book.
+int16_t Book::UnitOfText(const QString& text) const
+{
+    if (!IsValidNumber(5, text, Units) || CInt(Val(text)) < 1)
+        return 0;
+    return CInt(Val(text));
+}
+
+int16_t Book::PageOfText(int unit, const QString& text) const
+{
+    if (!IsValidNumber(5, text, PagesPerUnit(unit)) || CInt(Val(text)) < 1)
+        return 0;
+    return CInt(Val(text));
+}

@@ -1,0 +1,297 @@
+#include "introduction/CollisionGraphs.h"
+
+#include "introduction/CollisionLab.h"
+#include "shell/GlobDef.h"
+#include "surface/ImageSurface.h"
+
+#include <algorithm>
+#include <cmath>
+
+void CollisionGraphs::SelectGraphs(const CollisionDisplay& display, int16_t page)
+{
+    m_display = display;
+    m_count = 0;
+    const bool wanted[3] = {display.GraphDistance, display.GraphVelocity, display.GraphForce};
+    for (int16_t kind = 1; kind <= 3; ++kind)
+        if (wanted[kind - 1])
+            m_graphs[m_count++].Kind = kind;
+    if (m_count > 0)
+        LayoutGraphs(m_count);
+    // The view from above has no graphs.
+    if (page == 1)
+        m_count = 0;
+}
+
+void CollisionGraphs::Layout(Graph& g, float top, double height)
+{
+    const DrawingSurface& pic = m_canvas;
+    g.Left = pic.ScaleLeft() + m_margin;
+    g.Right = pic.ScaleWidth() + pic.ScaleLeft() - m_margin;
+    g.Top = top;
+    g.Bottom = float(g.Top + height - m_margin);
+    g.LineColor[0] = m_display.Body1Color;
+    g.LineColor[1] = m_display.Body2Color;
+}
+
+void CollisionGraphs::LayoutGraphs(int16_t Count)
+{
+    const DrawingSurface& pic = m_canvas;
+    const Color back = pic.BackColor();
+    m_axisColor = RGB(0, 0, 255) ^ back;
+    m_gridColor = RGB(120, 120, 120) ^ back;
+    m_margin = float(0.02 * pic.ScaleWidth());
+    // The graphs share the upper three quarters of the picture.
+    const double H = 3 * (double(pic.ScaleTop()) + pic.ScaleHeight()) / int16_t(4 * Count);
+    for (int g = 1; g <= Count && g <= 3; ++g)
+        Layout(m_graphs[g - 1], float((g - 1) * H + pic.ScaleTop() + m_margin), H);
+}
+
+void CollisionGraphs::SetGraphRange(Graph& g, float T0, float T1)
+{
+    g.TimeMin = Min(T0, T1);
+    g.TimeMax = Max(T0, T1);
+    SetValueRange(g);
+    const double w = double(g.Right) - g.Left;
+    const double h = double(g.Bottom) - g.Top;
+    const double T = double(g.TimeMax) - g.TimeMin;
+    const double V = double(g.ValueMax) - g.ValueMin;
+    g.ShownTimeMin = g.TimeMin;
+    g.ShownTimeMax = g.TimeMax;
+    g.ShownValueMin = g.ValueMin;
+    g.ShownValueMax = g.ValueMax;
+    if (m_display.ProportionalGraphs && w > 0 && h > 0) {
+        if (std::fabs(float(V)) < std::fabs(float(T * h / w))) {
+            const double middle = (double(g.ValueMin) + g.ValueMax) / 2;
+            g.ShownValueMin = float(middle - T * h / (2 * w));
+            g.ShownValueMax = float(middle + T * h / (2 * w));
+        } else {
+            const double middle = (double(g.TimeMin) + g.TimeMax) / 2;
+            g.ShownTimeMin = float(middle - w * V / (2 * h));
+            g.ShownTimeMax = float(middle + w * V / (2 * h));
+        }
+    }
+    // A graph over no time or of a constant value still gets a box-filling scale.
+    if (!(g.ShownTimeMax > g.ShownTimeMin)) {
+        g.ShownTimeMin -= 1;
+        g.ShownTimeMax += 1;
+    }
+    if (!(g.ShownValueMax > g.ShownValueMin)) {
+        g.ShownValueMin -= 1;
+        g.ShownValueMax += 1;
+    }
+    g.ScaleT = float(w / (double(g.ShownTimeMax) - g.ShownTimeMin));
+    g.OriginX = float(g.Left - double(g.ShownTimeMin) * g.ScaleT);
+    g.ScaleV = float(-h / (double(g.ShownValueMax) - g.ShownValueMin));
+    g.OriginY = float(g.Bottom - double(g.ShownValueMin) * g.ScaleV);
+}
+
+void CollisionGraphs::SetValueRange(Graph& g)
+{
+    g.Step = float((double(g.TimeMax) - g.TimeMin) / 100);
+    float low = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, 1, g.TimeMin);
+    float high = low;
+    for (int16_t b = 1; b <= 2; ++b) {
+        // Both bodies from the first point on, so that every plotted point lies in the box.
+        for (int k = 0; k <= 100; ++k) {
+            const float v = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, float(g.TimeMin + double(k) * g.Step));
+            low = Min(low, v);
+            high = Max(high, v);
+        }
+    }
+    // The range always holds 0.
+    if (low < 0 && high < 0)
+        high = 0;
+    if (low > 0 && high > 0)
+        low = 0;
+    g.ValueMin = low;
+    g.ValueMax = high;
+}
+
+void CollisionGraphs::DrawGraphFrame(const Graph& g)
+{
+    DrawingSurface& pic = m_canvas;
+    const float left = g.Left, right = g.Right, top = g.Top, bottom = g.Bottom;
+    const float ox = g.OriginX, oy = g.OriginY;
+    const float G = Max(std::fabs(top - oy) / 5, std::fabs(bottom - oy) / 5);
+    if (G > 0 && std::isfinite(G)) {
+        // A square grid through the origin, inside the box only.
+        const double first = std::ceil((left - ox) / G), last = std::floor((right - ox) / G);
+        for (double n = std::max(first, -1000.0); n <= std::min(last, 1000.0); ++n)
+            if (n != 0)
+                pic.Line(float(ox + n * G), top, float(ox + n * G), bottom, m_gridColor);
+        const double high = std::ceil((top - oy) / G), low = std::floor((bottom - oy) / G);
+        for (double n = std::max(high, -1000.0); n <= std::min(low, 1000.0); ++n)
+            if (n != 0)
+                pic.Line(left, float(oy + n * G), right, float(oy + n * G), m_gridColor);
+    }
+    if (top <= oy && oy <= bottom)
+        pic.Line(left, oy, right, oy, m_axisColor);
+    if (left <= ox && ox <= right)
+        pic.Line(ox, top, ox, bottom, m_axisColor);
+}
+
+void CollisionGraphs::StartGraph(Graph& g)
+{
+    g.Time = g.TimeMin;
+    for (int16_t b = 1; b <= 2; ++b) {
+        g.LastValue[b - 1] = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, g.Time);
+        g.ForceJump[b - 1] = false;
+    }
+}
+
+void CollisionGraphs::ExtendGraph(Graph& g, bool jumps)
+{
+    DrawingSurface& pic = m_canvas;
+    const float t = g.Time;
+    const float next = t + g.Step;
+    const float px = SnapX(float(double(t) * g.ScaleT + g.OriginX));
+    const float pxNext = SnapX(float(double(next) * g.ScaleT + g.OriginX));
+    const float py0 = SnapY(g.OriginY);
+    for (int16_t b = 1; b <= 2; ++b) {
+        const int i = b - 1;
+        const Color colour = g.LineColor[i];
+        const float py = SnapY(float(double(g.LastValue[i]) * g.ScaleV + g.OriginY));
+        pic.PSet(px, py, colour);
+        const float v = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, next);
+        g.LastValue[i] = v;
+        const float pyNext = SnapY(float(double(v) * g.ScaleV + g.OriginY));
+        if (!jumps) {
+            pic.Line(px, py, pxNext, pyNext, colour);
+            continue;
+        }
+        // The force of the linear and constant models jumps between 0 and its contact value:
+        // rises and falls are drawn upright.
+        if (v != 0) {
+            if (g.ForceJump[i]) {
+                pic.Line(px, py, pxNext, pyNext, colour);
+            } else {
+                pic.Line(px, py, px, pyNext, colour);
+                g.ForceJump[i] = true;
+            }
+        } else if (g.ForceJump[i]) {
+            if (m_lab.SetUp().Model == LinearModel)
+                pic.PSet(px, py0, colour);
+            else
+                pic.Line(px, py, px, py0, colour);
+            g.ForceJump[i] = false;
+        } else {
+            pic.Line(px, py, pxNext, pyNext, colour);
+        }
+    }
+    g.Time = next;
+}
+
+bool CollisionGraphs::Jumps(const Graph& g, bool listed, int slot) const
+{
+    if (m_lab.SetUp().Model == TriangularForce)
+        return false;
+    // In the list the rule belongs to the third graph, which is the force graph when all three
+    // are shown; the enlarged graph uses it whenever it shows the force.
+    return listed ? slot == 3 : g.Kind == CollisionLab::Force;
+}
+
+void CollisionGraphs::ExtendGraphs()
+{
+    for (int g = 1; g <= m_count; ++g)
+        ExtendGraph(m_graphs[g - 1], Jumps(m_graphs[g - 1], true, g));
+}
+
+void CollisionGraphs::StartRun(float runEnd)
+{
+    // A run lays out the graphs it shows, whatever was enlarged before.
+    m_zoom = Zoom::None;
+    if (m_count > 0)
+        LayoutGraphs(m_count);
+    for (int g = 0; g < m_count; ++g)
+        SetGraphRange(m_graphs[g], 0, runEnd);
+    for (int g = 0; g < m_count; ++g)
+        StartGraph(m_graphs[g]);
+    for (int g = 0; g < m_count; ++g)
+        DrawGraphFrame(m_graphs[g]);
+}
+
+void CollisionGraphs::RedrawGraphs()
+{
+    for (int g = 0; g < m_count; ++g)
+        StartGraph(m_graphs[g]);
+    for (int g = 0; g < m_count; ++g)
+        DrawGraphFrame(m_graphs[g]);
+    for (int i = 0; i < CollisionLab::RunSteps; ++i)
+        ExtendGraphs();
+}
+
+CollisionGraphs::Click CollisionGraphs::MouseUp(int Button, float Y, bool canEnlarge)
+{
+    const float tc = m_lab.ContactTime(), dt = m_lab.CollisionTimeStep();
+    if (Button == 2) {
+        if (m_zoom == Zoom::None)
+            return Click::Ignored;
+        if (m_zoom == Zoom::OneGraph) {
+            // From 6 steps before the contact to 18 after it.
+            m_zoom = Zoom::Contact;
+            DrawEnlargedGraph(float(tc - 12 * double(dt) / 2), float(tc + 36 * double(dt) / 2));
+            return Click::Drawn;
+        }
+        // Back from the contact to the whole run of the same graph.
+        m_zoom = Zoom::OneGraph;
+        DrawEnlargedGraph(0, 2 * tc);
+        return Click::Drawn;
+    }
+    if (Button != 1)
+        return Click::Ignored;
+    if (m_zoom != Zoom::None) {
+        m_zoom = Zoom::None;
+        return Click::RepaintPicture;
+    }
+    if (!canEnlarge || m_count <= 1)
+        return Click::Ignored;
+    int16_t found = 0;
+    for (int16_t g = 1; g <= m_count && !found; ++g)
+        if (Listed(g).Top <= Y && Y <= Listed(g).Bottom)
+            found = g;
+    if (!found)
+        return Click::Ignored;
+    m_selected = found;
+    m_zoom = Zoom::OneGraph;
+    DrawEnlargedGraph(0, 2 * tc);
+    return Click::Drawn;
+}
+
+void CollisionGraphs::DrawEnlargedGraph(float T0, float T1)
+{
+    const DrawingSurface& pic = m_canvas;
+    m_canvas.Cls();
+    Graph& g = m_enlarged;
+    g.Kind = Listed(m_selected).Kind;
+    // The whole graph area, as one graph of the list would have it.
+    const double H = 3 * (double(pic.ScaleTop()) + pic.ScaleHeight()) / int16_t(4);
+    Layout(g, pic.ScaleTop() + m_margin, H);
+    SetGraphRange(g, T0, T1);
+    DrawGraphFrame(g);
+    StartGraph(g);
+    const bool jumps = Jumps(g, false, 0);
+    for (int i = 0; i < CollisionLab::RunSteps; ++i)
+        ExtendGraph(g, jumps);
+}
+
+// The points of a curve are set on whole pixels, so that the point set at the end of one segment
+// and the start of the next meet on the same pixel and the XOR pen leaves the curve unbroken.
+float CollisionGraphs::SnapX(float x) const
+{
+    const auto* pic = dynamic_cast<const ImageSurface*>(&m_canvas);
+    if (!pic)
+        return x;
+    const double dpr = pic->devicePixelRatio();
+    const double device = std::floor(pic->toDevice(x, 0).x()) + 0.25;
+    return float(pic->fromLogical(QPointF(device / dpr, 0)).x());
+}
+
+float CollisionGraphs::SnapY(float y) const
+{
+    const auto* pic = dynamic_cast<const ImageSurface*>(&m_canvas);
+    if (!pic)
+        return y;
+    const double dpr = pic->devicePixelRatio();
+    const double device = std::floor(pic->toDevice(0, y).y()) + 0.25;
+    return float(pic->fromLogical(QPointF(0, device / dpr)).y());
+}

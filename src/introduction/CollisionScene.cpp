@@ -1,0 +1,163 @@
+#include "introduction/CollisionScene.h"
+
+#include "introduction/CollisionLab.h"
+#include "shell/GlobDef.h"
+
+#include <algorithm>
+#include <cmath>
+
+void CollisionScene::ResetGround()
+{
+    const DrawingSurface& pic = m_canvas;
+    m_groundColor = RGB(192, 0, 0) ^ pic.BackColor();
+    m_groundLeft = pic.ScaleLeft();
+    m_groundRight = pic.ScaleWidth() + pic.ScaleLeft();
+    m_groundTop = float((double(pic.ScaleHeight()) + pic.ScaleTop()) * 0.95);
+    m_groundBottom = pic.ScaleHeight() + pic.ScaleTop();
+}
+
+void CollisionScene::CalculateViewScale()
+{
+    const CollisionSetUp& s = m_lab.SetUp();
+    const DrawingSurface& pic = m_canvas;
+    // Both bodies, where they start and where they end, with their size.
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    bool first = true;
+    for (int b = 1; b <= 2; ++b) {
+        const double r = s.Body(b).Radius;
+        const double xs[2] = {s.Body(b).X, m_lab.EndX(b)};
+        const double ys[2] = {s.Body(b).Y, m_lab.EndY(b)};
+        for (int e = 0; e < 2; ++e) {
+            xmin = first ? xs[e] - r : std::min(xmin, xs[e] - r);
+            xmax = first ? xs[e] + r : std::max(xmax, xs[e] + r);
+            ymin = first ? ys[e] - r : std::min(ymin, ys[e] - r);
+            ymax = first ? ys[e] + r : std::max(ymax, ys[e] + r);
+            first = false;
+        }
+    }
+    // Bodies without size at one place still need a window onto the world.
+    if (!(xmax - xmin > 0)) {
+        xmin -= 1;
+        xmax += 1;
+    }
+    if (!(ymax - ymin > 0)) {
+        ymin -= 1;
+        ymax += 1;
+    }
+    m_viewScaleX = float(pic.ScaleWidth() / (xmax - xmin));
+    m_viewOffsetX = float(pic.ScaleLeft() - double(m_viewScaleX) * xmin);
+    m_viewScaleY = float(pic.ScaleHeight() / (ymin - ymax));
+    m_viewOffsetY = float(pic.ScaleTop() - double(m_viewScaleY) * ymax);
+    for (int b = 1; b <= 2; ++b) {
+        const CollisionBody& body = s.Body(b);
+        const int i = idx(b);
+        ScreenXOf(body.X, m_screenX[i]);
+        float edge = 0;
+        ScreenXOf(body.X + body.Radius, edge);
+        m_screenRadius[i] = edge - m_screenX[i];
+        if (m_page == 2)
+            m_screenY[i] = m_groundTop - m_screenRadius[i];
+        else
+            ScreenYOf(body.Y, m_screenY[i]);
+        m_currentX[i] = body.X;
+        m_currentY[i] = body.Y;
+    }
+    m_shownTime = 0;
+}
+
+void CollisionScene::ScreenXOf(float x, float& result) const
+{
+    result = float(double(m_viewScaleX) * x + m_viewOffsetX);
+}
+
+void CollisionScene::ScreenYOf(float y, float& result) const
+{
+    result = float(double(m_viewScaleY) * y + m_viewOffsetY);
+}
+
+void CollisionScene::MoveTo(float T)
+{
+    for (int16_t b = 1; b <= 2; ++b) {
+        const int i = idx(b);
+        m_currentX[i] = m_lab.EvaluateMotion(CollisionLab::AlongX, CollisionLab::Position, b, T);
+        ScreenXOf(m_currentX[i], m_screenX[i]);
+        if (m_page == 1) {
+            m_currentY[i] = m_lab.EvaluateMotion(CollisionLab::AlongY, CollisionLab::Position, b, T);
+            ScreenYOf(m_currentY[i], m_screenY[i]);
+        }
+    }
+    m_shownTime = T;
+}
+
+void CollisionScene::RedrawScene()
+{
+    DrawingSurface& pic = m_canvas;
+    pic.Cls();
+    if (m_page == 2) {
+        pic.setFillColor(m_groundColor);
+        pic.Line(m_groundLeft, m_groundTop, m_groundRight, m_groundBottom, m_groundColor, LineBox::BoxFilled);
+    }
+    DrawBodies();
+}
+
+void CollisionScene::DrawBodies()
+{
+    DrawingSurface& pic = m_canvas;
+    for (int b = 1; b <= 2; ++b) {
+        const Color colour = m_display.BodyColor(b);
+        pic.setFillColor(colour);
+        pic.Circle(ScreenX(b), ScreenY(b), ScreenRadius(b), colour);
+    }
+    pic.setFillColor(RGB(0, 0, 0));
+    DrawVectors();
+}
+
+void CollisionScene::DrawVectors()
+{
+    // The arrows belong to the moment the bodies are shown at, also when the picture is drawn
+    // again after a run.
+    const float t = m_shownTime;
+    const auto at = [&](int16_t axis, int16_t kind, int16_t b) { return m_lab.EvaluateMotion(axis, kind, b, t); };
+    using L = CollisionLab;
+    if (m_display.ShowVelocities) {
+        DrawVectorPair(at(L::AlongX, L::Velocity, 1), at(L::AlongX, L::Velocity, 2), at(L::AlongY, L::Velocity, 1),
+                       at(L::AlongY, L::Velocity, 2), m_lab.MaxVelocity(), m_display.VelocityColor);
+    }
+    if (m_display.ShowForces) {
+        DrawVectorPair(at(L::AlongX, L::Force, 1), at(L::AlongX, L::Force, 2), at(L::AlongY, L::Force, 1),
+                       at(L::AlongY, L::Force, 2), m_lab.MaxForce(), m_display.ForceColor);
+    }
+}
+
+void CollisionScene::DrawVectorPair(float V1x, float V2x, float V1y, float V2y, float Scale, Color Colour)
+{
+    float value[3][3] = {{0, 0, 0}, {0, V1x, V2x}, {0, V1y, V2y}};
+    if (m_page == 2)
+        value[2][1] = value[2][2] = 0;
+    for (int16_t component = 1; component <= 2; ++component)
+        for (int b = 1; b <= 2; ++b)
+            DrawArrow(component, ScreenX(b), ScreenY(b), 0, ScreenRadius(b), Scale, value[component][b], Colour);
+}
+
+void CollisionScene::DrawArrow(int16_t Component, float X, float Y, float Offset, float Radius, float Scale,
+                               float Value, Color Colour)
+{
+    // A scale of no size has nothing to measure against: no arrow rather than an endless one.
+    if (Value == 0 || !(Scale > 0) || !std::isfinite(Value))
+        return;
+    DrawingSurface& pic = m_canvas;
+    const float length = float(double(Value) * 250 / Scale);
+    const float s = float(Sgn(Value));
+    const float x0 = X + Offset * Radius, y0 = Y;
+    if (Component == 1) {
+        const float tip = x0 + length;
+        pic.Line(x0, y0, tip, y0, Colour);
+        pic.LineStep(tip, y0, -50 * s, -50, Colour);
+        pic.LineStep(tip, y0, -50 * s, 50, Colour);
+    } else {
+        const float tip = y0 - length;
+        pic.Line(x0, y0, x0, tip, Colour);
+        pic.LineStep(x0, tip, 50, 50 * s, Colour);
+        pic.LineStep(x0, tip, -50, 50 * s, Colour);
+    }
+}

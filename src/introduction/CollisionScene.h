@@ -1,0 +1,74 @@
+#pragma once
+#include "introduction/CollisionDisplay.h"
+#include "surface/DrawingSurface.h"
+
+#include <cstdint>
+
+class CollisionLab;
+
+/// The bodies of the collision laboratory on the Introduction's picture: the mapping from the
+/// laboratory's metres to the picture's twips, the ground strip of the side view, and the
+/// bodies with their velocity and force arrows, drawn in XOR so that drawing them twice
+/// removes them. Page 1 shows the plane from above, page 2 the x axis from the side.
+class CollisionScene {
+public:
+    /// The laboratory is asked for positions and arrows; asking records its contact positions.
+    CollisionScene(CollisionLab& lab, DrawingSurface& canvas) : m_lab(lab), m_canvas(canvas) {}
+
+    int16_t Page() const { return m_page; }
+    void setPage(int16_t v) { m_page = v; }
+    /// The colours and arrows to draw with.
+    const CollisionDisplay& Display() const { return m_display; }
+    void setDisplay(const CollisionDisplay& v) { m_display = v; }
+
+    /// Measures the ground strip along the bottom of the picture.
+    void ResetGround();
+    /// Fits both bodies, where they start and where they would end, into the picture, and
+    /// puts them at their start.
+    void CalculateViewScale();
+    /// Picture x (twips) of the laboratory's x (metres).
+    void ScreenXOf(float x, float& result) const;
+    /// Picture y (twips) of the laboratory's y (metres).
+    void ScreenYOf(float y, float& result) const;
+    /// Moves the bodies to where the laboratory has them T seconds into the run; on the side
+    /// view they stay on the ground line.
+    void MoveTo(float T);
+
+    /// Clears the picture and draws the ground (side view) and the bodies.
+    void RedrawScene();
+    /// Both bodies and their arrows; a second call erases them.
+    void DrawBodies();
+    void DrawVectors();
+    void DrawVectorPair(float V1x, float V2x, float V1y, float V2y, float Scale, Color Colour);
+    /// An arrow of Value against Scale (250 twips long at Scale) from the body's centre;
+    /// Component 1 along x, 2 along y.
+    void DrawArrow(int16_t Component, float X, float Y, float Offset, float Radius, float Scale, float Value,
+                   Color Colour);
+
+    // Where the bodies are shown, in twips of the picture (body 1 or 2).
+    float ScreenX(int b) const { return m_screenX[idx(b)]; }
+    float ScreenY(int b) const { return m_screenY[idx(b)]; }
+    float ScreenRadius(int b) const { return m_screenRadius[idx(b)]; }
+    /// Where the bodies are in the laboratory, in metres.
+    float CurrentX(int b) const { return m_currentX[idx(b)]; }
+    float CurrentY(int b) const { return m_currentY[idx(b)]; }
+    /// The time, in seconds into the run, of the bodies as shown.
+    float ShownTime() const { return m_shownTime; }
+    /// The top of the ground strip, in twips: the side view's bodies stand on it.
+    float GroundTop() const { return m_groundTop; }
+
+private:
+    static int idx(int b) { return b == 2 ? 1 : 0; }
+
+    CollisionLab& m_lab;
+    DrawingSurface& m_canvas;
+    CollisionDisplay m_display;
+    int16_t m_page = 1;
+    /// Twips per metre and the picture's twips at the laboratory's 0.
+    float m_viewScaleX = 1, m_viewOffsetX = 0, m_viewScaleY = -1, m_viewOffsetY = 0;
+    float m_screenX[2]{}, m_screenY[2]{}, m_screenRadius[2]{};
+    float m_currentX[2]{}, m_currentY[2]{};
+    float m_shownTime = 0;
+    Color m_groundColor = 0;
+    float m_groundLeft = 0, m_groundTop = 0, m_groundRight = 0, m_groundBottom = 0;
+};

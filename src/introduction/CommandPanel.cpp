@@ -1,0 +1,65 @@
+#include "introduction/CommandPanel.h"
+
+CommandPanel CommandPanel::For(Run run, Laboratory lab, bool simulationAllowed, bool goToAllowed)
+{
+    CommandPanel p;
+    p.Enabled[CmdExit] = true;
+    const bool idle = run == Run::Idle;
+    const bool hasLab = lab != Laboratory::None;
+    for (int i : {CmdPreviousUnit, CmdPreviousPage, CmdNextPage, CmdNextUnit})
+        p.Enabled[size_t(i)] = idle;
+    // A page change during a run would leave the run without its picture: the run ends first.
+    p.Enabled[CmdGoTo] = idle && goToAllowed;
+    p.Enabled[CmdOptions] = idle && hasLab;
+    p.Enabled[CmdPause] = !idle;
+    p.Enabled[CmdStep] = !idle;
+    p.TimerOn = run == Run::Running;
+    // The demonstration runs until it is finished; the collision run ends by itself.
+    const bool demo = lab == Laboratory::ParticleDemonstration;
+    p.Caption[CmdSimulation] = !idle && demo ? QStringLiteral("Finish") : QStringLiteral("Simulation");
+    p.Enabled[CmdSimulation] = idle ? hasLab && simulationAllowed : demo;
+    switch (run) {
+    case Run::Idle: break; // Pause and Step keep the captions of the run's end.
+    case Run::Running:
+        p.Caption[CmdPause] = QStringLiteral("Pause");
+        p.Caption[CmdStep] = QStringLiteral("Step");
+        break;
+    case Run::Paused:
+        p.Caption[CmdPause] = QStringLiteral("Continue");
+        p.Caption[CmdStep] = QStringLiteral("Step");
+        break;
+    case Run::Stepping:
+        p.Caption[CmdPause] = QStringLiteral("Next");
+        p.Caption[CmdStep] = QStringLiteral("Restore");
+        break;
+    }
+    return p;
+}
+
+QString CommandPanel::Hint(int Index, Run run, Laboratory lab)
+{
+    switch (Index) {
+    case CmdExit: return QStringLiteral("Exit introduction");
+    case CmdPreviousUnit: return QStringLiteral("Go to previous unit");
+    case CmdPreviousPage: return QStringLiteral("Go to previous page");
+    case CmdNextPage: return QStringLiteral("Go to next page");
+    case CmdNextUnit: return QStringLiteral("Go to next unit");
+    case CmdSimulation:
+        return run != Run::Idle && lab == Laboratory::ParticleDemonstration ? QStringLiteral("Stop simulation")
+                                                                              : QStringLiteral("Simulation of phenomenon");
+    case CmdGoTo: return QStringLiteral("Go to Unit and/or Page");
+    case CmdOptions: return QStringLiteral("Define collision parameters");
+    case CmdPause:
+        switch (run) {
+        case Run::Running: return QStringLiteral("Pause simulation");
+        case Run::Paused: return QStringLiteral("Resume simulation");
+        case Run::Stepping: return QStringLiteral("Next snapshot of simulation process");
+        case Run::Idle: return QString();
+        }
+        return QString();
+    case CmdStep:
+        return run == Run::Stepping ? QStringLiteral("Deactivate step by step simulation")
+                                    : QStringLiteral("Activate step by step simulation");
+    default: return QString();
+    }
+}
