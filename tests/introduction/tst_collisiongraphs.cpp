@@ -1,0 +1,289 @@
+// The collision laboratory's picture without a window: the bodies' view and the graphs, on an
+// off-screen surface the size of the Introduction's picture (301 pixels of 15 twips, black,
+// drawn in XOR).
+#include "introduction/CollisionGraphs.h"
+#include "introduction/CollisionLab.h"
+#include "introduction/CollisionScene.h"
+
+#include "surface/ImageSurface.h"
+
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Zoom = CollisionGraphs::Zoom;
+using Click = CollisionGraphs::Click;
+
+CollisionSetUp defaults(ForceModel model = LinearModel)
+{
+    CollisionSetUp s;
+    s.Body1 = {10, 10, 0, 0, 100, 0};
+    s.Body2 = {15, 10, 100, 0, 50, 0};
+    s.Model = model;
+    return s;
+}
+
+CollisionDisplay allGraphs(bool distance = true, bool velocity = true, bool force = true)
+{
+    CollisionDisplay d;
+    d.Body1Color = RGB(80, 255, 80);
+    d.Body2Color = RGB(255, 80, 80);
+    d.VelocityColor = RGB(255, 255, 175);
+    d.ForceColor = RGB(175, 175, 255);
+    d.ShowVelocities = d.ShowForces = true;
+    d.GraphDistance = distance;
+    d.GraphVelocity = velocity;
+    d.GraphForce = force;
+    return d;
+}
+
+struct Picture {
+    ImageSurface canvas{301, 301};
+    CollisionLab lab;
+    CollisionScene scene{lab, canvas};
+    CollisionGraphs graphs{lab, canvas};
+
+    explicit Picture(int16_t page, const CollisionSetUp& setUp = defaults())
+    {
+        canvas.setBackColor(0);
+        canvas.setDrawMode(DrawModeXor);
+        canvas.setFillStyle(0);
+        canvas.Cls();
+        lab.setPage(page);
+        lab.setSetUp(setUp);
+        int16_t code = -1;
+        lab.PredictCollision(code);
+        Q_ASSERT(code == 0);
+        scene.setPage(page);
+        scene.setDisplay(allGraphs());
+        scene.ResetGround();
+        scene.CalculateViewScale();
+    }
+    /// A whole run of the graphs, as the window's timer draws it.
+    void run()
+    {
+        graphs.StartRun(2 * lab.ContactTime());
+        for (int i = 0; i < CollisionLab::RunSteps; ++i)
+            graphs.ExtendGraphs();
+    }
+    int litPixels(int x, int top, int bottom) const
+    {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            n += (canvas.image().pixel(x, y) & 0xFFFFFF) != 0;
+        return n;
+    }
+};
+
+} // namespace
+
+class tst_CollisionGraphs : public QObject {
+    Q_OBJECT
+private slots:
+    void sideView();
+    void viewFromAbove();
+    void layout_data();
+    void layout();
+    void forceSpikeUpright_data();
+    void forceSpikeUpright();
+    void zoom_data();
+    void zoom();
+};
+
+void tst_CollisionGraphs::sideView()
+{
+    Picture p(2);
+    // The bodies stand on the ground line, body 1 at the left edge of the picture.
+    const float ground = 0.95f * p.canvas.ScaleHeight();
+    QCOMPARE(p.scene.GroundTop(), ground);
+    for (int b = 1; b <= 2; ++b)
+        QCOMPARE(p.scene.ScreenY(b) + p.scene.ScreenRadius(b), ground);
+    QCOMPARE(p.scene.ScreenX(1) - p.scene.ScreenRadius(1), 0.0f);
+    // Where they end, body 2's right edge, is the right edge of the picture.
+    p.scene.MoveTo(2 * p.lab.ContactTime());
+    QCOMPARE(p.scene.CurrentX(2), 324.0f);
+    QVERIFY(std::fabs(p.scene.ScreenX(2) + p.scene.ScreenRadius(2) - p.canvas.ScaleWidth()) < 1);
+    QCOMPARE(p.scene.ScreenY(1) + p.scene.ScreenRadius(1), ground);
+
+    // The ground strip in dark red under the bodies.
+    p.scene.RedrawScene();
+    const QPointF at = p.canvas.toDevice(p.canvas.ScaleWidth() / 2, (ground + p.canvas.ScaleHeight()) / 2);
+    QCOMPARE(QColor(p.canvas.image().pixel(at.toPoint())), QColor(192, 0, 0));
+    // Drawing the bodies twice removes them and their arrows.
+    const QImage drawn = p.canvas.image();
+    p.scene.DrawBodies();
+    p.scene.DrawBodies();
+    QCOMPARE(p.canvas.image(), drawn);
+}
+
+void tst_CollisionGraphs::viewFromAbove()
+{
+    CollisionSetUp s = defaults();
+    s.Body2.Y = 12;
+    s.Body1.Uy = 10;
+    Picture p(1, s);
+    // Both axes are stretched to fill the picture; y grows upwards.
+    float top = 0, bottom = 0;
+    p.scene.ScreenYOf(100, top);
+    p.scene.ScreenYOf(0, bottom);
+    QVERIFY(top < bottom);
+    for (float t = 0; t <= 2 * p.lab.ContactTime(); t += p.lab.CollisionTimeStep()) {
+        p.scene.MoveTo(t);
+        for (int16_t b = 1; b <= 2; ++b) {
+            float x = 0, y = 0;
+            p.scene.ScreenXOf(p.lab.EvaluateMotion(CollisionLab::AlongX, CollisionLab::Position, b, t), x);
+            p.scene.ScreenYOf(p.lab.EvaluateMotion(CollisionLab::AlongY, CollisionLab::Position, b, t), y);
+            QCOMPARE(p.scene.ScreenX(b), x);
+            QCOMPARE(p.scene.ScreenY(b), y);
+            QVERIFY(x >= -1 && x <= p.canvas.ScaleWidth() + 1);
+            QVERIFY(y >= -1 && y <= p.canvas.ScaleHeight() + 1);
+        }
+    }
+}
+
+void tst_CollisionGraphs::layout_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("distance");
+    QTest::addColumn<bool>("velocity");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::newRow("all three") << 2 << true << true << true << QList<int>{1, 2, 3};
+    QTest::newRow("velocity and force") << 2 << false << true << true << QList<int>{2, 3};
+    QTest::newRow("distance alone") << 2 << true << false << false << QList<int>{1};
+    QTest::newRow("none") << 2 << false << false << false << QList<int>{};
+    QTest::newRow("the view from above has none") << 1 << true << true << true << QList<int>{};
+}
+
+void tst_CollisionGraphs::layout()
+{
+    QFETCH(int, page);
+    QFETCH(bool, distance);
+    QFETCH(bool, velocity);
+    QFETCH(bool, force);
+    QFETCH(QList<int>, kinds);
+    Picture p{int16_t(page)};
+    p.graphs.SelectGraphs(allGraphs(distance, velocity, force), int16_t(page));
+    p.run();
+    QCOMPARE(int(p.graphs.GraphCount()), int(kinds.size()));
+    const float width = p.canvas.ScaleWidth(), area = 0.75f * p.canvas.ScaleHeight();
+    const float margin = 0.02f * width;
+    for (int g = 1; g <= kinds.size(); ++g) {
+        const CollisionGraphs::Graph& graph = p.graphs.Listed(g);
+        QCOMPARE(int(graph.Kind), kinds[g - 1]);
+        // Equal boxes one above the other in the upper three quarters, a margin apart.
+        QCOMPARE(graph.Left, margin);
+        QCOMPARE(graph.Right, width - margin);
+        QVERIFY(std::fabs(graph.Top - ((g - 1) * area / kinds.size() + margin)) < 0.5f);
+        QVERIFY(std::fabs(graph.Bottom - g * area / kinds.size()) < 0.5f);
+        // The run spans the box and the zero line lies inside it.
+        QVERIFY(std::fabs(graph.OriginX - graph.Left) < 0.5f);
+        QVERIFY(std::fabs(2 * p.lab.ContactTime() * graph.ScaleT + graph.OriginX - graph.Right) < 0.5f);
+        QVERIFY(graph.Top <= graph.OriginY && graph.OriginY <= graph.Bottom);
+        QCOMPARE(graph.Time, graph.TimeMax);
+    }
+}
+
+void tst_CollisionGraphs::forceSpikeUpright_data()
+{
+    QTest::addColumn<bool>("three");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("upright");
+    QTest::newRow("linear model, third graph") << true << 0 << true;
+    QTest::newRow("constant force, third graph") << true << 1 << true;
+    QTest::newRow("triangular force, third graph") << true << 2 << false;
+    // The rule belongs to the third graph: in second place the force is drawn in plain segments.
+    QTest::newRow("linear model, second graph") << false << 0 << false;
+}
+
+void tst_CollisionGraphs::forceSpikeUpright()
+{
+    QFETCH(bool, three);
+    QFETCH(int, model);
+    QFETCH(bool, upright);
+    Picture p(2, defaults(ForceModel(model)));
+    p.graphs.SelectGraphs(allGraphs(three, true, true), 2);
+    p.run();
+    const CollisionGraphs::Graph& force = p.graphs.Listed(p.graphs.GraphCount());
+    QCOMPARE(force.Kind, int16_t(CollisionLab::Force));
+    // The column of the sample before the force first differs from 0.
+    const float tc = p.lab.ContactTime(), dt = force.Step;
+    float t = 0;
+    while (p.lab.EvaluateMotion(CollisionLab::AlongX, CollisionLab::Force, 1, t + dt) == 0 && t < 2 * tc)
+        t += dt;
+    const int x = int(std::floor(p.canvas.toDevice(t * force.ScaleT + force.OriginX, 0).x()));
+    const int top = int(p.canvas.toDevice(0, force.Top).y()), bottom = int(p.canvas.toDevice(0, force.Bottom).y());
+    const int lit = p.litPixels(x, top, bottom);
+    // Body 1 is pushed back: its force runs from the zero line to the bottom of the box; a
+    // slanted segment spreads over the columns it crosses.
+    const int below = int(p.canvas.toDevice(0, force.Bottom).y() - p.canvas.toDevice(0, force.OriginY).y());
+    if (upright)
+        QVERIFY2(lit >= below * 8 / 10, qPrintable(QString("%1 of %2").arg(lit).arg(below)));
+    else
+        QVERIFY2(lit < below * 7 / 10, qPrintable(QString("%1 of %2").arg(lit).arg(below)));
+}
+
+void tst_CollisionGraphs::zoom_data()
+{
+    QTest::addColumn<bool>("canEnlarge");
+    QTest::addColumn<int>("graphs");
+    QTest::addColumn<QList<int>>("clicks");  // button * 10 + graph clicked (0: above every graph)
+    QTest::addColumn<QList<int>>("zooms");   // the zoom after each click
+    QTest::addColumn<QList<int>>("results"); // what each click asked of the window
+    const int none = int(Zoom::None), one = int(Zoom::OneGraph), contact = int(Zoom::Contact);
+    const int ignored = int(Click::Ignored), drawn = int(Click::Drawn), repaint = int(Click::RepaintPicture);
+    QTest::newRow("left on graph 2, left back")
+        << true << 3 << QList<int>{12, 12} << QList<int>{one, none} << QList<int>{drawn, repaint};
+    QTest::newRow("right does nothing on the normal picture")
+        << true << 3 << QList<int>{23} << QList<int>{none} << QList<int>{ignored};
+    QTest::newRow("contact and back")
+        << true << 3 << QList<int>{13, 23, 20, 11} << QList<int>{one, contact, one, none}
+        << QList<int>{drawn, drawn, drawn, repaint};
+    QTest::newRow("left from the contact view")
+        << true << 3 << QList<int>{11, 21, 11} << QList<int>{one, contact, none} << QList<int>{drawn, drawn, repaint};
+    QTest::newRow("before any run") << false << 3 << QList<int>{12} << QList<int>{none} << QList<int>{ignored};
+    QTest::newRow("one graph only") << true << 1 << QList<int>{11} << QList<int>{none} << QList<int>{ignored};
+    QTest::newRow("below every graph") << true << 2 << QList<int>{10} << QList<int>{none} << QList<int>{ignored};
+}
+
+void tst_CollisionGraphs::zoom()
+{
+    QFETCH(bool, canEnlarge);
+    QFETCH(int, graphs);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QList<int>, zooms);
+    QFETCH(QList<int>, results);
+    Picture p(2);
+    p.graphs.SelectGraphs(allGraphs(graphs >= 3, true, graphs >= 2), 2);
+    p.run();
+    int selected = 0;
+    for (int i = 0; i < clicks.size(); ++i) {
+        const int button = clicks[i] / 10, graph = clicks[i] % 10;
+        // A graph's middle, or below the graph area.
+        const float y = graph ? (p.graphs.Listed(graph).Top + p.graphs.Listed(graph).Bottom) / 2
+                              : 0.9f * p.canvas.ScaleHeight();
+        const QImage before = p.canvas.image();
+        QCOMPARE(int(p.graphs.MouseUp(button, y, canEnlarge)), results[i]);
+        QCOMPARE(int(p.graphs.ZoomState()), zooms[i]);
+        if (results[i] == int(Click::Ignored))
+            QCOMPARE(p.canvas.image(), before);
+        if (zooms[i] == int(Zoom::OneGraph) && !selected)
+            selected = graph;
+        if (zooms[i] != int(Zoom::None)) {
+            // The enlarged graph fills the graph area with the chosen graph.
+            QCOMPARE(int(p.graphs.SelectedGraph()), selected);
+            QCOMPARE(p.graphs.Enlarged().Kind, p.graphs.Listed(selected).Kind);
+            QCOMPARE(p.graphs.Enlarged().Top, p.graphs.Listed(1).Top);
+            QVERIFY(std::fabs(p.graphs.Enlarged().Bottom - 0.75f * p.canvas.ScaleHeight()) < 0.5f);
+            const float span = p.graphs.Enlarged().TimeMax - p.graphs.Enlarged().TimeMin;
+            const float dt = p.lab.CollisionTimeStep();
+            // The contact view shows 24 steps around the contact, the whole run 100.
+            QVERIFY(std::fabs(span - (zooms[i] == int(Zoom::Contact) ? 24 : 100) * dt) < 1e-4f);
+        }
+    }
+}
+
+QTEST_MAIN(tst_CollisionGraphs)
+#include "tst_collisiongraphs.moc"
