@@ -491,6 +491,9 @@ void frmIntroduction::CheckInitialConditions()
     m_lab.setPage(m_shownPage);
     m_lab.setSetUp(CollisionSetUp::FromStore(Store()));
     m_lab.PredictCollision(code);
+    // The options dialog shows the kind of the set-up the laboratory last predicted.
+    if (code == CollisionLab::Collides)
+        Store().CollisionType1 = m_lab.Kind();
     CalculateViewScale();
     RedrawScene();
     m_simulationAllowed = code == CollisionLab::Collides;

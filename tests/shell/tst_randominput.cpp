@@ -144,6 +144,7 @@ const std::map<QString, NumberRule>& numberRules()
         {QStringLiteral("txtx"), {10, 999}},      {QStringLiteral("txty"), {10, 999}},
         {QStringLiteral("txtux"), {10, 100}},     {QStringLiteral("txtuy"), {10, 100}},
         {QStringLiteral("txtNoOfRows"), {1, 6}},  {QStringLiteral("txtNoOfColumns"), {1, 5}},
+        {QStringLiteral("txte"), {9, 1}},
     };
     return rules;
 }
