@@ -28,9 +28,6 @@ namespace {
 const QString TitleLine = QStringLiteral("The Nimbulon - A Phyludic game");
 const QString Crlf = QStringLiteral("\r\n");
 
-// The window's client area, in twips.
-constexpr double FormWidth = 9540, FormHeight = 5520;
-
 int buttonsOf(Qt::MouseButtons b)
 {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
@@ -51,7 +48,7 @@ frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder)
     setWindowIcon(Toolkit::ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
-    BuildControls();
+    BuildControls(this);
     m_scene = std::make_unique<CollisionScene>(m_lab, Canvas());
     m_graphs = std::make_unique<CollisionGraphs>(m_lab, Canvas());
     ConnectHandlers();
@@ -60,97 +57,6 @@ frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder)
 }
 
 frmIntroduction::~frmIntroduction() = default;
-
-void frmIntroduction::BuildControls()
-{
-    setFixedSize(Toolkit::PixelsX(FormWidth), Toolkit::PixelsY(FormHeight));
-
-    fraDraw = new QGroupBox(this);
-    fraDraw->setObjectName("fraDraw");
-    Toolkit::SetGeometryTwips(fraDraw, 120, 60, 4755, 4845);
-
-    picIntroduction = new PictureBox(fraDraw, ImageSurface::ScaleMode::Twips);
-    picIntroduction->setObjectName("picIntroduction");
-    Toolkit::SetGeometryTwips(picIntroduction, 120, 270, 4515, 4515);
-    // The picture has its size from the start: the ground strip is measured when the window loads.
-    const QSize inner = picIntroduction->contentsRect().size();
-    picIntroduction->surface().resize(inner.width(), inner.height());
-    DrawingSurface& pic = *picIntroduction->Canvas();
-    pic.setBackColor(RGB(0, 0, 0));
-    pic.setDrawMode(DrawModeXor);
-    pic.setFillStyle(0);
-    pic.Cls();
-
-    txtIntro = new QPlainTextEdit(this);
-    txtIntro->setObjectName("txtIntro");
-    txtIntro->setReadOnly(true);
-    txtIntro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtIntro->viewport()->setMouseTracking(true);
-    txtIntro->viewport()->installEventFilter(this);
-    Toolkit::SetGeometryTwips(txtIntro, 5000, 135, 4420, 3330);
-
-    BuildCommandButtons();
-    BuildBoxes();
-
-    Label1 = new QLabel("Delay", this);
-    Label1->setObjectName("Label1");
-    Toolkit::SetGeometryTwips(Label1, 5000, 4560, 600, 285);
-    HScrSimulationDelay = new HScrollBar(this);
-    HScrSimulationDelay->setObjectName("HScrSimulationDelay");
-    HScrSimulationDelay->setRange(1, 5);
-    HScrSimulationDelay->setValue(1);
-    Toolkit::SetGeometryTwips(HScrSimulationDelay, 5640, 4575, 3780, 255);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(10);
-}
-
-void frmIntroduction::BuildCommandButtons()
-{
-    static const char* const captions[CommandPanel::Buttons] = {"Exit", "<<", "<", ">", ">>", "Simulation",
-                                                                "Go To", "Options", "Pause", "Step"};
-    // Left, top and width in twips; every button is 375 high.
-    static const int place[CommandPanel::Buttons][3] = {
-        {8250, 5040, 1170}, {120, 5040, 700},  {900, 5040, 700},   {1680, 5040, 700},  {2460, 5040, 700},
-        {5000, 4065, 1400}, {6960, 3585, 1170}, {8250, 3585, 1170}, {6510, 4065, 1400}, {8020, 4065, 1400}};
-    m_commandGroup = new QButtonGroup(this);
-    for (int i = 0; i < CommandPanel::Buttons; ++i) {
-        cmdCommand[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-        cmdCommand[i]->setObjectName(Toolkit::IndexedName("cmdCommand", i));
-        cmdCommand[i]->setMouseTracking(true);
-        cmdCommand[i]->installEventFilter(this);
-        m_commandGroup->addButton(cmdCommand[i], i);
-        Toolkit::SetGeometryTwips(cmdCommand[i], place[i][0], place[i][1], place[i][2], 375);
-    }
-    cmdCommand[CmdPause]->setEnabled(false);
-    cmdCommand[CmdStep]->setEnabled(false);
-}
-
-void frmIntroduction::BuildBoxes()
-{
-    lblUnit = new QLabel("Unit:", this);
-    lblUnit->setObjectName("lblUnit");
-    lblUnit->setMouseTracking(true);
-    lblUnit->installEventFilter(this);
-    Toolkit::SetGeometryTwips(lblUnit, 5000, 3630, 480, 285);
-    lblPage = new QLabel("Page:", this);
-    lblPage->setObjectName("lblPage");
-    lblPage->installEventFilter(this);
-    Toolkit::SetGeometryTwips(lblPage, 5940, 3630, 560, 285);
-    TextBox** boxes[2] = {&txtUnit, &txtPage};
-    const char* names[2] = {"txtUnit", "txtPage"};
-    const int left[2] = {5480, 6510};
-    for (int i = 0; i < 2; ++i) {
-        TextBox* box = *boxes[i] = new TextBox(this);
-        box->setObjectName(names[i]);
-        box->setText("88");
-        box->setMaxTypedLength(2);
-        box->setMouseTracking(true);
-        box->installEventFilter(this);
-        Toolkit::SetGeometryTwips(box, left[i], 3600, 400, 345);
-    }
-}
 
 void frmIntroduction::ConnectHandlers()
 {

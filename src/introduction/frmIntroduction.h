@@ -4,6 +4,7 @@
 #include "introduction/CollisionLab.h"
 #include "introduction/CollisionScene.h"
 #include "introduction/CommandPanel.h"
+#include "introduction/IntroductionControls.h"
 #include "introduction/ParticleDemo.h"
 #include "surface/Toolkit.h"
 #include "surface/DrawingSurface.h"
@@ -13,22 +14,14 @@
 #include <cstdint>
 #include <memory>
 
-class HScrollBar;
 class PictureBox;
-class QButtonGroup;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTimer;
-class TextBox;
 
 /// The Introduction: a tutorial of five units of pages, turned with arrow buttons or by typing
 /// a unit and page. Unit 3 holds the two-body collision laboratory: the window checks the
 /// set-up, replays the predicted collision on its timer and shows the bodies, their arrows and
 /// the distance, velocity and force graphs on `picIntroduction`. The pages are a `Book`, the
 /// picture a `CollisionScene` and `CollisionGraphs`; the window turns events into their calls.
-class frmIntroduction : public QWidget {
+class frmIntroduction : public QWidget, private IntroductionControls {
     Q_OBJECT
 public:
     /// `programFolder` is where the demonstration's pictures are looked for: the program's own
@@ -86,9 +79,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls();
-    void BuildCommandButtons();
-    void BuildBoxes();
     void ConnectHandlers();
     void InitialisePages();
     void ShowFirstPage();
@@ -128,20 +118,6 @@ private:
     std::unique_ptr<CollisionScene> m_scene;
     std::unique_ptr<CollisionGraphs> m_graphs;
     QString m_programFolder;
-
-    // Controls.
-    QGroupBox* fraDraw = nullptr;
-    PictureBox* picIntroduction = nullptr;
-    QPlainTextEdit* txtIntro = nullptr;
-    QPushButton* cmdCommand[CommandPanel::Buttons]{};
-    QButtonGroup* m_commandGroup = nullptr;
-    QLabel* lblUnit = nullptr;
-    TextBox* txtUnit = nullptr;
-    QLabel* lblPage = nullptr;
-    TextBox* txtPage = nullptr;
-    QLabel* Label1 = nullptr;
-    HScrollBar* HScrSimulationDelay = nullptr;
-    QTimer* Timer1 = nullptr;
 
     // The book.
     int16_t m_unitNo = 0, m_pageNo = 0;

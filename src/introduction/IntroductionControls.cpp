@@ -1,0 +1,111 @@
+#include "introduction/IntroductionControls.h"
+
+#include "shell/GlobDef.h"
+#include "surface/HScrollBar.h"
+#include "surface/PictureBox.h"
+#include "surface/TextBox.h"
+#include "surface/Toolkit.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+// The window's client area, in twips.
+constexpr double FormWidth = 9540, FormHeight = 5520;
+} // namespace
+
+void IntroductionControls::BuildControls(QWidget* form)
+{
+    form->setFixedSize(Toolkit::PixelsX(FormWidth), Toolkit::PixelsY(FormHeight));
+
+    fraDraw = new QGroupBox(form);
+    fraDraw->setObjectName("fraDraw");
+    Toolkit::SetGeometryTwips(fraDraw, 120, 60, 4755, 4845);
+
+    picIntroduction = new PictureBox(fraDraw, ImageSurface::ScaleMode::Twips);
+    picIntroduction->setObjectName("picIntroduction");
+    Toolkit::SetGeometryTwips(picIntroduction, 120, 270, 4515, 4515);
+    // The picture has its size from the start: the ground strip is measured when the window loads.
+    const QSize inner = picIntroduction->contentsRect().size();
+    picIntroduction->surface().resize(inner.width(), inner.height());
+    DrawingSurface& pic = *picIntroduction->Canvas();
+    pic.setBackColor(RGB(0, 0, 0));
+    pic.setDrawMode(DrawModeXor);
+    pic.setFillStyle(0);
+    pic.Cls();
+
+    txtIntro = new QPlainTextEdit(form);
+    txtIntro->setObjectName("txtIntro");
+    txtIntro->setReadOnly(true);
+    txtIntro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtIntro->viewport()->setMouseTracking(true);
+    txtIntro->viewport()->installEventFilter(form);
+    Toolkit::SetGeometryTwips(txtIntro, 5000, 135, 4420, 3330);
+
+    BuildCommandButtons(form);
+    BuildBoxes(form);
+
+    Label1 = new QLabel("Delay", form);
+    Label1->setObjectName("Label1");
+    Toolkit::SetGeometryTwips(Label1, 5000, 4560, 600, 285);
+    HScrSimulationDelay = new HScrollBar(form);
+    HScrSimulationDelay->setObjectName("HScrSimulationDelay");
+    HScrSimulationDelay->setRange(1, 5);
+    HScrSimulationDelay->setValue(1);
+    Toolkit::SetGeometryTwips(HScrSimulationDelay, 5640, 4575, 3780, 255);
+
+    Timer1 = new QTimer(form);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(10);
+}
+
+void IntroductionControls::BuildCommandButtons(QWidget* form)
+{
+    static const char* const captions[CommandPanel::Buttons] = {"Exit", "<<", "<", ">", ">>", "Simulation",
+                                                                "Go To", "Options", "Pause", "Step"};
+    // Left, top and width in twips; every button is 375 high.
+    static const int place[CommandPanel::Buttons][3] = {
+        {8250, 5040, 1170}, {120, 5040, 700},  {900, 5040, 700},   {1680, 5040, 700},  {2460, 5040, 700},
+        {5000, 4065, 1400}, {6960, 3585, 1170}, {8250, 3585, 1170}, {6510, 4065, 1400}, {8020, 4065, 1400}};
+    m_commandGroup = new QButtonGroup(form);
+    for (int i = 0; i < CommandPanel::Buttons; ++i) {
+        cmdCommand[i] = new QPushButton(QString::fromLatin1(captions[i]), form);
+        cmdCommand[i]->setObjectName(Toolkit::IndexedName("cmdCommand", i));
+        cmdCommand[i]->setMouseTracking(true);
+        cmdCommand[i]->installEventFilter(form);
+        m_commandGroup->addButton(cmdCommand[i], i);
+        Toolkit::SetGeometryTwips(cmdCommand[i], place[i][0], place[i][1], place[i][2], 375);
+    }
+    cmdCommand[CmdPause]->setEnabled(false);
+    cmdCommand[CmdStep]->setEnabled(false);
+}
+
+void IntroductionControls::BuildBoxes(QWidget* form)
+{
+    lblUnit = new QLabel("Unit:", form);
+    lblUnit->setObjectName("lblUnit");
+    lblUnit->setMouseTracking(true);
+    lblUnit->installEventFilter(form);
+    Toolkit::SetGeometryTwips(lblUnit, 5000, 3630, 480, 285);
+    lblPage = new QLabel("Page:", form);
+    lblPage->setObjectName("lblPage");
+    lblPage->installEventFilter(form);
+    Toolkit::SetGeometryTwips(lblPage, 5940, 3630, 560, 285);
+    TextBox** boxes[2] = {&txtUnit, &txtPage};
+    const char* names[2] = {"txtUnit", "txtPage"};
+    const int left[2] = {5480, 6510};
+    for (int i = 0; i < 2; ++i) {
+        TextBox* box = *boxes[i] = new TextBox(form);
+        box->setObjectName(names[i]);
+        box->setText("88");
+        box->setMaxTypedLength(2);
+        box->setMouseTracking(true);
+        box->installEventFilter(form);
+        Toolkit::SetGeometryTwips(box, left[i], 3600, 400, 345);
+    }
+}
+
