@@ -3,6 +3,7 @@
 #include "shell/GlobDef.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -353,6 +354,16 @@ float CollisionLab::CentreOfMassVelocity(int16_t Component, float T)
 {
     const double m = double(m_mass[0]) + m_mass[1];
     return m > 0 ? float(double(TotalMomentum(Component, T)) / m) : 0.0f;
+}
+
+float CollisionLab::MaxMomentum() const
+{
+    double largest = 0;
+    for (const float* v : {m_ux, m_uy, m_finalVx, m_finalVy}) {
+        const double p1 = double(m_mass[0]) * v[0], p2 = double(m_mass[1]) * v[1];
+        largest = std::max({largest, std::fabs(p1), std::fabs(p2), std::fabs(p1 + p2)});
+    }
+    return float(largest);
 }
 
 float CollisionLab::KineticEnergy(int16_t Body, float T)

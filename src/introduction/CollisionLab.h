@@ -89,6 +89,9 @@ public:
     float CentreOfMass(int16_t Component, float T);
     /// The `Axis` component of the velocity of the centre of mass at T, in metres per second.
     float CentreOfMassVelocity(int16_t Component, float T);
+    /// Largest magnitude of the momentum components of either body and of the total, before
+    /// and after, in kilogram metres per second: the momentum arrows' one scale.
+    float MaxMomentum() const;
     /// Kinetic energy of body 1 or 2 at T, in joules (y counts only on the view from above).
     float KineticEnergy(int16_t Body, float T);
     /// The `Axis` component of the impulse, the integral of the contact force over the contact

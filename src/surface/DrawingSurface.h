@@ -1,4 +1,6 @@
 #pragma once
+#include <QSizeF>
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -73,6 +75,19 @@ public:
     /// A polygon with vertices in device pixels, outlined with ForeColor at DrawWidth and
     /// filled with FillColor when FillStyle is 0.
     virtual void Polygon(const QPoint* points, int count) = 0;
+
+    /// A line of text in `color` with its top left corner at (x, y) (XOR-ed in mode 7); a
+    /// surface that cannot show text draws nothing.
+    virtual void PrintText(float x, float y, const QString& text, Color color)
+    {
+        (void)x, (void)y, (void)text, (void)color;
+    }
+    /// The width and height of a line of `PrintText`, in scale units.
+    virtual QSizeF TextSize(const QString& text) const
+    {
+        (void)text;
+        return QSizeF();
+    }
 
     // Convenience forms of Line.
 

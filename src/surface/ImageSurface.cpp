@@ -1,4 +1,6 @@
 #include "surface/ImageSurface.h"
+#include <QGuiApplication>
+#include <QFontMetricsF>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -430,5 +432,45 @@ void ImageSurface::Polygon(const QPoint* points, int count)
         p.setPen(QPen(pen, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(filled ? QBrush(fill) : QBrush(Qt::NoBrush));
         p.drawPolygon(poly, rule);
+    });
+}
+
+namespace {
+// Labels of graphs: small, so that they stay out of the curves' way.
+QFont LabelFont()
+{
+    QFont f = QGuiApplication::font();
+    f.setPointSizeF(7);
+    return f;
+}
+} // namespace
+
+QSizeF ImageSurface::TextSize(const QString& text) const
+{
+    // Fonts need the GUI application; a surface without one has no text.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QSizeF();
+    const QFontMetricsF m(LabelFont());
+    const QPointF origin = fromLogical(QPointF(0, 0));
+    const QPointF size = fromLogical(QPointF(m.horizontalAdvance(text), m.height()));
+    return QSizeF(size.x() - origin.x(), size.y() - origin.y());
+}
+
+void ImageSurface::PrintText(float x, float y, const QString& text, Color color)
+{
+    if (text.isEmpty() || !std::isfinite(x) || !std::isfinite(y)
+        || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    QFont font = LabelFont();
+    font.setPointSizeF(font.pointSizeF() * m_dpr);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetricsF m(font);
+    const QPointF at = toDevice(x, y);
+    const QRectF box(at, QSizeF(m.horizontalAdvance(text) + 2, m.height() + 2));
+    const QColor pen = QColor::fromRgb(toRgb(color));
+    drawFigure(box.toAlignedRect(), [&](QPainter& p) {
+        p.setFont(font);
+        p.setPen(pen);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
     });
 }

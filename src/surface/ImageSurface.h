@@ -75,6 +75,8 @@ public:
     void setPicture(const QImage& picture) override;
     void setPolyFillMode(int mode) override { m_polyFillMode = mode; }
     void Polygon(const QPoint* points, int count) override;
+    void PrintText(float x, float y, const QString& text, Color color) override;
+    QSizeF TextSize(const QString& text) const override;
 
     /// Device-pixel position of a point given in scale units.
     QPointF toDevice(float x, float y) const;
