@@ -166,27 +166,27 @@ void CollisionGraphs::DrawGraphLabels(const Graph& g, float G)
     const float ox = g.OriginX, oy = g.OriginY;
     auto number = [](double v) { return QString::number(std::fabs(v) < 1e-9 ? 0.0 : v, 'g', 3); };
     // Values at the horizontal lines, every line or every few where the box is short.
-    const int everyV = std::max(1, int(std::ceil(1.1 * line / G)));
     const double high = std::ceil((g.Top - oy) / G), low = std::floor((g.Bottom - oy) / G);
+    float lastBottom = g.Top + line;
     for (double n = std::max(high, -1000.0); n <= std::min(low, 1000.0); ++n) {
-        if (int(n) % everyV != 0)
-            continue;
+        // Each value just above its line, none over the one before nor over the times.
         const float y = float(oy + n * G);
-        if (y - line < g.Top + line)
+        if (y - line < lastBottom || y > g.Bottom - line)
             continue;
         pic.PrintText(g.Left + 30, y - line, number(n * G / g.ScaleV), text);
+        lastBottom = y;
     }
-    // Times at the vertical lines, as many as fit side by side.
-    const float widest = float(pic.TextSize(number(double(g.ShownTimeMax))).width()) + 90;
-    const int everyT = std::max(1, int(std::ceil(widest / G)));
+    // Times just right of their lines, as many as fit side by side.
     const double first = std::ceil((g.Left - ox) / G), last = std::floor((g.Right - ox) / G);
+    float lastRight = g.Left;
     for (double n = std::max(first, -1000.0); n <= std::min(last, 1000.0); ++n) {
-        if (n == 0 || int(n) % everyT != 0)
-            continue;
         const float x = float(ox + n * G);
-        if (x + widest > g.Right - timeWidth)
+        const QString label = number(n * G / g.ScaleT);
+        const float width = float(pic.TextSize(label).width());
+        if (n == 0 || x < lastRight + 60 || x + 20 + width > g.Right - timeWidth - 60)
             continue;
-        pic.PrintText(x + 20, g.Bottom - line, number(n * G / g.ScaleT), text);
+        pic.PrintText(x + 20, g.Bottom - line, label, text);
+        lastRight = x + 20 + width;
     }
 }
 
@@ -228,8 +228,10 @@ void CollisionGraphs::ShadeImpulse(Graph& g)
     }
     if (!(line > 0))
         return;
+    // Below the box, where no curve runs: the force graph is the last of the list, and the
+    // bodies stand lower down on the ground.
     for (int16_t b = 1; b <= 2; ++b)
-        pic.PrintText(g.Left + 30, g.Top + b * line, ImpulseText(b), g.LineColor[b - 1]);
+        pic.PrintText(g.Left, g.Bottom + m_margin / 2 + (b - 1) * line, ImpulseText(b), g.LineColor[b - 1]);
 }
 
 void CollisionGraphs::DrawTimeCursor(float T)

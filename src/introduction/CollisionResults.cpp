@@ -78,7 +78,7 @@ QString Full(double v) { return QLocale::c().toString(v, 'g', 9); }
 
 QString CollisionResults::Text() const
 {
-    const int nameWidth = 20, width = 12;
+    const int nameWidth = 19, width = 11;
     QStringList out;
     out << (m_after ? QStringLiteral("Results at t = %1 s, after the collision")
                     : QStringLiteral("Results at t = %1 s"))

@@ -16,7 +16,7 @@
 
 namespace {
 // The window's client area, in twips: the book above, the results of a run below it.
-constexpr double FormWidth = 9540, FormHeight = 8760;
+constexpr double FormWidth = 9540, FormHeight = 9240;
 constexpr double ResultsTop = 5520;
 } // namespace
 
@@ -120,12 +120,14 @@ void IntroductionControls::BuildResults(QWidget* form)
     txtResults->setObjectName("txtResults");
     txtResults->setReadOnly(true);
     txtResults->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtResults->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(7.5);
+    txtResults->setFont(fixed);
     txtResults->setToolTip("Mass, velocity, momentum and kinetic energy before and after; select and copy");
     txtResults->viewport()->setMouseTracking(true);
     txtResults->viewport()->installEventFilter(form);
     txtResults->setEnabled(false);
-    Toolkit::SetGeometryTwips(txtResults, 120, ResultsTop, 5655, 3120);
+    Toolkit::SetGeometryTwips(txtResults, 120, ResultsTop, 5655, 3600);
 
     lblReplay = new QLabel("&Replay:", form);
     lblReplay->setObjectName("lblReplay");

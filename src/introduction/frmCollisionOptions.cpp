@@ -140,10 +140,10 @@ void frmCollisionOptions::buildControls()
         return c;
     };
     // Narrow enough to leave the elasticity beside them on the side-view page.
-    chkGraphS = check(QStringLiteral("Distance"), "chkGraphS", fraGraphs, 240, 270, 1900);
-    chkGraphU = check(QStringLiteral("Velocity"), "chkGraphU", fraGraphs, 240, 570, 1900);
-    chkGraphF = check(QStringLiteral("Force"), "chkGraphF", fraGraphs, 240, 870, 1900);
-    chkProportional = check(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 240, 1170, 1900);
+    chkGraphS = check(QStringLiteral("Distance"), "chkGraphS", fraGraphs, 240, 270, 2160);
+    chkGraphU = check(QStringLiteral("Velocity"), "chkGraphU", fraGraphs, 240, 570, 2160);
+    chkGraphF = check(QStringLiteral("Force"), "chkGraphF", fraGraphs, 240, 870, 2160);
+    chkProportional = check(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 240, 1170, 2160);
 
     auto optionPicture = [this](const char* name, double l) {
         QWidget* pic = new QWidget(fraGraphs);
@@ -152,8 +152,8 @@ void frmCollisionOptions::buildControls()
         return pic;
     };
     picCollType1 = optionPicture("picCollType1", 240);
-    picCollType2 = optionPicture("picCollType2", 2160);
-    SetGeometryTwips(picCollType2, 2160, 300, 1500, 1080);
+    picCollType2 = optionPicture("picCollType2", 2430);
+    SetGeometryTwips(picCollType2, 2430, 300, 1260, 1080);
     const QString type1[2] = {QStringLiteral("Central"), QStringLiteral("Πλάγια")};
     const QString type2[2] = {QStringLiteral("Elastic"), QStringLiteral("Plastic")};
     for (int i = 0; i < 2; ++i) {

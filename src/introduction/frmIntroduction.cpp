@@ -12,12 +12,12 @@
 #include "surface/HScrollBar.h"
 #include "surface/MessageBox.h"
 #include "surface/PictureBox.h"
+#include "surface/SaveFileDialog.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
 #include <QButtonGroup>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cmath>
@@ -408,6 +408,7 @@ void frmIntroduction::setRun(Run run)
     else
         Timer1->stop();
     ApplyButtons();
+    ApplyResultControls();
 }
 
 void frmIntroduction::ApplyButtons()
@@ -501,7 +502,6 @@ void frmIntroduction::StopSimulation()
     m_simulationAllowed = false;
     m_runFinished = -1;
     setRun(Run::Idle);
-    ApplyResultControls();
 }
 
 void frmIntroduction::ShowResults(float T)
@@ -549,12 +549,10 @@ void frmIntroduction::hsrReplay_Change()
 
 QString frmIntroduction::AskSavePath(const QString& title, const QString& defaultName, const QString& filter)
 {
-    if (!m_savePathForTesting.isEmpty())
-        return m_savePathForTesting;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(defaultName), filter);
+    return AskSaveFileName(this, title, QDir(folder).filePath(defaultName), filter);
 }
 
 void frmIntroduction::cmdSaveData_Click()

@@ -63,8 +63,6 @@ public:
     void cmdSaveData_MouseMove();
     void cmdSavePicture_MouseMove();
 
-    /// The file the save buttons write to instead of asking, for tests; empty asks the user.
-    void setSavePathForTesting(const QString& v) { m_savePathForTesting = v; }
     const CollisionRecord& record() const { return m_record; }
 
     // What the window shows, for whoever drives it.
@@ -123,7 +121,7 @@ private:
     void ShowResults(float T);
     /// The replay bar and the save buttons from the run state and the record.
     void ApplyResultControls();
-    /// A file name from the save dialog, or the test's.
+    /// A file name from the save dialog, suggested in the user's documents.
     QString AskSavePath(const QString& title, const QString& defaultName, const QString& filter);
 
     // The drawing.
@@ -161,5 +159,4 @@ private:
     CollisionRecord m_record;
     /// The time the graphs' time cursor is drawn at; NaN while none is drawn.
     float m_cursorTime;
-    QString m_savePathForTesting;
 };

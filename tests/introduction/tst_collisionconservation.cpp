@@ -229,7 +229,7 @@ void tst_CollisionConservation::defaultRun()
     QVERIFY(!early.IsAfter());
     QCOMPARE(early.Body(1).Vx, 100.0f);
     QCOMPARE(early.EnergyChange(), 0.0);
-    QVERIFY(early.Text().contains(QStringLiteral("e measured          –")));
+    QVERIFY(early.Text().contains(QStringLiteral("e measured         –")));
 }
 
 void tst_CollisionConservation::kinds_data()

@@ -5,6 +5,7 @@
 #include "surface/CommonDialog.h"
 #include "surface/ImageSurface.h"
 #include "surface/MessageBox.h"
+#include "surface/SaveFileDialog.h"
 #include "surface/PictureBox.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
@@ -936,6 +937,8 @@ void tst_RandomInput::randomEvents()
     RandomUser user(seed, events);
     SetMsgBoxResponder([&user](const MsgRequest& r) { return user.answer(r); });
     SetColorPickerResponder([&user](const QString& title, Color) { return user.pickColour(title); });
+    // A save dialog is cancelled: the random user writes no files.
+    SetSaveFileResponder([](const QString&, const QString&) { return QString(); });
     MDIMain::SetEndProgram([&user] { user.programEnded(); });
 
     // As the program starts once its splash is over.
@@ -988,6 +991,7 @@ void tst_RandomInput::cleanupTestCase()
 {
     SetMsgBoxResponder({});
     SetColorPickerResponder({});
+    SetSaveFileResponder({});
     MDIMain::SetEndProgram({});
     qInstallMessageHandler(previousHandler);
 }
