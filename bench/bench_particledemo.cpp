@@ -1,6 +1,7 @@
 // One tick of the Introduction's particle demonstration, 30 molecules drawn in XOR on the
 // 300 x 320 picture, with the partition standing and after it was removed; and the set-up
 // of a page, which loads its picture and draws everything afresh.
+#include "introduction/Book.h"
 #include "introduction/ParticleDemo.h"
 #include "model/SharedRandom.h"
 #include "shell/ParameterStore.h"
@@ -13,6 +14,13 @@
 
 namespace {
 
+ParticleDemoSetUp PageSetUp(int16_t page)
+{
+    ParticleDemoSetUp s = ParticleDemoSetUp::FromStore(Store());
+    s.Picture = Book().Page(2, page).Picture;
+    return s;
+}
+
 void Tick(benchmark::State& state)
 {
     const int16_t page = int16_t(state.range(0));
@@ -23,7 +31,7 @@ void Tick(benchmark::State& state)
     canvas.setBackColor(0);
     ParticleDemo demo;
     demo.Setup(page, &canvas, QCoreApplication::applicationDirPath(),
-               ParticleDemoSetUp::FromStore(Store()));
+               PageSetUp(page));
     if (removed)
         demo.RemovePartition();
     demo.Start();
@@ -42,7 +50,7 @@ void Setup(benchmark::State& state)
     ParticleDemo demo;
     for (auto _ : state)
         demo.Setup(int16_t(state.range(0)), &canvas, QCoreApplication::applicationDirPath(),
-               ParticleDemoSetUp::FromStore(Store()));
+               PageSetUp(int16_t(state.range(0))));
 }
 BENCHMARK(Setup)->ArgName("page")->Arg(6)->Arg(8);
 

@@ -44,10 +44,12 @@ Book::Book() : m_pages(size_t(Units * MaxPages))
     m_pagesPerUnit[3] = 3;
 
     // The demonstration's pages leave the frame without a caption.
-    setPage(2, 6, {QString(), QString(), Laboratory::ParticleDemonstration});
-    setPage(2, 8, {QString(), QString(), Laboratory::ParticleDemonstration});
-    setPage(3, 1, {QStringLiteral("Collision Forms (view from above)"), unit3Page1Text(), Laboratory::Collision});
-    setPage(3, 2, {QStringLiteral("Experiment (Side view) / Graphs"), unit3Page2Text(), Laboratory::Collision});
+    setPage(2, 6, {QString(), QString(), QStringLiteral("pot_t2.bmp"), Laboratory::ParticleDemonstration});
+    setPage(2, 8, {QString(), QString(), QStringLiteral("pot_t1.bmp"), Laboratory::ParticleDemonstration});
+    setPage(3, 1, {QStringLiteral("Collision Forms (view from above)"), unit3Page1Text(), QString(),
+                   Laboratory::Collision});
+    setPage(3, 2, {QStringLiteral("Experiment (Side view) / Graphs"), unit3Page2Text(), QString(),
+                   Laboratory::Collision});
 }
 
 int16_t Book::PagesPerUnit(int unit) const

@@ -14,6 +14,8 @@ struct BookPage {
     std::optional<QString> FrameCaption;
     /// The explanation (paragraphs joined by CR LF); empty shows the page's caption instead.
     QString Text;
+    /// The picture behind the page's laboratory, a file in the program's folder; empty for none.
+    QString Picture;
     Laboratory Lab = Laboratory::None;
 };
 

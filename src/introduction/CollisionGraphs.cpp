@@ -93,7 +93,8 @@ void CollisionGraphs::SetValueRange(Graph& g)
     for (int16_t b = 1; b <= 2; ++b) {
         // Both bodies from the first point on, so that every plotted point lies in the box.
         for (int k = 0; k <= 100; ++k) {
-            const float v = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, float(g.TimeMin + double(k) * g.Step));
+            const float t = float(g.TimeMin + double(k) * g.Step);
+            const float v = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, t);
             low = Min(low, v);
             high = Max(high, v);
         }

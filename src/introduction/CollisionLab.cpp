@@ -89,15 +89,24 @@ void CollisionLab::PredictCollision(int16_t& Code)
     Code = Collides;
 
     // The line of centres where the bodies touch.
-    const double cx = dx + dux * double(tc);
-    const double cy = dy + duy * double(tc);
-    m_lineAngle = float(std::atan2(cy, cx));
+    ExchangeAlongLineOfCentres(dx + dux * double(tc), dy + duy * double(tc));
+    PlanContactPhase();
 
+    // The bodies collide when they approach and come within R: an equal component along one
+    // axis does not keep them apart while they approach along the other.
+    if (tc <= 0)
+        Code = MovingApart;
+    if (overlap)
+        Code = Overlapping;
+}
+
+void CollisionLab::ExchangeAlongLineOfCentres(double cx, double cy)
+{
+    m_lineAngle = float(std::atan2(cy, cx));
     for (int i = 0; i < 2; ++i) {
         RotateComponents(m_lineAngle, m_ux[i], m_uy[i], m_un[i], m_ut[i]);
         RotateComponents(m_lineAngle, m_x0[i], m_y0[i], m_n0[i], m_t0[i]);
     }
-
     // Exchange along the line of centres; the tangent components stay.
     const int16_t m1 = m_mass[0], m2 = m_mass[1];
     const int16_t twoM1 = int16_t(2 * m1), twoM2 = int16_t(2 * m2);
@@ -117,13 +126,19 @@ void CollisionLab::PredictCollision(int16_t& Code)
         m_vt[i] = m_ut[i];
         RotateComponents(-m_lineAngle, m_vn[i], m_vt[i], m_finalVx[i], m_finalVy[i]);
     }
+}
 
+void CollisionLab::PlanContactPhase()
+{
+    const float tc = m_contactTime;
     const double dt = m_timeStep;
     m_contactMiddle = float(ContactSteps * dt / 2 + double(tc));
     m_contactEnd = float(ContactSteps * dt / 2 + double(m_contactMiddle));
+    const int16_t m1 = m_mass[0], m2 = m_mass[1];
+    const int16_t twoM1 = int16_t(2 * m1), twoM2 = int16_t(2 * m2);
     float F1 = 0, F2 = 0;
     // A contact phase of no length would need an infinite force: no force is predicted then,
-    // and the code below reports the set-up.
+    // and the check reports the set-up.
     const double contactLength = ContactSteps * dt;
     if (contactLength > 0) {
         if (m_model == TriangularForce) {
@@ -160,13 +175,6 @@ void CollisionLab::PredictCollision(int16_t& Code)
             body[0] = body[1] = 0;
     if (m_contactEnd > m_contactTime)
         CalculateContactCoefficients(F1, F2, m_un[0], m_un[1], m_vn[0], m_vn[1]);
-
-    // The bodies collide when they approach and come within R: an equal component along one
-    // axis does not keep them apart while they approach along the other.
-    if (tc <= 0)
-        Code = MovingApart;
-    if (overlap)
-        Code = Overlapping;
 }
 
 void CollisionLab::CalculateContactCoefficients(float& F1, float& F2, float& U1, float& U2, float& V1,

@@ -161,6 +161,11 @@ private:
     static int idx(int i) { return i == 2 ? 1 : 0; }
     /// The bits of the bodies without mass or size; 0 when both may collide.
     int16_t UnfitBodies() const;
+    /// From the line of centres (cx, cy) at contact: the line angle and the velocities before
+    /// and after an elastic collision, along it and across it.
+    void ExchangeAlongLineOfCentres(double cx, double cy);
+    /// The contact phase's timing, forces, scales, end positions and polynomials.
+    void PlanContactPhase();
     /// The contact half of time T: 1, 2, or 0 out of contact.
     int ContactHalf(float T) const;
     /// The contact-phase position of body index i at time T (inside the contact phase).

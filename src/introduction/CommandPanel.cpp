@@ -45,8 +45,10 @@ QString CommandPanel::Hint(int Index, Run run, Laboratory lab)
     case CmdNextPage: return QStringLiteral("Go to next page");
     case CmdNextUnit: return QStringLiteral("Go to next unit");
     case CmdSimulation:
-        return run != Run::Idle && lab == Laboratory::ParticleDemonstration ? QStringLiteral("Stop simulation")
-                                                                              : QStringLiteral("Simulation of phenomenon");
+        // The caption reads "Finish" only while the demonstration runs.
+        if (run != Run::Idle && lab == Laboratory::ParticleDemonstration)
+            return QStringLiteral("Stop simulation");
+        return QStringLiteral("Simulation of phenomenon");
     case CmdGoTo: return QStringLiteral("Go to Unit and/or Page");
     case CmdOptions: return QStringLiteral("Define collision parameters");
     case CmdPause:

@@ -131,7 +131,7 @@ bool ParticleDemo::Setup(int16_t page, DrawingSurface* canvas, const QString& pr
         }
     }
 
-    LoadPicture(programFolder, liquid ? QStringLiteral("pot_t2.bmp") : QStringLiteral("pot_t1.bmp"));
+    LoadPicture(programFolder, setUp.Picture);
     // 2240 is 4480 / 2 in whole twips.
     m_Markers = {LeftWall, Partition, Partition, RightWall};
     m_MarkersOn = true;
@@ -141,8 +141,15 @@ bool ParticleDemo::Setup(int16_t page, DrawingSurface* canvas, const QString& pr
 
 void ParticleDemo::LoadPicture(const QString& folder, const QString& fileName)
 {
-    m_picturePath = JoinPath(folder, fileName);
     m_hasPicture = false;
+    m_pictureProblem.clear();
+    if (fileName.isEmpty()) {
+        // A page without a picture of its own has the plain container, and nothing is missing.
+        m_picturePath.clear();
+        m_Canvas->setPicture(QImage());
+        return;
+    }
+    m_picturePath = JoinPath(folder, fileName);
     QString why;
     const QFileInfo info(m_picturePath);
     QImage picture;

@@ -32,7 +32,7 @@ public:
     ParticleDemo();
 
     /// Prepares page 6 or 8 on `canvas`: the molecules of the set-up's rows x columns placed
-    /// on their lattice and coloured by side, the page's picture from `programFolder`
+    /// on their lattice and coloured by side, the set-up's picture from `programFolder`
     /// as background, the partition standing; clears the canvas and draws it all. A picture
     /// that cannot be shown leaves a plain background and a message in `PictureProblem`.
     /// Any other page, or no canvas, sets up nothing and answers false.

@@ -1,6 +1,7 @@
 #pragma once
 #include "surface/DrawingSurface.h"
 
+#include <QString>
 #include <cstdint>
 
 struct ParameterStore;
@@ -16,7 +17,10 @@ struct ParticleDemoSetUp {
     Color SecondColor = 0;
     /// Whether the liquid's page draws the liquid's surface as a white line.
     bool LiquidSurface = false;
+    /// The page's picture behind the container, a file in the program's folder; empty for a
+    /// plain background.
+    QString Picture;
 
-    /// The set-up the gas molecules dialog left in `store`.
+    /// The set-up the gas molecules dialog left in `store`, without a picture.
     static ParticleDemoSetUp FromStore(const ParameterStore& store);
 };

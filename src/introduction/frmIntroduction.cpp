@@ -373,7 +373,9 @@ void frmIntroduction::ShowPage()
 
 void frmIntroduction::SetUpParticleDemonstration()
 {
-    m_demo.Setup(m_shownPage, &Canvas(), m_programFolder, ParticleDemoSetUp::FromStore(Store()));
+    ParticleDemoSetUp setUp = ParticleDemoSetUp::FromStore(Store());
+    setUp.Picture = m_book.Page(m_shownUnit, m_shownPage).Picture;
+    m_demo.Setup(m_shownPage, &Canvas(), m_programFolder, setUp);
     // A missing picture does not stop the demonstration, but the reader is told why it is plain.
     if (!m_demo.PictureProblem().isEmpty())
         m_introText += Crlf + Crlf + m_demo.PictureProblem();

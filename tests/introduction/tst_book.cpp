@@ -59,18 +59,19 @@ void tst_Book::laboratories_data()
     QTest::addColumn<int>("lab");
     QTest::addColumn<bool>("framed");
     QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("picture");
     const int none = int(Laboratory::None), demo = int(Laboratory::ParticleDemonstration),
               collision = int(Laboratory::Collision);
-    QTest::newRow("unit 1 page 1") << 1 << 1 << none << false << "";
-    QTest::newRow("unit 2 page 5") << 2 << 5 << none << false << "";
-    QTest::newRow("liquid") << 2 << 6 << demo << true << "";
-    QTest::newRow("unit 2 page 7") << 2 << 7 << none << false << "";
-    QTest::newRow("gas") << 2 << 8 << demo << true << "";
-    QTest::newRow("from above") << 3 << 1 << collision << true << "Collision Forms (view from above)";
-    QTest::newRow("side view") << 3 << 2 << collision << true << "Experiment (Side view) / Graphs";
-    QTest::newRow("unit 3 page 3") << 3 << 3 << none << false << "";
-    QTest::newRow("unit 4 page 4") << 4 << 4 << none << false << "";
-    QTest::newRow("outside the book") << 3 << 6 << none << false << "";
+    QTest::newRow("unit 1 page 1") << 1 << 1 << none << false << "" << "";
+    QTest::newRow("unit 2 page 5") << 2 << 5 << none << false << "" << "";
+    QTest::newRow("liquid") << 2 << 6 << demo << true << "" << "pot_t2.bmp";
+    QTest::newRow("unit 2 page 7") << 2 << 7 << none << false << "" << "";
+    QTest::newRow("gas") << 2 << 8 << demo << true << "" << "pot_t1.bmp";
+    QTest::newRow("from above") << 3 << 1 << collision << true << "Collision Forms (view from above)" << "";
+    QTest::newRow("side view") << 3 << 2 << collision << true << "Experiment (Side view) / Graphs" << "";
+    QTest::newRow("unit 3 page 3") << 3 << 3 << none << false << "" << "";
+    QTest::newRow("unit 4 page 4") << 4 << 4 << none << false << "" << "";
+    QTest::newRow("outside the book") << 3 << 6 << none << false << "" << "";
 }
 
 void tst_Book::laboratories()
@@ -80,7 +81,9 @@ void tst_Book::laboratories()
     QFETCH(int, lab);
     QFETCH(bool, framed);
     QFETCH(QString, frame);
+    QFETCH(QString, picture);
     const Book book;
+    QCOMPARE(book.Page(unit, page).Picture, picture);
     QCOMPARE(int(book.LaboratoryOf(unit, page)), lab);
     const std::optional<QString> caption = book.FrameCaption(unit, page);
     QCOMPARE(caption.has_value(), framed);
@@ -176,12 +179,13 @@ void tst_Book::replacedPage()
 {
     // A page's contents come from its row: a book filled from elsewhere answers from it alone.
     Book book;
-    book.setPage(4, 2, {QStringLiteral("A frame"), QStringLiteral("Text\r\nof page 2"), Laboratory::Collision});
+    book.setPage(4, 2, {QStringLiteral("A frame"), QStringLiteral("Text\r\nof page 2"), QString(),
+                        Laboratory::Collision});
     QCOMPARE(book.LaboratoryOf(4, 2), Laboratory::Collision);
     QCOMPARE(book.Text(4, 2), QString("Text\r\nof page 2"));
     QCOMPARE(book.FrameCaption(4, 2).value_or(QString()), QString("A frame"));
     // No page outside the book can be given contents.
-    book.setPage(4, 5, {QStringLiteral("x"), QStringLiteral("y"), Laboratory::Collision});
+    book.setPage(4, 5, {QStringLiteral("x"), QStringLiteral("y"), QString(), Laboratory::Collision});
     QCOMPARE(book.LaboratoryOf(4, 5), Laboratory::None);
     QCOMPARE(book.Text(4, 5), QString("Unit:4 , Page:5"));
 }

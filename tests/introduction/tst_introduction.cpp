@@ -339,7 +339,8 @@ void tst_Introduction::setUpCheck_data()
     QTest::newRow("moving apart") << 2 << 100.0f << 150.0f << 0.0f << 0.0f << 10 << 1 << false << "increasing";
     QTest::newRow("equal velocities") << 2 << 100.0f << 100.0f << 0.0f << 0.0f << 10 << 1 << false << "x components";
     // The side view cannot show a y velocity: it plays no part there.
-    QTest::newRow("y velocity on the side view") << 2 << 100.0f << 50.0f << 10.0f << 0.0f << 10 << 0 << true << QString();
+    QTest::newRow("y velocity on the side view")
+        << 2 << 100.0f << 50.0f << 10.0f << 0.0f << 10 << 0 << true << QString();
     QTest::newRow("moving together from above")
         << 1 << 100.0f << 100.0f << 10.0f << 10.0f << 10 << 1 << false << "x and y components";
     QTest::newRow("equal x velocities, head-on along y from above")
@@ -425,8 +426,9 @@ void tst_Introduction::fullRun()
         for (int g = 1; g <= 3; ++g) {
             int blue = 0;
             for (int k = 1; k <= 10; ++k) {
-                const float x = m_window->graphs().Listed(g).Left + (m_window->graphs().Listed(g).Right - m_window->graphs().Listed(g).Left) * (k - 0.5f) / 10;
-                blue += QColor(image.pixel(pic.toDevice(x, m_window->graphs().Listed(g).OriginY).toPoint())) == QColor(0, 0, 255);
+                const CollisionGraphs::Graph& graph = m_window->graphs().Listed(g);
+                const float x = graph.Left + (graph.Right - graph.Left) * (k - 0.5f) / 10;
+                blue += QColor(image.pixel(pic.toDevice(x, graph.OriginY).toPoint())) == QColor(0, 0, 255);
             }
             QVERIFY2(blue >= 8, qPrintable(QString("graph %1: %2 of 10").arg(g).arg(blue)));
         }
@@ -635,7 +637,8 @@ void tst_Introduction::graphScales()
     if (!proportional) {
         // The velocity graph reaches from 0 at the bottom to 100 m/sec at the top.
         QVERIFY(std::fabs(m_window->graphs().Listed(2).OriginY - m_window->graphs().Listed(2).Bottom) < 1);
-        QVERIFY(std::fabs(100 * m_window->graphs().Listed(2).ScaleV + m_window->graphs().Listed(2).OriginY - m_window->graphs().Listed(2).Top) < 1);
+        const CollisionGraphs::Graph& velocity = m_window->graphs().Listed(2);
+        QVERIFY(std::fabs(100 * velocity.ScaleV + velocity.OriginY - velocity.Top) < 1);
     }
 }
 
@@ -672,7 +675,8 @@ void tst_Introduction::graphEnlargement()
     const ImageSurface& pic = m_window->picture()->surface();
     const int16_t last = int16_t(std::max(1, graphs));
     // Click the middle of the last graph in the list (the page's graph area when there is none).
-    const float y = page == 2 ? (m_window->graphs().Listed(last).Top + m_window->graphs().Listed(last).Bottom) / 2 : pic.ScaleHeight() / 3;
+    const CollisionGraphs::Graph& lastGraph = m_window->graphs().Listed(last);
+    const float y = page == 2 ? (lastGraph.Top + lastGraph.Bottom) / 2 : pic.ScaleHeight() / 3;
     const QImage before = pic.image();
     clickPicture(Qt::LeftButton, pic.ScaleWidth() / 2, y);
     QCOMPARE(m_window->graphs().ZoomState(), enlarged ? Zoom::OneGraph : Zoom::None);
@@ -683,7 +687,8 @@ void tst_Introduction::graphEnlargement()
     // The enlarged graph fills the graph area, its zero line inside.
     QCOMPARE(m_window->graphs().Enlarged().Top, m_window->graphs().Listed(1).Top);
     QVERIFY(m_window->graphs().Enlarged().Bottom > m_window->graphs().Listed(last).Bottom - 1 || last == 1);
-    QVERIFY(m_window->graphs().Enlarged().Top <= m_window->graphs().Enlarged().OriginY && m_window->graphs().Enlarged().OriginY <= m_window->graphs().Enlarged().Bottom);
+    const CollisionGraphs::Graph& big = m_window->graphs().Enlarged();
+    QVERIFY(big.Top <= big.OriginY && big.OriginY <= big.Bottom);
 
     // A left click brings the normal picture back, as it was after the run.
     clickPicture(Qt::LeftButton, pic.ScaleWidth() / 2, y);

@@ -1,5 +1,6 @@
 #include "OptionsDialogTesting.h"
 
+#include "introduction/Book.h"
 #include "introduction/ParticleDemo.h"
 #include "shell/GlobDef.h"
 #include "microview/frmLGOptions.h"
@@ -38,8 +39,13 @@ Color pixelAt(const ImageSurface& s, float x, float y)
 
 QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
-// The demonstration as the gas molecules dialog left the store.
-ParticleDemoSetUp stored() { return ParticleDemoSetUp::FromStore(Store()); }
+// The demonstration as the gas molecules dialog left the store, with the page's picture.
+ParticleDemoSetUp stored(int page)
+{
+    ParticleDemoSetUp s = ParticleDemoSetUp::FromStore(Store());
+    s.Picture = Book().Page(2, page).Picture;
+    return s;
+}
 
 // Every molecule of each kind: how many stand left and right of the partition.
 struct Census {
@@ -91,6 +97,7 @@ private slots:
     void badPicture();
     void pathJoining_data();
     void pathJoining();
+    void withoutAPicture();
     void xorEraseLeavesBackground_data();
     void xorEraseLeavesBackground();
     void optionsDialogRespected();
@@ -136,7 +143,7 @@ void tst_ParticleDemo::placement()
     QFETCH(double, y);
     Store().MoleculeRows = int16_t(rows);
     Store().MoleculeColumns = int16_t(columns);
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored(int16_t(page))));
     QCOMPARE(demo->NoOfMolecules(), int16_t(rows * columns));
     QCOMPARE(demo->TopMargin(), page == 6 ? 2600.0f : 2100.0f);
     QCOMPARE(demo->ContactDistance(), page == 6 ? 150.0f : 50.0f);
@@ -176,7 +183,7 @@ void tst_ParticleDemo::latticeCounts()
     QFETCH(int, count);
     Store().MoleculeRows = int16_t(rows);
     Store().MoleculeColumns = int16_t(columns);
-    QVERIFY(demo->Setup(8, canvas.get(), empty.path(), stored()));
+    QVERIFY(demo->Setup(8, canvas.get(), empty.path(), stored(8)));
     QCOMPARE(int(demo->NoOfMolecules()), count);
     QVERIFY(!demo->Molecules(count + 1));
     demo->Start();
@@ -191,8 +198,8 @@ void tst_ParticleDemo::latticeCounts()
 
 void tst_ParticleDemo::refusesOtherPages()
 {
-    QVERIFY(!demo->Setup(7, canvas.get(), empty.path(), stored()));
-    QVERIFY(!demo->Setup(6, nullptr, empty.path(), stored()));
+    QVERIFY(!demo->Setup(7, canvas.get(), empty.path(), stored(7)));
+    QVERIFY(!demo->Setup(6, nullptr, empty.path(), stored(6)));
     QCOMPARE(demo->NoOfMolecules(), int16_t(0));
     const QImage before = canvas->image();
     demo->Start();
@@ -209,7 +216,7 @@ void tst_ParticleDemo::coloursBySide()
     Store().MoleculeColor(2) = float(Yellow);
     Store().MoleculeRows = 5;
     Store().MoleculeColumns = 5;
-    QVERIFY(demo->Setup(8, canvas.get(), empty.path(), stored()));
+    QVERIFY(demo->Setup(8, canvas.get(), empty.path(), stored(8)));
     int first = 0;
     for (int k = 1; k <= demo->NoOfMolecules(); ++k) {
         Particle* p = demo->Molecules(k);
@@ -240,7 +247,7 @@ void tst_ParticleDemo::partitionHolds()
     QFETCH(int, seed);
     SharedRandom::seed(uint64_t(seed));
     Store().MoleculeRows = 5; // with molecules starting beside the partition
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored(int16_t(page))));
     demo->Start();
     QVERIFY(demo->Running());
     const float r = demo->MoleculeRadius();
@@ -283,7 +290,7 @@ void tst_ParticleDemo::mixingAfterRemoval()
     QFETCH(int, page);
     QFETCH(int, seed);
     SharedRandom::seed(uint64_t(seed));
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored(int16_t(page))));
     const int column = int(ParticleDemo::Partition / 15);
     const int top = int(demo->TopMargin() / 15) + 2;
     const int bottom = int(ParticleDemo::Bottom / 15) - 2;
@@ -317,7 +324,7 @@ void tst_ParticleDemo::mixingAfterRemoval()
 
 void tst_ParticleDemo::stopHolds()
 {
-    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored()));
+    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored(6)));
     demo->Step();
     QCOMPARE(demo->Molecules(1)->Vx(), 0.0f); // not started: nothing drawn, nothing moved
     demo->Start();
@@ -338,7 +345,7 @@ void tst_ParticleDemo::headOnPairExchangesOnce()
 {
     Store().MoleculeRows = 2;
     Store().MoleculeColumns = 1;
-    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored()));
+    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored(6)));
     demo->RemovePartition();
     demo->Start();
     Particle* a = demo->Molecules(1);
@@ -375,7 +382,7 @@ void tst_ParticleDemo::glancingCollisionAlongLineOfCentres()
 {
     Store().MoleculeRows = 2;
     Store().MoleculeColumns = 1;
-    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored()));
+    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored(6)));
     demo->RemovePartition();
     demo->Start();
     Particle* a = demo->Molecules(1);
@@ -410,7 +417,7 @@ void tst_ParticleDemo::oneCollisionPerContact()
 {
     Store().MoleculeRows = 2;
     Store().MoleculeColumns = 1;
-    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored()));
+    QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored(6)));
     demo->RemovePartition();
     demo->Start();
     Particle* a = demo->Molecules(1);
@@ -475,7 +482,7 @@ void tst_ParticleDemo::liquidSurface()
     QFETCH(int, show);
     QFETCH(bool, line);
     Store().ShowLiquidSurface = int16_t(show);
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored(int16_t(page))));
     int across = 0;
     auto whiteAlongSurface = [&] {
         int n = 0;
@@ -518,7 +525,7 @@ void tst_ParticleDemo::pictureShown()
     const QString path = programFolder() + '/' + file;
     const QImage picture(path);
     QVERIFY2(!picture.isNull(), qPrintable(path));
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), programFolder(), stored()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), programFolder(), stored(int16_t(page))));
     QCOMPARE(demo->PicturePath(), path);
     QCOMPARE(demo->PictureProblem(), QString());
     // Below the container, where nothing else is drawn, the picture shows as it is.
@@ -564,8 +571,8 @@ void tst_ParticleDemo::badPicture()
             f.write(real.left(real.size() / 2));
     }
     // A picture of an earlier page must not linger behind this one.
-    QVERIFY(demo->Setup(8, canvas.get(), programFolder(), stored()));
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder.path(), stored()));
+    QVERIFY(demo->Setup(8, canvas.get(), programFolder(), stored(8)));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder.path(), stored(int16_t(page))));
     const QString message = demo->PictureProblem();
     QVERIFY2(message.contains(file) && message.contains(reason) && message.contains("plain background"),
              qPrintable(message));
@@ -599,8 +606,23 @@ void tst_ParticleDemo::pathJoining()
     QFETCH(QString, folder);
     QFETCH(QString, joined);
     QCOMPARE(JoinPath(folder, "pot_t1.bmp"), joined);
-    QVERIFY(demo->Setup(8, canvas.get(), folder, stored()));
+    QVERIFY(demo->Setup(8, canvas.get(), folder, stored(8)));
     QCOMPARE(demo->PicturePath(), joined);
+}
+
+void tst_ParticleDemo::withoutAPicture()
+{
+    // A set-up that names no picture has the plain container and nothing to report, also after
+    // a page that had its picture.
+    QVERIFY(demo->Setup(8, canvas.get(), programFolder(), stored(8)));
+    QVERIFY(demo->PicturePath().endsWith("pot_t1.bmp"));
+    ParticleDemoSetUp plain = stored(8);
+    plain.Picture.clear();
+    QVERIFY(demo->Setup(8, canvas.get(), programFolder(), plain));
+    QVERIFY(demo->PictureProblem().isEmpty());
+    QVERIFY(demo->PicturePath().isEmpty());
+    QCOMPARE(pixelAt(*canvas, 1500, 100), RGB(0, 0, 0));
+    QCOMPARE(pixelAt(*canvas, 2000, ParticleDemo::Bottom), RGB(128, 128, 128));
 }
 
 void tst_ParticleDemo::xorEraseLeavesBackground_data()
@@ -620,13 +642,13 @@ void tst_ParticleDemo::xorEraseLeavesBackground()
     Store().MoleculeRows = 5;
     const QString folder = picture ? programFolder() : empty.path();
     // The background with its markers and no molecule.
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder, stored()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder, stored(int16_t(page))));
     const QImage withMolecules = canvas->image();
     demo->EraseMolecules();
     const QImage background = canvas->image();
     QVERIFY(background != withMolecules);
 
-    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder, stored()));
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), folder, stored(int16_t(page))));
     QCOMPARE(canvas->image(), withMolecules);
     demo->Start();
     for (int i = 0; i < 400; ++i)
@@ -649,7 +671,7 @@ void tst_ParticleDemo::optionsDialogRespected()
     clickButton(&dialog, "cmdColorSelection(1)");
     clickButton(&dialog, "cmdCommand(0)");
 
-    QVERIFY(demo->Setup(8, canvas.get(), empty.path(), stored()));
+    QVERIFY(demo->Setup(8, canvas.get(), empty.path(), stored(8)));
     QCOMPARE(demo->NoOfMolecules(), int16_t(12));
     // Row 4, column 3: 2480 / 4 across, (4425 - 2100) / 3 down.
     QCOMPARE(demo->Molecules(12)->Xcoord(), 3170.0f);

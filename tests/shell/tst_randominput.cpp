@@ -136,12 +136,14 @@ private:
 struct NumberRule {
     int16_t flags;
     int16_t maximum;
+    /// The least whole value the box may store (a mass stored as 0 is no mass).
+    int16_t least = INT16_MIN;
 };
 
 const std::map<QString, NumberRule>& numberRules()
 {
     static const std::map<QString, NumberRule> rules = {
-        {QStringLiteral("txtm"), {9, 999}},       {QStringLiteral("txtR"), {9, 100}},
+        {QStringLiteral("txtm"), {9, 999, 1}},    {QStringLiteral("txtR"), {9, 100}},
         {QStringLiteral("txtx"), {10, 999}},      {QStringLiteral("txty"), {10, 999}},
         {QStringLiteral("txtux"), {10, 100}},     {QStringLiteral("txtuy"), {10, 100}},
         {QStringLiteral("txtNoOfRows"), {1, 6}},  {QStringLiteral("txtNoOfColumns"), {1, 5}},
@@ -398,7 +400,8 @@ private:
                     fail(QStringLiteral("a number box without a known rule: %1").arg(describe(box)));
                     return;
                 }
-                if (!IsValidNumber(rule->second.flags, box->text(), rule->second.maximum)) {
+                if (!IsValidNumber(rule->second.flags, box->text(), rule->second.maximum)
+                    || CInt(Val(box->text())) < rule->second.least) {
                     allValid = false;
                     invalid << QStringLiteral("%1=\"%2\"").arg(box->objectName(), box->text().left(20));
                 }
