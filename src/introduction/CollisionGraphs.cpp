@@ -165,7 +165,14 @@ void CollisionGraphs::DrawGraphLabels(const Graph& g, float G)
     if (!(G > 0) || !std::isfinite(G) || g.ScaleV == 0 || g.ScaleT == 0)
         return;
     const float ox = g.OriginX, oy = g.OriginY;
-    auto number = [](double v) { return QString::number(std::fabs(v) < 1e-9 ? 0.0 : v, 'g', 3); };
+    // Three significant digits, without an exponent below a million.
+    auto number = [](double v) {
+        if (std::fabs(v) < 1e-9)
+            return QStringLiteral("0");
+        if (std::fabs(v) >= 1000 && std::fabs(v) < 1e6)
+            return QString::number(std::round(v), 'f', 0);
+        return QString::number(v, 'g', 3);
+    };
     // Values at the horizontal lines, every line or every few where the box is short.
     const double high = std::ceil((g.Top - oy) / G), low = std::floor((g.Bottom - oy) / G);
     float lastBottom = g.Top + line;
@@ -184,7 +191,7 @@ void CollisionGraphs::DrawGraphLabels(const Graph& g, float G)
         const float x = float(ox + n * G);
         const QString label = number(n * G / g.ScaleT);
         const float width = float(pic.TextSize(label).width());
-        if (n == 0 || x < lastRight + 60 || x + 20 + width > g.Right - timeWidth - 60)
+        if (n == 0 || x < lastRight + 60 || x + 20 + width > g.Right - timeWidth - 120)
             continue;
         pic.PrintText(x + 20, g.Bottom - line, label, text);
         lastRight = x + 20 + width;

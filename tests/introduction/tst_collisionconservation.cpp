@@ -1,9 +1,11 @@
 // What the collision laboratory conserves and loses for every coefficient of restitution, the
 // table and the record a pupil takes out of a run, and saving them whole or not at all.
+#include "introduction/CollisionGraphs.h"
 #include "introduction/CollisionLab.h"
 #include "introduction/CollisionRecord.h"
 #include "introduction/CollisionResults.h"
 #include "introduction/SafeFile.h"
+#include "model/NullSurface.h"
 #include "model/SharedRandom.h"
 
 #include <QtTest>
@@ -65,6 +67,8 @@ private slots:
     void randomSetUps();
     void defaultRun_data();
     void defaultRun();
+    void impulseBesideMomentum_data();
+    void impulseBesideMomentum();
     void kinds_data();
     void kinds();
     void recordReadBack();
@@ -230,6 +234,43 @@ void tst_CollisionConservation::defaultRun()
     QCOMPARE(early.Body(1).Vx, 100.0f);
     QCOMPARE(early.EnergyChange(), 0.0);
     QVERIFY(early.Text().contains(QStringLiteral("e measured         –")));
+}
+
+void tst_CollisionConservation::impulseBesideMomentum_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<float>("e");
+    QTest::addColumn<QString>("body1");
+    // Body 1 of the default run: 10 kg from 100 m/s to 40, 55 or 70 m/s.
+    QTest::newRow("linear, elastic") << 0 << 1.0f << "∫F1 dt = -600.0 N·s   Δp1 = -600.0 kg·m/s";
+    QTest::newRow("constant, e 0.5") << 1 << 0.5f << "∫F1 dt = -450.0 N·s   Δp1 = -450.0 kg·m/s";
+    QTest::newRow("triangular, plastic") << 2 << 0.0f << "∫F1 dt = -300.0 N·s   Δp1 = -300.0 kg·m/s";
+    QTest::newRow("triangular, elastic") << 2 << 1.0f << "∫F1 dt = -600.0 N·s   Δp1 = -600.0 kg·m/s";
+}
+
+// The force graph writes the impulse of each curve beside the change of momentum it causes.
+void tst_CollisionConservation::impulseBesideMomentum()
+{
+    QFETCH(int, model);
+    QFETCH(float, e);
+    QFETCH(QString, body1);
+    CollisionLab lab;
+    lab.setPage(2);
+    CollisionSetUp s = CollisionSetUp::Ready(Central);
+    s.Model = ForceModel(model);
+    s.Restitution = e;
+    lab.setSetUp(s);
+    int16_t code = -1;
+    lab.PredictCollision(code);
+    NullSurface surface(4515, 4515);
+    CollisionGraphs graphs(lab, surface);
+    QCOMPARE(graphs.ImpulseText(1), body1);
+    QString body2 = body1;
+    body2.replace("-", "").replace("F1", "F2").replace("p1", "p2");
+    QCOMPARE(graphs.ImpulseText(2), body2);
+    QCOMPARE(CollisionGraphs::QuantityLabel(A::Force), QStringLiteral("F (N)"));
+    QCOMPARE(CollisionGraphs::QuantityLabel(A::Velocity), QStringLiteral("υ (m/s)"));
+    QCOMPARE(CollisionGraphs::QuantityLabel(A::Position), QStringLiteral("x (m)"));
 }
 
 void tst_CollisionConservation::kinds_data()
