@@ -42,7 +42,9 @@ constexpr double BoxHeight = 300;
 QString BodyNumber(int Index) { return QString::number(Index + 1); }
 
 // The coefficient of restitution's box: its kind code for the validity bit, and its check.
-constexpr int16_t RestitutionKind = 12;
+// Kind 1 takes bit 2^2, free between the mass bits; a kind past 10 would need a bit of 2^24 or
+// more, where the float set of bits no longer holds the low bits exactly.
+constexpr int16_t RestitutionKind = 1;
 constexpr int16_t RestitutionFlags = 9;
 constexpr int16_t RestitutionMaximum = 1;
 

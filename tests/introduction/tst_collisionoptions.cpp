@@ -112,6 +112,7 @@ private slots:
     void closeBoxAndEscapeDiscard();
     void enterAcceptsOnlyWhenValid();
     void collisionTypesAtEveryOpening();
+    void restitutionKeepsOtherBoxesInvalid();
     void restitution_data();
     void restitution();
     void readySetUps_data();
@@ -462,6 +463,22 @@ void tst_CollisionOptions::collisionTypesAtEveryOpening()
     open();
     QVERIFY(control<QRadioButton>(dialog.get(), "OptType1(1)")->isChecked());
     QVERIFY(control<QRadioButton>(dialog.get(), "OptType2(1)")->isChecked());
+}
+
+// The e box's validity bit lives beside the others in the float set of bits: its coming and
+// going must not wash out the bit of another invalid box.
+void tst_CollisionOptions::restitutionKeepsOtherBoxesInvalid()
+{
+    open();
+    retype(box("txtm(0)"), "x");
+    QVERIFY(!ok()->isEnabled());
+    retype(box("txte"), "7");
+    QVERIFY(!ok()->isEnabled());
+    retype(box("txte"), "0.5");
+    QVERIFY(!ok()->isEnabled());
+    retype(box("txtm(0)"), "12");
+    QVERIFY(ok()->isEnabled());
+    QCOMPARE(dialog->InvalidFields(), 0.0f);
 }
 
 void tst_CollisionOptions::restitution_data()
