@@ -538,9 +538,13 @@ void frmIntroduction::hsrReplay_Change()
     if (m_run != Run::Idle || m_record.IsEmpty() || ShownLaboratory() != Laboratory::Collision)
         return;
     const CollisionTick tick = m_record.Row(hsrReplay->Value());
-    m_scene->DrawBodies();
+    // An enlarged graph has the picture to itself: the bodies follow unseen until it closes.
+    const bool bodiesShown = m_graphs->ZoomState() == CollisionGraphs::Zoom::None;
+    if (bodiesShown)
+        m_scene->DrawBodies();
     m_scene->ShowTick(tick);
-    m_scene->DrawBodies();
+    if (bodiesShown)
+        m_scene->DrawBodies();
     if (!std::isnan(m_cursorTime))
         m_graphs->DrawTimeCursor(m_cursorTime);
     m_cursorTime = tick.T;

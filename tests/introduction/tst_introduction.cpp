@@ -3,6 +3,7 @@
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
 #include "surface/HScrollBar.h"
+#include "surface/ImageSurface.h"
 #include "surface/MessageBox.h"
 #include "surface/PictureBox.h"
 #include "surface/SaveFileDialog.h"
@@ -967,6 +968,17 @@ void tst_Introduction::resultsReplayAndSave()
     if (page == 1)
         QCOMPARE(m_window->scene().CurrentY(2), tick.Y[1]);
     QVERIFY(results->toPlainText().startsWith(QString("Results at t = %1 s").arg(double(tick.T), 0, 'f', 3)));
+    if (page == 2) {
+        // A time cursor across the graphs at the tick's time, white on the black picture.
+        const ImageSurface& pic = m_window->picture()->surface();
+        const QImage image = pic.image();
+        const CollisionGraphs::Graph& g = m_window->graphs().Listed(1);
+        const float x = float(double(tick.T) * g.ScaleT + g.OriginX);
+        int white = 0, all = 0;
+        for (float y = g.Top + 100; y < g.Bottom - 100; y += 15, ++all)
+            white += QColor(image.pixel(pic.toDevice(x, y).toPoint())) == QColor(Qt::white);
+        QVERIFY2(white >= all / 2, qPrintable(QString("%1 of %2").arg(white).arg(all)));
+    }
     QTest::keyClick(replay, Qt::Key_End);
     QCOMPARE(m_window->scene().CurrentX(1), m_window->record().Row(CollisionLab::RunSteps).X[0]);
 
