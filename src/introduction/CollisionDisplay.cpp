@@ -1,5 +1,6 @@
 #include "introduction/CollisionDisplay.h"
 
+#include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
 
 CollisionDisplay CollisionDisplay::FromStore(const ParameterStore& store)
@@ -11,9 +12,12 @@ CollisionDisplay CollisionDisplay::FromStore(const ParameterStore& store)
     d.ForceColor = StoredColor(store.ForceColor);
     d.ShowVelocities = store.ShowVelocities != 0;
     d.ShowForces = store.ShowForces != 0;
+    d.ShowMomenta = store.ShowMomenta != 0;
     d.GraphDistance = store.GraphDistance != 0;
     d.GraphVelocity = store.GraphVelocity != 0;
     d.GraphForce = store.GraphForce != 0;
     d.ProportionalGraphs = store.ProportionalGraphs != 0;
     return d;
 }
+
+Color CollisionDisplay::MomentumColorOn(Color background) { return RGB(0, 220, 255) ^ (background & 0xFFFFFF); }

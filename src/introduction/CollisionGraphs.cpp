@@ -129,6 +129,160 @@ void CollisionGraphs::DrawGraphFrame(const Graph& g)
         pic.Line(left, oy, right, oy, m_axisColor);
     if (left <= ox && ox <= right)
         pic.Line(ox, top, ox, bottom, m_axisColor);
+    DrawGraphLabels(g, G);
+}
+
+QString CollisionGraphs::QuantityLabel(int16_t Kind)
+{
+    switch (Kind) {
+    case CollisionLab::Position: return QStringLiteral("x (m)");
+    case CollisionLab::Velocity: return QStringLiteral("υ (m/s)");
+    case CollisionLab::Force: return QStringLiteral("F (N)");
+    default: return QString();
+    }
+}
+
+namespace {
+// Labels of graphs are small, so that they stay out of the curves' way.
+constexpr float LabelPoints = 7;
+
+QSizeF LabelSize(DrawingSurface& pic, const QString& text)
+{
+    const float size = pic.FontSize();
+    pic.setFontSize(LabelPoints);
+    const QSizeF s(pic.TextWidth(text), pic.TextHeight(text));
+    pic.setFontSize(size);
+    return s;
+}
+
+void PrintLabel(DrawingSurface& pic, float x, float y, const QString& text, Color color)
+{
+    const float size = pic.FontSize();
+    const Color fore = pic.ForeColor();
+    pic.setFontSize(LabelPoints);
+    pic.setForeColor(color);
+    pic.Print(x, y, text);
+    pic.setForeColor(fore);
+    pic.setFontSize(size);
+}
+} // namespace
+
+void CollisionGraphs::DrawGraphLabels(const Graph& g, float G)
+{
+    DrawingSurface& pic = m_canvas;
+    const Color back = pic.BackColor();
+    const Color text = RGB(220, 220, 220) ^ back;
+    const float line = float(LabelSize(pic, QStringLiteral("0")).height());
+    if (!(line > 0))
+        return;
+    PrintLabel(pic, g.Left + 30, g.Top, QuantityLabel(g.Kind), text);
+    // The legend: each body's name in its curve's colour.
+    const QString names[2] = {QStringLiteral("body 1"), QStringLiteral("body 2")};
+    float right = g.Right - 30;
+    for (int b = 1; b >= 0; --b) {
+        right -= float(LabelSize(pic, names[b]).width());
+        PrintLabel(pic, right, g.Top, names[b], g.LineColor[b]);
+        right -= 90;
+    }
+    const QString timeLabel = QStringLiteral("t (s)");
+    const float timeWidth = float(LabelSize(pic, timeLabel).width());
+    PrintLabel(pic, g.Right - timeWidth - 30, g.Bottom - line, timeLabel, text);
+    if (!(G > 0) || !std::isfinite(G) || g.ScaleV == 0 || g.ScaleT == 0)
+        return;
+    const float ox = g.OriginX, oy = g.OriginY;
+    // Three significant digits, without an exponent below a million.
+    auto number = [](double v) {
+        if (std::fabs(v) < 1e-9)
+            return QStringLiteral("0");
+        if (std::fabs(v) >= 1000 && std::fabs(v) < 1e6)
+            return QString::number(std::round(v), 'f', 0);
+        return QString::number(v, 'g', 3);
+    };
+    // Values at the horizontal lines, every line or every few where the box is short.
+    const double high = std::ceil((g.Top - oy) / G), low = std::floor((g.Bottom - oy) / G);
+    float lastBottom = g.Top + line;
+    for (double n = std::max(high, -1000.0); n <= std::min(low, 1000.0); ++n) {
+        // Each value just above its line, none over the one before nor over the times.
+        const float y = float(oy + n * G);
+        if (y - line < lastBottom || y > g.Bottom - line)
+            continue;
+        PrintLabel(pic, g.Left + 30, y - line, number(n * G / g.ScaleV), text);
+        lastBottom = y;
+    }
+    // Times just right of their lines, as many as fit side by side.
+    const double first = std::ceil((g.Left - ox) / G), last = std::floor((g.Right - ox) / G);
+    float lastRight = g.Left;
+    for (double n = std::max(first, -1000.0); n <= std::min(last, 1000.0); ++n) {
+        const float x = float(ox + n * G);
+        const QString label = number(n * G / g.ScaleT);
+        const float width = float(LabelSize(pic, label).width());
+        if (n == 0 || x < lastRight + 60 || x + 20 + width > g.Right - timeWidth - 120)
+            continue;
+        PrintLabel(pic, x + 20, g.Bottom - line, label, text);
+        lastRight = x + 20 + width;
+    }
+}
+
+QString CollisionGraphs::ImpulseText(int16_t Body) const
+{
+    using L = CollisionLab;
+    const double impulse = m_lab.Impulse(L::AlongX, Body);
+    const double dp = double(m_lab.Mass(Body)) * (double(m_lab.FinalVx(Body)) - m_lab.SetUp().Body(Body).Ux);
+    auto n = [](double v) { return QString::number(std::fabs(v) < 1e-9 ? 0.0 : v, 'f', 1); };
+    return QStringLiteral("∫F%1 dt = %2 N·s   Δp%1 = %3 kg·m/s").arg(Body).arg(n(impulse), n(dp));
+}
+
+void CollisionGraphs::ShadeImpulse(Graph& g)
+{
+    DrawingSurface& pic = m_canvas;
+    g.Shaded = true;
+    const float line = float(LabelSize(pic, QStringLiteral("0")).height());
+    const bool contactModel = m_lab.SetUp().Model == ConstantForce || m_lab.SetUp().Model == TriangularForce;
+    if (contactModel) {
+        // Hatched every third pixel, each hatch stopping a pixel short of the curve so that the
+        // XOR pen leaves the curve whole.
+        const auto* image = dynamic_cast<const ImageSurface*>(&m_canvas);
+        const double pixel = image ? double(image->fromLogical(QPointF(1, 0)).x() - image->fromLogical(QPointF(0, 0)).x())
+                                   : 15.0;
+        const double tc = m_lab.ContactTime(), te = m_lab.ContactEnd();
+        const float py0 = SnapY(g.OriginY);
+        for (double x = tc * g.ScaleT + g.OriginX + pixel; x < te * g.ScaleT + g.OriginX; x += 3 * pixel) {
+            const float t = float((x - g.OriginX) / g.ScaleT);
+            if (t < g.ShownTimeMin || t > g.ShownTimeMax)
+                continue;
+            for (int16_t b = 1; b <= 2; ++b) {
+                const float f = m_lab.EvaluateMotion(CollisionLab::AlongX, CollisionLab::Force, b, t);
+                const float py = SnapY(float(double(f) * g.ScaleV + g.OriginY));
+                const float inset = float(py > py0 ? -pixel : pixel);
+                if (std::fabs(py - py0) > 2 * pixel)
+                    pic.Line(SnapX(float(x)), py0, SnapX(float(x)), py + inset, g.LineColor[b - 1]);
+            }
+        }
+    }
+    if (!(line > 0))
+        return;
+    // Below the box, where no curve runs: the force graph is the last of the list, and the
+    // bodies stand lower down on the ground.
+    for (int16_t b = 1; b <= 2; ++b)
+        PrintLabel(pic, g.Left, g.Bottom + m_margin / 2 + (b - 1) * line, ImpulseText(b), g.LineColor[b - 1]);
+}
+
+void CollisionGraphs::DrawTimeCursor(float T)
+{
+    DrawingSurface& pic = m_canvas;
+    const Color colour = RGB(255, 255, 255) ^ pic.BackColor();
+    auto cursor = [&](const Graph& g) {
+        if (T < g.ShownTimeMin || T > g.ShownTimeMax)
+            return;
+        const float x = SnapX(float(double(T) * g.ScaleT + g.OriginX));
+        pic.Line(x, g.Top, x, g.Bottom, colour);
+    };
+    if (m_zoom == Zoom::None) {
+        for (int g = 0; g < m_count; ++g)
+            cursor(m_graphs[g]);
+    } else {
+        cursor(m_enlarged);
+    }
 }
 
 void CollisionGraphs::StartGraph(Graph& g)
@@ -138,6 +292,7 @@ void CollisionGraphs::StartGraph(Graph& g)
         g.LastValue[b - 1] = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, g.Time);
         g.ForceJump[b - 1] = false;
     }
+    g.Shaded = false;
 }
 
 void CollisionGraphs::ExtendGraph(Graph& g, bool jumps)
@@ -180,6 +335,11 @@ void CollisionGraphs::ExtendGraph(Graph& g, bool jumps)
         }
     }
     g.Time = next;
+    // Once the curve has passed the contact, its impulse is shaded.
+    const bool contactModel = m_lab.SetUp().Model == ConstantForce || m_lab.SetUp().Model == TriangularForce;
+    const float contactOver = contactModel ? m_lab.ContactEnd() : m_lab.ContactTime();
+    if (g.Kind == CollisionLab::Force && !g.Shaded && g.Time > contactOver)
+        ShadeImpulse(g);
 }
 
 bool CollisionGraphs::Jumps(const Graph& g, bool listed, int slot) const

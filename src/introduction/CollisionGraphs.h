@@ -2,6 +2,7 @@
 #include "introduction/CollisionDisplay.h"
 #include "surface/DrawingSurface.h"
 
+#include <QString>
 #include <cstdint>
 
 class CollisionLab;
@@ -32,6 +33,8 @@ public:
         float Step = 0, Time = 0, LastValue[2]{};
         /// Per body: the force curve is away from 0 in the jump drawing.
         bool ForceJump[2]{};
+        /// The impulse of the contact is shaded on this force graph.
+        bool Shaded = false;
     };
 
     CollisionGraphs(CollisionLab& lab, DrawingSurface& canvas) : m_lab(lab), m_canvas(canvas) {}
@@ -53,6 +56,14 @@ public:
     Click MouseUp(int Button, float Y, bool canEnlarge);
     /// Back to the graphs of the list.
     void ClearZoom() { m_zoom = Zoom::None; }
+    /// A vertical line at T seconds across every graph shown; drawn again at the same T it
+    /// goes away (XOR).
+    void DrawTimeCursor(float T);
+
+    /// The name and unit of a graph's quantity, as its label shows it.
+    static QString QuantityLabel(int16_t Kind);
+    /// The text beside a shaded impulse: ∫F dt of body 1 or 2 and its change of momentum.
+    QString ImpulseText(int16_t Body) const;
 
     int16_t GraphCount() const { return m_count; }
     /// Graph 1..GraphCount in list order.
@@ -68,6 +79,11 @@ private:
     void SetGraphRange(Graph& g, float T0, float T1);
     void SetValueRange(Graph& g);
     void DrawGraphFrame(const Graph& g);
+    /// The quantity, the values at the grid lines and the colour of each body.
+    void DrawGraphLabels(const Graph& g, float gridStep);
+    /// Hatches the area under each body's force curve during the contact and writes ∫F dt
+    /// beside the change of momentum.
+    void ShadeImpulse(Graph& g);
     void StartGraph(Graph& g);
     void ExtendGraph(Graph& g, bool jumps);
     /// Whether the force curve of this graph is drawn with upright rises and falls.

@@ -3,6 +3,7 @@
 #include "shell/Numeric.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,6 +50,7 @@ void CollisionLab::PredictCollision(int16_t& Code)
         m_uy[i] = topView ? b.Uy : 0;
     }
     m_model = m_setUp.Model;
+    m_restitution = std::isnan(m_setUp.Restitution) ? 1.0f : Max(0.0f, Min(1.0f, m_setUp.Restitution));
 
     const double R = double(m_setUp.Body2.Radius) + double(m_setUp.Body1.Radius);
     const double dx = double(m_x0[1]) - double(m_x0[0]);
@@ -105,12 +107,21 @@ void CollisionLab::ExchangeAlongLineOfCentres(double cx, double cy)
         RotateComponents(m_lineAngle, m_ux[i], m_uy[i], m_un[i], m_ut[i]);
         RotateComponents(m_lineAngle, m_x0[i], m_y0[i], m_n0[i], m_t0[i]);
     }
-    // Elastic exchange along the line of centres; the tangent components stay.
+    // Exchange along the line of centres; the tangent components stay.
     const int16_t m1 = m_mass[0], m2 = m_mass[1];
     const int16_t twoM1 = int16_t(2 * m1), twoM2 = int16_t(2 * m2);
     const int16_t diff12 = int16_t(m1 - m2), diff21 = int16_t(m2 - m1), sum = int16_t(m1 + m2);
-    m_vn[0] = float((double(twoM2) * m_un[1] + double(diff12) * m_un[0]) / sum);
-    m_vn[1] = float((double(diff21) * m_un[1] + double(twoM1) * m_un[0]) / sum);
+    if (m_restitution == 1) {
+        m_vn[0] = float((double(twoM2) * m_un[1] + double(diff12) * m_un[0]) / sum);
+        m_vn[1] = float((double(diff21) * m_un[1] + double(twoM1) * m_un[0]) / sum);
+    } else {
+        // Momentum kept, the normal relative speed reversed and shrunk by e.
+        const double p = double(m1) * m_un[0] + double(m2) * m_un[1];
+        const double closing = double(m_un[0]) - m_un[1];
+        const double e = m_restitution;
+        m_vn[0] = float((p - m2 * e * closing) / sum);
+        m_vn[1] = float((p + m1 * e * closing) / sum);
+    }
     for (int i = 0; i < 2; ++i) {
         m_vt[i] = m_ut[i];
         RotateComponents(-m_lineAngle, m_vn[i], m_vt[i], m_finalVx[i], m_finalVy[i]);
@@ -316,6 +327,98 @@ float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body
     default:
         return 0;
     }
+}
+
+CollisionKind CollisionLab::Kind() const
+{
+    if (m_page != 1)
+        return Central;
+    // The relative velocity in the frame of the line of centres at contact.
+    const double n = double(m_un[1]) - m_un[0];
+    const double t = double(m_ut[1]) - m_ut[0];
+    return std::fabs(t) <= std::tan(CentralAngle * M_PI / 180) * std::fabs(n) ? Central : Oblique;
+}
+
+float CollisionLab::Momentum(int16_t Component, int16_t Body, float T)
+{
+    return float(double(m_mass[idx(Body)]) * EvaluateMotion(Component, Velocity, Body, T));
+}
+
+float CollisionLab::TotalMomentum(int16_t Component, float T)
+{
+    return float(double(Momentum(Component, 1, T)) + Momentum(Component, 2, T));
+}
+
+float CollisionLab::CentreOfMass(int16_t Component, float T)
+{
+    const double m1 = m_mass[0], m2 = m_mass[1];
+    if (!(m1 + m2 > 0))
+        return 0;
+    return float((m1 * EvaluateMotion(Component, Position, 1, T) + m2 * EvaluateMotion(Component, Position, 2, T))
+                 / (m1 + m2));
+}
+
+float CollisionLab::CentreOfMassVelocity(int16_t Component, float T)
+{
+    const double m = double(m_mass[0]) + m_mass[1];
+    return m > 0 ? float(double(TotalMomentum(Component, T)) / m) : 0.0f;
+}
+
+float CollisionLab::MaxMomentum() const
+{
+    double largest = 0;
+    for (const float* v : {m_ux, m_uy, m_finalVx, m_finalVy}) {
+        const double p1 = double(m_mass[0]) * v[0], p2 = double(m_mass[1]) * v[1];
+        largest = std::max({largest, std::fabs(p1), std::fabs(p2), std::fabs(p1 + p2)});
+    }
+    return float(largest);
+}
+
+float CollisionLab::KineticEnergy(int16_t Body, float T)
+{
+    const double vx = EvaluateMotion(AlongX, Velocity, Body, T);
+    const double vy = m_page == 1 ? EvaluateMotion(AlongY, Velocity, Body, T) : 0.0;
+    return float(0.5 * m_mass[idx(Body)] * (vx * vx + vy * vy));
+}
+
+float CollisionLab::Impulse(int16_t Component, int16_t Body) const
+{
+    const int i = idx(Body);
+    const bool x = Component == AlongX;
+    if (m_model != ConstantForce && m_model != TriangularForce) {
+        // The spike stands for an impulse too short to draw: the one the velocities need.
+        const double dv = x ? double(m_finalVx[i]) - m_ux[i] : double(m_finalVy[i]) - m_uy[i];
+        return float(double(m_mass[i]) * dv);
+    }
+    // The force polynomials f0 + f1 t integrated over each half of the contact.
+    const double bounds[3] = {m_contactTime, m_contactMiddle, m_contactEnd};
+    double normal = 0;
+    for (int h = 0; h < 2; ++h) {
+        const double a = bounds[h], b = bounds[h + 1];
+        normal += double(m_f[0][i][h]) * (b - a) + double(m_f[1][i][h]) * (b * b - a * a) / 2;
+    }
+    float jx, jy;
+    RotateComponents(-m_lineAngle, float(normal), 0, jx, jy);
+    return x ? jx : jy;
+}
+
+float CollisionLab::MeasuredRestitution() const
+{
+    const double closing = double(m_un[0]) - m_un[1];
+    if (closing == 0)
+        return 0;
+    return float((double(m_vn[1]) - m_vn[0]) / closing);
+}
+
+float CollisionLab::ExpectedEnergyLoss() const
+{
+    const double m1 = m_mass[0], m2 = m_mass[1];
+    if (!(m1 + m2 > 0))
+        return 0;
+    const double mu = m1 * m2 / (m1 + m2);
+    const double vn = double(m_un[0]) - m_un[1];
+    const double e = m_restitution;
+    return float(0.5 * mu * (1 - e * e) * vn * vn);
 }
 
 QString CollisionLab::CodeMessage(int16_t Code, int16_t Page)

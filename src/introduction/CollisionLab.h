@@ -6,7 +6,7 @@
 
 /// The two-body collision laboratory: from the set-up its caller hands it, it predicts, in closed
 /// form, the moment of first contact, the contact phase of 12 time steps and the velocities
-/// after an elastic collision, and then tells where each body is, how fast it moves and which
+/// after a collision of the set-up's coefficient of restitution, and then tells where each body is, how fast it moves and which
 /// force acts on it at any time of the run. Units: metres, seconds, kilograms, newtons.
 ///
 /// Bodies are numbered 1 and 2; the contact phase has two halves, 1 (rising force) and 2.
@@ -68,6 +68,42 @@ public:
     /// (or after) the contact phase records the body's contact position.
     void EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T, float& Result);
     float EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T);
+
+    /// Central or oblique, from the last prediction: central when the relative velocity at
+    /// contact lies within `CentralAngle` of the line of centres. The side view is always central.
+    CollisionKind Kind() const;
+    /// Largest angle, in degrees, between the relative velocity and the line of centres of a
+    /// collision still called central.
+    static constexpr double CentralAngle = 1.0;
+
+    /// Mass of body 1 or 2 in the last prediction, in kilograms.
+    int16_t Mass(int b) const { return m_mass[idx(b)]; }
+    /// Coefficient of restitution of the last prediction, no unit.
+    float Restitution() const { return m_restitution; }
+
+    /// The `Axis` component of body 1's or 2's momentum at T, in kilogram metres per second.
+    float Momentum(int16_t Component, int16_t Body, float T);
+    /// The `Axis` component of the total momentum at T, in kilogram metres per second.
+    float TotalMomentum(int16_t Component, float T);
+    /// The `Axis` coordinate of the centre of mass at T, in metres.
+    float CentreOfMass(int16_t Component, float T);
+    /// The `Axis` component of the velocity of the centre of mass at T, in metres per second.
+    float CentreOfMassVelocity(int16_t Component, float T);
+    /// Largest magnitude of the momentum components of either body and of the total, before
+    /// and after, in kilogram metres per second: the momentum arrows' one scale.
+    float MaxMomentum() const;
+    /// Kinetic energy of body 1 or 2 at T, in joules (y counts only on the view from above).
+    float KineticEnergy(int16_t Body, float T);
+    /// The `Axis` component of the impulse, the integral of the contact force over the contact
+    /// phase, on body 1 or 2, in newton seconds. For the linear model it is the impulse that
+    /// the spike stands for.
+    float Impulse(int16_t Component, int16_t Body) const;
+    /// The normal speed of separation after the contact over the normal speed of approach
+    /// before it, no unit; 0 when the bodies did not approach.
+    float MeasuredRestitution() const;
+    /// The kinetic energy the collision turns into other forms, in joules:
+    /// ½ μ (1 − e²) vn², μ the reduced mass and vn the normal speed of approach at contact.
+    float ExpectedEnergyLoss() const;
 
     /// The explanation of a result code on a page, or an empty text when no message is shown.
     static QString CodeMessage(int16_t Code, int16_t Page);
@@ -142,6 +178,7 @@ private:
     int16_t m_mass[2]{};
     float m_x0[2]{}, m_y0[2]{}, m_ux[2]{}, m_uy[2]{};
     int16_t m_model = LinearModel;
+    float m_restitution = 1;
 
     float m_contactTime = 0, m_timeStep = 0, m_contactMiddle = 0, m_contactEnd = 0;
     float m_lineAngle = 0;

@@ -89,6 +89,20 @@ void CollisionScene::MoveTo(float T)
     m_shownTime = T;
 }
 
+void CollisionScene::ShowTick(const CollisionTick& tick)
+{
+    for (int b = 1; b <= 2; ++b) {
+        const int i = idx(b);
+        m_currentX[i] = tick.X[i];
+        ScreenXOf(m_currentX[i], m_screenX[i]);
+        if (m_page == 1) {
+            m_currentY[i] = tick.Y[i];
+            ScreenYOf(m_currentY[i], m_screenY[i]);
+        }
+    }
+    m_shownTime = tick.T;
+}
+
 void CollisionScene::RedrawScene()
 {
     DrawingSurface& pic = m_canvas;
@@ -127,6 +141,47 @@ void CollisionScene::DrawVectors()
         DrawVectorPair(at(L::AlongX, L::Force, 1), at(L::AlongX, L::Force, 2), at(L::AlongY, L::Force, 1),
                        at(L::AlongY, L::Force, 2), m_lab.MaxForce(), m_display.ForceColor);
     }
+    if (m_display.ShowMomenta) {
+        // Set off the centre line, so that the XOR pen does not mix them with the velocity
+        // arrows that point the same way.
+        for (int16_t b = 1; b <= 2; ++b) {
+            const float shift = 0.4f * ScreenRadius(b);
+            DrawArrow(1, ScreenX(b), ScreenY(b) + shift, 0, 0, m_lab.MaxMomentum(), m_lab.Momentum(L::AlongX, b, t),
+                      m_display.MomentumColor);
+            if (m_page == 1)
+                DrawArrow(2, ScreenX(b) + shift, ScreenY(b), 0, 0, m_lab.MaxMomentum(),
+                          m_lab.Momentum(L::AlongY, b, t), m_display.MomentumColor);
+        }
+        DrawCentreOfMass();
+    }
+}
+
+void CollisionScene::DrawCentreOfMass()
+{
+    using L = CollisionLab;
+    DrawingSurface& pic = m_canvas;
+    const float t = m_shownTime;
+    const Color colour = m_display.MomentumColor;
+    float x0, y0, x, y;
+    ScreenXOf(m_lab.CentreOfMass(L::AlongX, 0), x0);
+    ScreenXOf(m_lab.CentreOfMass(L::AlongX, t), x);
+    if (m_page == 1) {
+        ScreenYOf(m_lab.CentreOfMass(L::AlongY, 0), y0);
+        ScreenYOf(m_lab.CentreOfMass(L::AlongY, t), y);
+    } else {
+        // On the side view the centre of mass runs along the bodies' middle height.
+        y0 = y = float((double(ScreenY(1)) + ScreenY(2)) / 2);
+    }
+    // The centre of mass moves uniformly: its path so far is one straight line, which the
+    // XOR pen draws and takes away with the bodies.
+    if (x != x0 || y != y0)
+        pic.Line(x0, y0, x, y, colour);
+    pic.Line(x - 60, y - 60, x + 61, y + 61, colour);
+    pic.Line(x - 60, y + 60, x + 61, y - 61, colour);
+    const float scale = m_lab.MaxMomentum();
+    DrawArrow(1, x, y, 0, 0, scale, m_lab.TotalMomentum(L::AlongX, t), colour);
+    if (m_page == 1)
+        DrawArrow(2, x, y, 0, 0, scale, m_lab.TotalMomentum(L::AlongY, t), colour);
 }
 
 void CollisionScene::DrawVectorPair(float V1x, float V2x, float V1y, float V2y, float Scale, Color Colour)

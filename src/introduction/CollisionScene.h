@@ -1,5 +1,6 @@
 #pragma once
 #include "introduction/CollisionDisplay.h"
+#include "introduction/CollisionRecord.h"
 #include "surface/DrawingSurface.h"
 
 #include <cstdint>
@@ -34,11 +35,16 @@ public:
     /// view they stay on the ground line.
     void MoveTo(float T);
 
+    /// Shows the bodies where a recorded tick has them (the arrows belong to its time).
+    void ShowTick(const CollisionTick& tick);
+
     /// Clears the picture and draws the ground (side view) and the bodies.
     void RedrawScene();
     /// Both bodies and their arrows; a second call erases them.
     void DrawBodies();
     void DrawVectors();
+    /// The centre of mass: its marker, its path from the start and the total momentum there.
+    void DrawCentreOfMass();
     void DrawVectorPair(float V1x, float V2x, float V1y, float V2y, float Scale, Color Colour);
     /// An arrow of Value against Scale (250 twips long at Scale) from the body's centre;
     /// Component 1 along x, 2 along y.

@@ -25,11 +25,29 @@ struct CollisionBody {
     float Ux = 0, Uy = 0;
 };
 
-/// Everything the collision laboratory predicts from: both bodies and the force model. The
-/// window hands it over as a value, so the laboratory never reads the parameter store.
+/// How the normal components of the velocities come out of the contact (`OptType2`).
+enum CollisionElasticity : int16_t {
+    /// "Elastic": e = 1, no kinetic energy is lost.
+    Elastic = 0,
+    /// "Plastic": e = 0, the bodies move on together along the line of centres.
+    Plastic = 1,
+    /// Any e strictly between 0 and 1: neither option is selected.
+    PartlyElastic = 2,
+};
+
+/// The kind of collision (`OptType1`): whether the relative velocity at contact lies along the
+/// line of centres.
+enum CollisionKind : int16_t { Central = 0, Oblique = 1 };
+
+/// Everything the collision laboratory predicts from: both bodies, the force model and the
+/// coefficient of restitution. The window hands it over as a value, so the laboratory never
+/// reads the parameter store.
 struct CollisionSetUp {
     CollisionBody Body1, Body2;
     ForceModel Model = LinearModel;
+    /// Coefficient of restitution e in [0, 1], no unit: the normal relative speed after the
+    /// contact is e times the one before.
+    float Restitution = 1;
 
     /// Body 1 or 2.
     CollisionBody& Body(int b) { return b == 2 ? Body2 : Body1; }
@@ -37,4 +55,9 @@ struct CollisionSetUp {
 
     /// The set-up the options dialog left in `store`.
     static CollisionSetUp FromStore(const ParameterStore& store);
+    /// A ready set-up of the view from above of the given kind, with the default masses and
+    /// radii: head-on along the x axis, or body 2 standing half a radius off body 1's path.
+    static CollisionSetUp Ready(CollisionKind kind);
+    /// The elasticity option that shows `e`: Elastic for 1, Plastic for 0, else PartlyElastic.
+    static CollisionElasticity ElasticityOf(float e);
 };

@@ -7,6 +7,7 @@
 #include "surface/Toolkit.h"
 
 #include <QButtonGroup>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,8 +15,9 @@
 #include <QTimer>
 
 namespace {
-// The window's client area, in twips.
-constexpr double FormWidth = 9540, FormHeight = 5520;
+// The window's client area, in twips: the book above, the results of a run below it.
+constexpr double FormWidth = 9540, FormHeight = 9240;
+constexpr double ResultsTop = 5520;
 } // namespace
 
 void IntroductionControls::BuildControls(QWidget* form)
@@ -57,6 +59,8 @@ void IntroductionControls::BuildControls(QWidget* form)
     HScrSimulationDelay->setRange(1, 5);
     HScrSimulationDelay->setValue(1);
     Toolkit::SetGeometryTwips(HScrSimulationDelay, 5640, 4575, 3780, 255);
+
+    BuildResults(form);
 
     Timer1 = new QTimer(form);
     Timer1->setObjectName("Timer1");
@@ -109,3 +113,53 @@ void IntroductionControls::BuildBoxes(QWidget* form)
     }
 }
 
+
+void IntroductionControls::BuildResults(QWidget* form)
+{
+    txtResults = new QPlainTextEdit(form);
+    txtResults->setObjectName("txtResults");
+    txtResults->setReadOnly(true);
+    txtResults->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(7.5);
+    txtResults->setFont(fixed);
+    txtResults->setToolTip("Mass, velocity, momentum and kinetic energy before and after; select and copy");
+    txtResults->viewport()->setMouseTracking(true);
+    txtResults->viewport()->installEventFilter(form);
+    txtResults->setEnabled(false);
+    Toolkit::SetGeometryTwips(txtResults, 120, ResultsTop, 5655, 3600);
+
+    lblReplay = new QLabel("&Replay:", form);
+    lblReplay->setObjectName("lblReplay");
+    Toolkit::SetGeometryTwips(lblReplay, 5895, ResultsTop, 1000, 285);
+    lblReplayTime = new QLabel(form);
+    lblReplayTime->setObjectName("lblReplayTime");
+    Toolkit::SetGeometryTwips(lblReplayTime, 6900, ResultsTop, 2520, 285);
+    hsrReplay = new HScrollBar(form);
+    hsrReplay->setObjectName("hsrReplay");
+    hsrReplay->setRange(0, 0);
+    hsrReplay->setToolTip("Move through the recorded run (arrow keys, Home, End)");
+    hsrReplay->setMouseTracking(true);
+    hsrReplay->installEventFilter(form);
+    hsrReplay->setEnabled(false);
+    lblReplay->setBuddy(hsrReplay);
+    Toolkit::SetGeometryTwips(hsrReplay, 5895, ResultsTop + 330, 3525, 255);
+
+    const struct {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        const char* tip;
+        double left;
+    } saves[] = {{&cmdSaveData, "cmdSaveData", "Save &data…", "Save the run, tick by tick, and the results table as CSV", 5895},
+                 {&cmdSavePicture, "cmdSavePicture", "Save &picture…", "Save the picture with its graphs as PNG", 7720}};
+    for (const auto& b : saves) {
+        QPushButton* button = *b.button = new QPushButton(QString::fromUtf8(b.caption), form);
+        button->setObjectName(b.name);
+        button->setToolTip(b.tip);
+        button->setMouseTracking(true);
+        button->installEventFilter(form);
+        button->setEnabled(false);
+        Toolkit::SetGeometryTwips(button, b.left, ResultsTop + 750, 1700, 375);
+    }
+}

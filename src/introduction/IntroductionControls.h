@@ -31,7 +31,16 @@ struct IntroductionControls {
     HScrollBar* HScrSimulationDelay = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // Below the book: what a collision run leaves for a worksheet.
+    QPlainTextEdit* txtResults = nullptr;
+    QLabel* lblReplay = nullptr;
+    QLabel* lblReplayTime = nullptr;
+    HScrollBar* hsrReplay = nullptr;
+    QPushButton* cmdSaveData = nullptr;
+    QPushButton* cmdSavePicture = nullptr;
+
 private:
     void BuildCommandButtons(QWidget* form);
     void BuildBoxes(QWidget* form);
+    void BuildResults(QWidget* form);
 };

@@ -1,5 +1,6 @@
 #include "introduction/frmCollisionOptions.h"
 
+#include "introduction/CollisionSetUp.h"
 #include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
@@ -40,6 +41,13 @@ constexpr double RowStep = 360;
 constexpr double BoxHeight = 300;
 
 QString BodyNumber(int Index) { return QString::number(Index + 1); }
+
+// The coefficient of restitution's box: its kind code for the validity bit, and its check.
+// Kind 1 takes bit 2^2, free between the mass bits; a kind past 10 would need a bit of 2^24 or
+// more, where the float set of bits no longer holds the low bits exactly.
+constexpr int16_t RestitutionKind = 1;
+constexpr int16_t RestitutionFlags = 9;
+constexpr int16_t RestitutionMaximum = 1;
 
 // Loading forgets which boxes were invalid, so a box loaded out of range can reach Ok with a
 // number beyond a 32-bit float; it is held at the largest float rather than becoming infinite.
@@ -121,10 +129,11 @@ void frmCollisionOptions::buildControls()
         SetGeometryTwips(c, l, t, w, 285);
         return c;
     };
-    chkGraphS = check(QStringLiteral("Distance"), "chkGraphS", fraGraphs, 240, 270, 3300);
-    chkGraphU = check(QStringLiteral("Velocity"), "chkGraphU", fraGraphs, 240, 570, 3300);
-    chkGraphF = check(QStringLiteral("Force"), "chkGraphF", fraGraphs, 240, 870, 3300);
-    chkProportional = check(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 240, 1170, 3300);
+    // Narrow enough to leave the elasticity beside them on the side-view page.
+    chkGraphS = check(QStringLiteral("Distance"), "chkGraphS", fraGraphs, 240, 270, 2160);
+    chkGraphU = check(QStringLiteral("Velocity"), "chkGraphU", fraGraphs, 240, 570, 2160);
+    chkGraphF = check(QStringLiteral("Force"), "chkGraphF", fraGraphs, 240, 870, 2160);
+    chkProportional = check(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 240, 1170, 2160);
 
     auto optionPicture = [this](const char* name, double l) {
         QWidget* pic = new QWidget(fraGraphs);
@@ -133,7 +142,8 @@ void frmCollisionOptions::buildControls()
         return pic;
     };
     picCollType1 = optionPicture("picCollType1", 240);
-    picCollType2 = optionPicture("picCollType2", 1920);
+    picCollType2 = optionPicture("picCollType2", 2430);
+    SetGeometryTwips(picCollType2, 2430, 300, 1260, 1080);
     const QString type1[2] = {QStringLiteral("Central"), QStringLiteral("Πλάγια")};
     const QString type2[2] = {QStringLiteral("Elastic"), QStringLiteral("Plastic")};
     for (int i = 0; i < 2; ++i) {
@@ -146,6 +156,22 @@ void frmCollisionOptions::buildControls()
     }
     OptType1[0]->setChecked(true);
     OptType2[0]->setChecked(true);
+    m_type1Group = new QButtonGroup(this);
+    m_type2Group = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        m_type1Group->addButton(OptType1[i], i);
+        m_type2Group->addButton(OptType2[i], i);
+    }
+    lble = new QLabel(QStringLiteral("e="), picCollType2);
+    lble->setObjectName(QStringLiteral("lble"));
+    lble->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetGeometryTwips(lble, 0, 720, 390, BoxHeight);
+    txte = BuildNumberBox(picCollType2, QStringLiteral("txte"), false);
+    txte->setText(QStringLiteral("1"));
+    txte->setMaxTypedLength(4);
+    txte->setToolTip(QStringLiteral("Coefficient of restitution: 1 elastic, 0 plastic"));
+    lble->setBuddy(txte);
+    SetGeometryTwips(txte, 420, 720, 660, BoxHeight);
 
     // Vectors.
     fraVisualisationOption = new QGroupBox(QStringLiteral("View vectors"), this);
@@ -237,6 +263,20 @@ void frmCollisionOptions::connectHandlers()
 
     ConnectOptionsRows(this, lblColorSelection, lblCurrentColor, cmdColorSelection, m_colorButtonGroup, cmdCommand,
                        m_commandGroup);
+
+    connect(txte, &TextBox::Change, this, &F::txte_Change);
+    connect(m_type1Group, &QButtonGroup::idClicked, this, &F::OptType1_Click);
+    connect(m_type2Group, &QButtonGroup::idClicked, this, &F::OptType2_Click);
+    single(lble, &F::lble_MouseMove);
+    single(txte, &F::txte_MouseMove);
+    auto* type1Events = new ControlEvents(this);
+    auto* type2Events = new ControlEvents(this);
+    for (int i = 0; i < 2; ++i) {
+        type1Events->watch(OptType1[i], i);
+        type2Events->watch(OptType2[i], i);
+    }
+    connect(type1Events, &ControlEvents::MouseMove, this, &F::OptType1_MouseMove);
+    connect(type2Events, &ControlEvents::MouseMove, this, &F::OptType2_MouseMove);
 }
 
 Color frmCollisionOptions::shownColour(float stored) const { return StoredColor(stored) ^ m_background; }
@@ -260,8 +300,8 @@ void frmCollisionOptions::Form_Load()
                 box->setEnabled(false);
             }
         }
+        // The side view is always central; how elastic it is can still be chosen.
         picCollType1->hide();
-        picCollType2->hide();
     }
 }
 
@@ -284,15 +324,64 @@ void frmCollisionOptions::LoadValues()
     chkProportional->setChecked(s.ProportionalGraphs == 1);
     chkShowVelocities->setChecked(s.ShowVelocities == 1);
     chkShowForces->setChecked(s.ShowForces == 1);
+    chkShowMomenta->setChecked(s.ShowMomenta == 1);
     if (s.CollisionModel >= 0 && s.CollisionModel < 3)
         optModel[s.CollisionModel]->setChecked(true);
     lblCurrentColor[2]->setBackColor(shownColour(s.VelocityColor));
     lblCurrentColor[3]->setBackColor(shownColour(s.ForceColor));
+    // The e box is loaded before the validity is forgotten, like the body boxes; the option
+    // the store names wins over a stale number.
+    const CollisionSetUp setUp = CollisionSetUp::FromStore(s);
+    txte->assignText(FloatText(setUp.Restitution));
     m_InvalidFields = 0;
     const int16_t type1 = s.CollisionType1 == 1 ? 1 : 0;
-    const int16_t type2 = s.CollisionType2 == 1 ? 1 : 0;
     OptType1[type1]->setChecked(true);
-    OptType2[type2]->setChecked(true);
+    ShowElasticity(setUp.Restitution);
+}
+
+void frmCollisionOptions::ShowElasticity(float e)
+{
+    const CollisionElasticity kind = CollisionSetUp::ElasticityOf(e);
+    if (kind == PartlyElastic) {
+        // An exclusive group keeps one button checked; it lets go only while not exclusive.
+        m_type2Group->setExclusive(false);
+        for (QRadioButton* b : OptType2)
+            b->setChecked(false);
+        m_type2Group->setExclusive(true);
+    } else {
+        OptType2[kind]->setChecked(true);
+    }
+}
+
+void frmCollisionOptions::txte_Change()
+{
+    const bool valid = ShowNumberValidity(txte, IsValidNumber(RestitutionFlags, txte->text(), RestitutionMaximum));
+    SetFieldValidity(RestitutionKind, 0, valid);
+    if (valid)
+        ShowElasticity(float(Val(txte->text())));
+}
+
+void frmCollisionOptions::OptType2_Click(int Index)
+{
+    if (Index == Elastic || Index == Plastic)
+        txte->assignText(Index == Elastic ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmCollisionOptions::OptType1_Click(int Index)
+{
+    if (Store().CurrentPage != 1 || (Index != Central && Index != Oblique))
+        return;
+    const CollisionSetUp ready = CollisionSetUp::Ready(CollisionKind(Index));
+    for (int body = 1; body <= 2; ++body) {
+        const CollisionBody& b = ready.Body(body);
+        const int i = body - 1;
+        m_fields[RowMass].box[i]->assignText(QString::number(b.Mass));
+        m_fields[RowRadius].box[i]->assignText(FloatText(b.Radius));
+        m_fields[RowX].box[i]->assignText(FloatText(b.X));
+        m_fields[RowY].box[i]->assignText(FloatText(b.Y));
+        m_fields[RowUx].box[i]->assignText(FloatText(b.Ux));
+        m_fields[RowUy].box[i]->assignText(FloatText(b.Uy));
+    }
 }
 
 void frmCollisionOptions::FieldChange(Row row, int Index)
@@ -338,6 +427,7 @@ void frmCollisionOptions::AcceptValues()
     }
     s.ShowVelocities = chkShowVelocities->isChecked() ? 1 : 0;
     s.ShowForces = chkShowForces->isChecked() ? 1 : 0;
+    s.ShowMomenta = chkShowMomenta->isChecked() ? 1 : 0;
     s.GraphDistance = chkGraphS->isChecked() ? 1 : 0;
     s.GraphVelocity = chkGraphU->isChecked() ? 1 : 0;
     s.GraphForce = chkGraphF->isChecked() ? 1 : 0;
@@ -351,6 +441,9 @@ void frmCollisionOptions::AcceptValues()
     }
     s.VelocityColor = storedColour(lblCurrentColor[2]->BackColor());
     s.ForceColor = storedColour(lblCurrentColor[3]->BackColor());
+    const float e = float(qBound(0.0, Val(txte->text()), 1.0));
+    s.CollisionRestitution = e;
+    s.CollisionType2 = CollisionSetUp::ElasticityOf(e);
 }
 
 void frmCollisionOptions::DefaultValues()
@@ -362,6 +455,7 @@ void frmCollisionOptions::DefaultValues()
             m_fields[row].box[i]->assignText(QLatin1String(defaults[row][i]));
     chkShowVelocities->setChecked(true);
     chkShowForces->setChecked(true);
+    chkShowMomenta->setChecked(true);
     chkGraphS->setChecked(true);
     chkGraphU->setChecked(true);
     chkGraphF->setChecked(true);
@@ -551,4 +645,18 @@ void frmCollisionOptions::txtuy_MouseMove(int Index)
 {
     SetStatusText(QStringLiteral("Εισαγωγή ταχύτητας ") + BodyNumber(Index) + QStringLiteral("ου σώματος στον y-άξονα [-")
                   + QString::number(100) + QStringLiteral(",") + QString::number(100) + QStringLiteral("]"));
+}
+
+void frmCollisionOptions::lble_MouseMove() { SetStatusText(QStringLiteral("Συντελεστής αποκατάστασης e")); }
+void frmCollisionOptions::txte_MouseMove()
+{
+    SetStatusText(QStringLiteral("Εισαγωγή συντελεστή αποκατάστασης e [0,1]: 1 ελαστική, 0 πλαστική κρούση"));
+}
+void frmCollisionOptions::OptType1_MouseMove(int Index)
+{
+    SetStatusText(Index == 0 ? QStringLiteral("Κεντρική κρούση: έτοιμη διάταξη") : QStringLiteral("Πλάγια κρούση: έτοιμη διάταξη"));
+}
+void frmCollisionOptions::OptType2_MouseMove(int Index)
+{
+    SetStatusText(Index == 0 ? QStringLiteral("Ελαστική κρούση (e=1)") : QStringLiteral("Πλαστική κρούση (e=0)"));
 }

@@ -42,6 +42,13 @@ public:
     void txty_Change(int Index);
     void txtux_Change(int Index);
     void txtuy_Change(int Index);
+    /// The coefficient of restitution: checked like the other boxes; 1 selects "Elastic", 0
+    /// "Plastic", a value in between neither.
+    void txte_Change();
+    /// "Elastic" writes 1 into the e box, "Plastic" 0.
+    void OptType2_Click(int Index);
+    /// On the view from above, loads the ready set-up of the chosen kind into the body boxes.
+    void OptType1_Click(int Index);
 
     void cmdCommand_Click(int Index);
     void cmdColorSelection_Click(int Index);
@@ -77,6 +84,10 @@ public:
     void txty_MouseMove(int Index);
     void txtux_MouseMove(int Index);
     void txtuy_MouseMove(int Index);
+    void lble_MouseMove();
+    void txte_MouseMove();
+    void OptType1_MouseMove(int Index);
+    void OptType2_MouseMove(int Index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -101,6 +112,8 @@ private:
     void FieldChange(Row row, int Index);
     Color shownColour(float stored) const;
     float storedColour(Color shown) const;
+    /// Selects the elasticity option that shows e, or none for a value in between.
+    void ShowElasticity(float e);
 
     Color m_background;
     float m_InvalidFields = 0;
@@ -120,6 +133,10 @@ private:
     QWidget* picCollType2 = nullptr;
     std::array<QRadioButton*, 2> OptType1{};
     std::array<QRadioButton*, 2> OptType2{};
+    QButtonGroup* m_type1Group = nullptr;
+    QButtonGroup* m_type2Group = nullptr;
+    QLabel* lble = nullptr;
+    TextBox* txte = nullptr;
     QGroupBox* fraVisualisationOption = nullptr;
     QCheckBox* chkShowVelocities = nullptr;
     QCheckBox* chkShowForces = nullptr;

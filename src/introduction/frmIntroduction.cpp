@@ -1,5 +1,7 @@
 #include "introduction/frmIntroduction.h"
 
+#include "introduction/CollisionResults.h"
+#include "introduction/SafeFile.h"
 #include "introduction/frmCollisionOptions.h"
 #include "microview/frmLGOptions.h"
 
@@ -10,10 +12,15 @@
 #include "surface/HScrollBar.h"
 #include "surface/MessageBox.h"
 #include "surface/PictureBox.h"
+#include "surface/SaveFileDialog.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cmath>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,7 +38,7 @@ const QString Crlf = QStringLiteral("\r\n");
 } // namespace
 
 frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder)
-    : QWidget(parent), m_programFolder(programFolder)
+    : QWidget(parent), m_programFolder(programFolder), m_cursorTime(std::nanf(""))
 {
     setObjectName("frmIntroduction");
     setWindowTitle("Introduction");
@@ -59,6 +66,9 @@ void frmIntroduction::ConnectHandlers()
     connect(picIntroduction, &PictureBox::Click, this, &frmIntroduction::picIntroduction_Click);
     connect(picIntroduction, &PictureBox::MouseUp, this, &frmIntroduction::picIntroduction_MouseUp);
     connect(picIntroduction, &PictureBox::MouseMove, this, &frmIntroduction::picIntroduction_MouseMove);
+    connect(hsrReplay, &HScrollBar::Change, this, &frmIntroduction::hsrReplay_Change);
+    connect(cmdSaveData, &QPushButton::clicked, this, &frmIntroduction::cmdSaveData_Click);
+    connect(cmdSavePicture, &QPushButton::clicked, this, &frmIntroduction::cmdSavePicture_Click);
 }
 
 DrawingSurface& frmIntroduction::Canvas() const { return *picIntroduction->Canvas(); }
@@ -156,6 +166,14 @@ bool frmIntroduction::eventFilter(QObject* watched, QEvent* event)
             txtPage_MouseMove(button, shift, x, y);
         else if (watched == lblUnit)
             lblUnit_MouseMove(button, shift, x, y);
+        else if (watched == txtResults->viewport())
+            txtResults_MouseMove();
+        else if (watched == hsrReplay)
+            hsrReplay_MouseMove();
+        else if (watched == cmdSaveData)
+            cmdSaveData_MouseMove();
+        else if (watched == cmdSavePicture)
+            cmdSavePicture_MouseMove();
     } else if (event->type() == QEvent::MouseButtonRelease && watched == lblPage) {
         lblPage_Click();
     }
@@ -176,6 +194,13 @@ void frmIntroduction::lblUnit_MouseMove(int, int, float, float) { SetStatusText(
 void frmIntroduction::lblPage_Click() { SetStatusText("Select Page"); }
 void frmIntroduction::picIntroduction_MouseMove(int, int, float, float) { SetStatusText("Visualisation"); }
 void frmIntroduction::picIntroduction_Click() {}
+void frmIntroduction::txtResults_MouseMove()
+{
+    SetStatusText("Results: mass, velocity, momentum and kinetic energy before and after the collision");
+}
+void frmIntroduction::hsrReplay_MouseMove() { SetStatusText("Replay the recorded run (arrow keys, Home, End)"); }
+void frmIntroduction::cmdSaveData_MouseMove() { SetStatusText("Save the run and the results table as CSV"); }
+void frmIntroduction::cmdSavePicture_MouseMove() { SetStatusText("Save the picture with its graphs as PNG"); }
 
 // ---------------------------------------------------------------------------------------------
 // The book
@@ -326,6 +351,10 @@ void frmIntroduction::ShowPage()
     // Nothing to start on a page without a laboratory: a run could never end there.
     m_simulationAllowed = lab == Laboratory::ParticleDemonstration;
     ApplyButtons();
+    m_record.Clear();
+    m_cursorTime = std::nanf("");
+    ShowResults(0);
+    ApplyResultControls();
     if (lab == Laboratory::Collision) {
         SelectGraphs();
         CheckInitialConditions();
@@ -371,6 +400,7 @@ void frmIntroduction::setRun(Run run)
     else
         Timer1->stop();
     ApplyButtons();
+    ApplyResultControls();
 }
 
 void frmIntroduction::ApplyButtons()
@@ -389,10 +419,15 @@ void frmIntroduction::CheckInitialConditions()
     m_lab.setPage(m_shownPage);
     m_lab.setSetUp(CollisionSetUp::FromStore(Store()));
     m_lab.PredictCollision(code);
+    // The options dialog shows the kind of the set-up the laboratory last predicted.
+    if (code == CollisionLab::Collides)
+        Store().CollisionType1 = m_lab.Kind();
     CalculateViewScale();
     RedrawScene();
     m_simulationAllowed = code == CollisionLab::Collides;
     ApplyButtons();
+    ShowResults(0);
+    ApplyResultControls();
     cmdCommand[CmdOptions]->setFocus();
     if (m_simulationAllowed) {
         cmdCommand[CmdSimulation]->setFocus();
@@ -417,8 +452,12 @@ void frmIntroduction::StartSimulation()
 void frmIntroduction::StartCollisionRun()
 {
     m_simulationTime = 0;
+    m_cursorTime = std::nanf("");
     m_graphs->StartRun(2 * m_lab.ContactTime());
+    m_record.Clear();
+    m_record.Add(m_lab, 0);
     setRun(Run::Running);
+    ShowResults(0);
 }
 
 void frmIntroduction::ShowNextCollisionSnapshot()
@@ -428,6 +467,8 @@ void frmIntroduction::ShowNextCollisionSnapshot()
     m_scene->MoveTo(m_simulationTime);
     m_scene->DrawBodies();
     m_graphs->ExtendGraphs();
+    m_record.Add(m_lab, m_simulationTime);
+    ShowResults(m_simulationTime);
 }
 
 void frmIntroduction::Timer1_Timer()
@@ -455,6 +496,98 @@ void frmIntroduction::StopSimulation()
     setRun(Run::Idle);
 }
 
+void frmIntroduction::ShowResults(float T)
+{
+    if (ShownLaboratory() != Laboratory::Collision || (!m_simulationAllowed && m_record.IsEmpty())) {
+        txtResults->clear();
+        return;
+    }
+    txtResults->setPlainText(CollisionResults::At(m_lab, T).Text());
+}
+
+void frmIntroduction::ApplyResultControls()
+{
+    const bool collision = ShownLaboratory() == Laboratory::Collision;
+    const bool replay = collision && m_run == Run::Idle && m_record.Count() > 1;
+    txtResults->setEnabled(collision);
+    hsrReplay->blockSignals(true);
+    hsrReplay->setRange(0, replay ? m_record.Count() - 1 : 0);
+    hsrReplay->setValue(replay ? m_record.Count() - 1 : 0);
+    hsrReplay->setLargeChange(10);
+    hsrReplay->blockSignals(false);
+    hsrReplay->setEnabled(replay);
+    lblReplay->setEnabled(replay);
+    lblReplayTime->setText(replay ? QStringLiteral("t = %1 s").arg(double(m_record.Row(m_record.Count() - 1).T), 0, 'f', 3)
+                                  : QString());
+    cmdSaveData->setEnabled(replay);
+    cmdSavePicture->setEnabled(collision && m_run == Run::Idle);
+}
+
+void frmIntroduction::hsrReplay_Change()
+{
+    if (m_run != Run::Idle || m_record.IsEmpty() || ShownLaboratory() != Laboratory::Collision)
+        return;
+    const CollisionTick tick = m_record.Row(hsrReplay->Value());
+    // An enlarged graph has the picture to itself: the bodies follow unseen until it closes.
+    const bool bodiesShown = m_graphs->ZoomState() == CollisionGraphs::Zoom::None;
+    if (bodiesShown)
+        m_scene->DrawBodies();
+    m_scene->ShowTick(tick);
+    if (bodiesShown)
+        m_scene->DrawBodies();
+    if (!std::isnan(m_cursorTime))
+        m_graphs->DrawTimeCursor(m_cursorTime);
+    m_cursorTime = tick.T;
+    m_graphs->DrawTimeCursor(m_cursorTime);
+    lblReplayTime->setText(QStringLiteral("t = %1 s").arg(double(tick.T), 0, 'f', 3));
+    ShowResults(tick.T);
+}
+
+QString frmIntroduction::AskSavePath(const QString& title, const QString& defaultName, const QString& filter)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return AskSaveFileName(this, title, QDir(folder).filePath(defaultName), filter);
+}
+
+void frmIntroduction::cmdSaveData_Click()
+{
+    if (m_record.IsEmpty())
+        return;
+    const QString name = QStringLiteral("collision-page%1-e%2.csv").arg(m_shownPage).arg(double(m_lab.Restitution()));
+    const QString path = AskSavePath("Save data", name, "Comma-separated values (*.csv)");
+    if (path.isEmpty())
+        return;
+    QString problem = SafeFile::WriteText(path, m_record.Csv());
+    // The table beside the run, named after it.
+    const QFileInfo run(path);
+    const QString tablePath = run.dir().filePath(run.completeBaseName() + QStringLiteral("-results.csv"));
+    if (problem.isEmpty()) {
+        const CollisionResults table = CollisionResults::At(m_lab, m_record.Row(m_record.Count() - 1).T);
+        problem = SafeFile::WriteText(tablePath, table.Csv());
+    }
+    if (!problem.isEmpty()) {
+        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, "Save data");
+        return;
+    }
+    SetStatusText(QStringLiteral("Saved %1 and %2").arg(QDir::toNativeSeparators(path), QFileInfo(tablePath).fileName()));
+}
+
+void frmIntroduction::cmdSavePicture_Click()
+{
+    const QString name = QStringLiteral("collision-page%1.png").arg(m_shownPage);
+    const QString path = AskSavePath("Save picture", name, "PNG pictures (*.png)");
+    if (path.isEmpty())
+        return;
+    const QString problem = SafeFile::WriteImage(path, picIntroduction->surface().image());
+    if (!problem.isEmpty()) {
+        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, "Save picture");
+        return;
+    }
+    SetStatusText(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)));
+}
+
 void frmIntroduction::HScrSimulationDelay_Change()
 {
     const double v = HScrSimulationDelay->Value();
@@ -472,7 +605,9 @@ void frmIntroduction::CalculateViewScale()
 
 void frmIntroduction::RedrawScene()
 {
-    m_scene->setDisplay(CollisionDisplay::FromStore(Store()));
+    CollisionDisplay display = CollisionDisplay::FromStore(Store());
+    display.MomentumColor = CollisionDisplay::MomentumColorOn(Canvas().BackColor());
+    m_scene->setDisplay(display);
     m_scene->RedrawScene();
 }
 
@@ -495,6 +630,9 @@ void frmIntroduction::picIntroduction_Paint()
         m_scene->RedrawScene();
         if (m_shownPage == 2 && m_runFinished)
             RedrawGraphs();
+        // The picture was cleared: a time cursor is drawn afresh.
+        if (!std::isnan(m_cursorTime))
+            m_graphs->DrawTimeCursor(m_cursorTime);
     }
 }
 
@@ -506,7 +644,10 @@ void frmIntroduction::picIntroduction_MouseUp(int Button, int, float, float Y)
         m_demo.RemovePartition();
     } else if (lab == Laboratory::Collision) {
         const bool canEnlarge = m_shownPage == 2 && m_runFinished;
-        if (m_graphs->MouseUp(Button, Y, canEnlarge) == CollisionGraphs::Click::RepaintPicture)
+        const CollisionGraphs::Click click = m_graphs->MouseUp(Button, Y, canEnlarge);
+        if (click == CollisionGraphs::Click::RepaintPicture)
             picIntroduction_Paint();
+        else if (click == CollisionGraphs::Click::Drawn && !std::isnan(m_cursorTime))
+            m_graphs->DrawTimeCursor(m_cursorTime);
     }
 }

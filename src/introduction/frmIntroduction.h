@@ -2,6 +2,7 @@
 #include "introduction/Book.h"
 #include "introduction/CollisionGraphs.h"
 #include "introduction/CollisionLab.h"
+#include "introduction/CollisionRecord.h"
 #include "introduction/CollisionScene.h"
 #include "introduction/CommandPanel.h"
 #include "introduction/IntroductionControls.h"
@@ -51,6 +52,18 @@ public:
     void HScrSimulationDelay_Change();
     /// One tick of whichever laboratory runs; also the "Next" button's single step.
     void Timer1_Timer();
+    /// Shows the recorded tick the replay bar points at: bodies, arrows, table and time cursor.
+    void hsrReplay_Change();
+    /// Writes the recorded run and the results table as CSV, through a file dialog.
+    void cmdSaveData_Click();
+    /// Writes the picture with its graphs as PNG, through a file dialog.
+    void cmdSavePicture_Click();
+    void txtResults_MouseMove();
+    void hsrReplay_MouseMove();
+    void cmdSaveData_MouseMove();
+    void cmdSavePicture_MouseMove();
+
+    const CollisionRecord& record() const { return m_record; }
 
     // What the window shows, for whoever drives it.
     /// The unit and page the boxes select ("Go To" shows them).
@@ -104,6 +117,12 @@ private:
     void StartCollisionRun();
     void ShowNextCollisionSnapshot();
     void StopSimulation();
+    /// The results table T seconds into the run, or an empty box when there is none.
+    void ShowResults(float T);
+    /// The replay bar and the save buttons from the run state and the record.
+    void ApplyResultControls();
+    /// A file name from the save dialog, suggested in the user's documents.
+    QString AskSavePath(const QString& title, const QString& defaultName, const QString& filter);
 
     // The drawing.
     void CalculateViewScale();
@@ -135,4 +154,9 @@ private:
     bool m_goToAllowed = true;
     int16_t m_runFinished = 0;
     float m_simulationTime = 0;
+
+    // What the run leaves behind.
+    CollisionRecord m_record;
+    /// The time the graphs' time cursor is drawn at; NaN while none is drawn.
+    float m_cursorTime;
 };

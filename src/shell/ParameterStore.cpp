@@ -34,6 +34,7 @@ void SetCollisionDefaults(Color background)
 
     s.ShowVelocities = 1;
     s.ShowForces = 1;
+    s.ShowMomenta = 1;
     s.GraphDistance = 1;
     s.GraphVelocity = 1;
     s.GraphForce = 1;

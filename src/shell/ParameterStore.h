@@ -44,8 +44,15 @@ struct ParameterStore {
     int16_t ProportionalGraphs = 0;
     /// 0 "Linear Model", 1 "u=f(t), continuous", 2 "u=f(t), F=f(t), continuous".
     int16_t CollisionModel = 0;
+    /// 0 "Central", 1 "Πλάγια": the kind of the last set-up predicted on the view from above.
     int16_t CollisionType1 = 0;
+    /// 0 "Elastic", 1 "Plastic", 2 neither (a coefficient of restitution in between).
     int16_t CollisionType2 = 0;
+    /// Coefficient of restitution, in [0, 1], no unit; used when CollisionType2 is 2. One from
+    /// start-up, so that an untouched store means an elastic collision.
+    float CollisionRestitution = 1;
+    /// Momentum arrows and the centre of mass, 1 or 0.
+    int16_t ShowMomenta = 0;
 
     // Colours: packed colours (see Color) held in floats; the collision ones XOR-ed as above.
     Pair<float> DefaultBodyColor;
@@ -74,8 +81,8 @@ ParameterStore& Store();
 Color StoredColor(float value);
 
 /// Renews the default collision colours against `background` (the Introduction picture's
-/// background) and resets the bodies and the seven switches. Current colours, the collision
-/// types and CurrentPage are left alone.
+/// background) and resets the bodies and the eight switches. Current colours, the collision
+/// types, the coefficient of restitution and CurrentPage are left alone.
 void SetCollisionDefaults(Color background);
 /// Default molecule colours (copied into the current ones), 6 rows, 5 columns, liquid surface on.
 void SetGasDefaults();

@@ -1,4 +1,6 @@
 #pragma once
+#include <QSizeF>
+#include <QString>
 #include <cstdint>
 #include <optional>
 

@@ -449,13 +449,22 @@ QFont ImageSurface::printFont() const
     return font;
 }
 
+namespace {
+// Fonts need the GUI application; a surface in a program without one writes no text.
+bool CanWrite() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+} // namespace
+
 float ImageSurface::TextWidth(const QString& text) const
 {
+    if (!CanWrite())
+        return 0;
     return float(QFontMetricsF(printFont()).horizontalAdvance(text) * m_dpr / m_devPerUnitX);
 }
 
 float ImageSurface::TextHeight(const QString&) const
 {
+    if (!CanWrite())
+        return 0;
     return float(QFontMetricsF(printFont()).height() * m_dpr / m_devPerUnitY);
 }
 
@@ -463,7 +472,7 @@ void ImageSurface::Print(float x, float y, const QString& text)
 {
     m_currentX = x;
     m_currentY = y;
-    if (!allFinite(x, y))
+    if (!allFinite(x, y) || !CanWrite())
         return;
     QFont font = printFont();
     font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * m_dpr))));

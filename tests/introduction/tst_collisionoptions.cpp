@@ -1,5 +1,6 @@
 #include "OptionsDialogTesting.h"
 
+#include "introduction/CollisionSetUp.h"
 #include "introduction/frmCollisionOptions.h"
 #include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
@@ -34,6 +35,9 @@ void PrepareStore(Color background, int16_t page)
     s.VelocityColor = s.DefaultVelocityColor;
     s.ForceColor = s.DefaultForceColor;
     s.CurrentPage = page;
+    s.CollisionType1 = 0;
+    s.CollisionType2 = 0;
+    s.CollisionRestitution = 1;
 }
 
 // Every field the dialog may write, for comparing two stores.
@@ -48,7 +52,8 @@ QString Describe(const ParameterStore& s)
         << QString::number(s.GraphVelocity) << QString::number(s.GraphForce)
         << QString::number(s.ProportionalGraphs) << QString::number(s.CollisionModel)
         << QString::number(StoredColor(s.VelocityColor)) << QString::number(StoredColor(s.ForceColor))
-        << QString::number(s.CollisionType1) << QString::number(s.CollisionType2);
+        << QString::number(s.CollisionType1) << QString::number(s.CollisionType2)
+        << QString::number(s.CollisionRestitution) << QString::number(s.ShowMomenta);
     return out.join(' ');
 }
 
@@ -107,6 +112,12 @@ private slots:
     void closeBoxAndEscapeDiscard();
     void enterAcceptsOnlyWhenValid();
     void collisionTypesAtEveryOpening();
+    void restitutionKeepsOtherBoxesInvalid();
+    void restitution_data();
+    void restitution();
+    void readySetUps_data();
+    void readySetUps();
+    void momentumSwitchStored();
     void defaultColoursOnAnyBackground_data();
     void defaultColoursOnAnyBackground();
     void colourPicker();
@@ -255,7 +266,8 @@ void tst_CollisionOptions::pageTwoKeepsYBoxesOutOfPlay()
     const QStringList yBoxes = {"txty(0)", "txty(1)", "txtuy(0)", "txtuy(1)"};
     open();
     QVERIFY(!control<QWidget>(dialog.get(), "picCollType1")->isVisible());
-    QVERIFY(!control<QWidget>(dialog.get(), "picCollType2")->isVisible());
+    // The side view is always central, but how elastic it is can be chosen beside the graphs.
+    QVERIFY(control<QWidget>(dialog.get(), "picCollType2")->isVisible());
     QVERIFY(control<QWidget>(dialog.get(), "chkGraphS")->isVisible());
     QCOMPARE(control<QGroupBox>(dialog.get(), "fraGraphs")->title(), QStringLiteral("Graphs selection"));
     for (const QString& n : yBoxes) {
@@ -433,19 +445,164 @@ void tst_CollisionOptions::collisionTypesAtEveryOpening()
         // The two groups are independent of each other and of the force model.
         QVERIFY(control<QRadioButton>(dialog.get(), "OptType2(1)")->isChecked());
         QVERIFY(control<QRadioButton>(dialog.get(), "optModel(0)")->isChecked());
-        clickButton(dialog.get(), round == 0 ? "cmdCommand(0)" : "cmdCommand(1)");
+        clickButton(dialog.get(), round == 0 ? "cmdCommand(1)" : "cmdCommand(0)");
+        // The kind is the laboratory's verdict on the set-up, not stored by the dialog; the
+        // elasticity is stored by Ok only.
         QCOMPARE(Store().CollisionType1, int16_t(0));
-        QCOMPARE(Store().CollisionType2, int16_t(0));
+        QCOMPARE(Store().CollisionType2, int16_t(round == 0 ? 0 : 1));
+        if (round == 0)
+            continue;
+        QCOMPARE(Store().CollisionRestitution, 0.0f);
+        Store().CollisionType2 = 0;
+        Store().CollisionRestitution = 1;
     }
     open();
     QVERIFY(control<QRadioButton>(dialog.get(), "OptType1(0)")->isChecked());
     QVERIFY(control<QRadioButton>(dialog.get(), "OptType2(0)")->isChecked());
-    // The selection follows the store, which nothing but a test sets otherwise.
+    // The selection follows the store.
     Store().CollisionType1 = 1;
     Store().CollisionType2 = 1;
     open();
     QVERIFY(control<QRadioButton>(dialog.get(), "OptType1(1)")->isChecked());
     QVERIFY(control<QRadioButton>(dialog.get(), "OptType2(1)")->isChecked());
+}
+
+// The e box's validity bit lives beside the others in the float set of bits: its coming and
+// going must not wash out the bit of another invalid box.
+void tst_CollisionOptions::restitutionKeepsOtherBoxesInvalid()
+{
+    open();
+    retype(box("txtm(0)"), "x");
+    QVERIFY(!ok()->isEnabled());
+    retype(box("txte"), "7");
+    QVERIFY(!ok()->isEnabled());
+    retype(box("txte"), "0.5");
+    QVERIFY(!ok()->isEnabled());
+    retype(box("txtm(0)"), "12");
+    QVERIFY(ok()->isEnabled());
+    QCOMPARE(dialog->InvalidFields(), 0.0f);
+}
+
+void tst_CollisionOptions::restitution_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<bool>("okEnabled");
+    QTest::addColumn<int>("storedType");
+    QTest::addColumn<float>("storedE");
+    // checked: 0 "Elastic", 1 "Plastic", -1 neither.
+    QTest::newRow("opens elastic") << 1 << "" << "1" << 0 << true << 0 << 1.0f;
+    QTest::newRow("Plastic writes 0") << 1 << "click OptType2(1)" << "0" << 1 << true << 1 << 0.0f;
+    QTest::newRow("Elastic after Plastic writes 1") << 2 << "click OptType2(1) click OptType2(0)" << "1" << 0
+                                                    << true << 0 << 1.0f;
+    QTest::newRow("0.5 selects neither") << 1 << "type 0.5" << "0.5" << -1 << true << 2 << 0.5f;
+    QTest::newRow("0.5 on the side view") << 2 << "type .75" << ".75" << -1 << true << 2 << 0.75f;
+    QTest::newRow("typed 0 selects Plastic") << 1 << "type 0" << "0" << 1 << true << 1 << 0.0f;
+    QTest::newRow("typed 1.0 selects Elastic") << 1 << "type 1.0" << "1.0" << 0 << true << 0 << 1.0f;
+    QTest::newRow("above 1 is refused") << 1 << "type 1.5" << "1.5" << 0 << false << 0 << 1.0f;
+    QTest::newRow("negative is refused") << 2 << "type -0.5" << "-0.5" << 0 << false << 0 << 1.0f;
+    QTest::newRow("a letter is refused") << 1 << "type e" << "e" << 0 << false << 0 << 1.0f;
+}
+
+// The e box is checked like the other boxes, follows the two options and leads them.
+void tst_CollisionOptions::restitution()
+{
+    QFETCH(int, page);
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(int, checked);
+    QFETCH(bool, okEnabled);
+    QFETCH(int, storedType);
+    QFETCH(float, storedE);
+    Store().CurrentPage = int16_t(page);
+    open();
+    TextBox* e = box("txte");
+    QVERIFY(e->isVisible());
+    const QStringList words = action.split(' ', Qt::SkipEmptyParts);
+    for (int i = 0; i + 1 < words.size(); i += 2) {
+        if (words[i] == "click")
+            clickButton(dialog.get(), words[i + 1]);
+        else
+            retype(e, words[i + 1]);
+    }
+    QCOMPARE(e->text(), text);
+    QCOMPARE(e->foreColor(), okEnabled ? QColor(0, 0, 255) : QColor(100, 100, 100));
+    QCOMPARE(control<QRadioButton>(dialog.get(), "OptType2(0)")->isChecked(), checked == 0);
+    QCOMPARE(control<QRadioButton>(dialog.get(), "OptType2(1)")->isChecked(), checked == 1);
+    QCOMPARE(ok()->isEnabled(), okEnabled);
+    if (!okEnabled)
+        return;
+    clickButton(dialog.get(), "cmdCommand(0)");
+    QCOMPARE(int(Store().CollisionType2), storedType);
+    QCOMPARE(Store().CollisionRestitution, storedE);
+    // Opened again, the dialog shows what was stored.
+    open();
+    QCOMPARE(Val(box("txte")->text()), double(storedE));
+    QCOMPARE(control<QRadioButton>(dialog.get(), "OptType2(0)")->isChecked(), checked == 0);
+    QCOMPARE(control<QRadioButton>(dialog.get(), "OptType2(1)")->isChecked(), checked == 1);
+    QCOMPARE(CollisionSetUp::FromStore(Store()).Restitution, storedE);
+}
+
+void tst_CollisionOptions::readySetUps_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("texts");
+    // m, R, x, y, ux, uy of body 1 then body 2.
+    QTest::newRow("central") << 0 << QStringList{"10", "10", "0", "0", "100", "0", "15", "10", "100", "0", "50", "0"};
+    QTest::newRow("oblique") << 1 << QStringList{"10", "10", "0", "0", "100", "0", "15", "10", "100", "10", "0", "0"};
+}
+
+// On the view from above, choosing a kind loads a ready set-up of that kind; Ok stores it.
+void tst_CollisionOptions::readySetUps()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, texts);
+    Unusual(Store());
+    Store().CurrentPage = 1;
+    Store().CollisionType1 = int16_t(1 - kind);
+    open();
+    clickButton(dialog.get(), QStringLiteral("OptType1(%1)").arg(kind));
+    const char* rows[] = {"txtm", "txtR", "txtx", "txty", "txtux", "txtuy"};
+    for (int b = 0; b < 2; ++b)
+        for (int r = 0; r < 6; ++r)
+            QCOMPARE(box(QStringLiteral("%1(%2)").arg(rows[r]).arg(b))->text(), texts[6 * b + r]);
+    QVERIFY(ok()->isEnabled());
+    clickButton(dialog.get(), "cmdCommand(0)");
+    const CollisionSetUp s = CollisionSetUp::FromStore(Store());
+    const CollisionSetUp ready = CollisionSetUp::Ready(CollisionKind(kind));
+    QCOMPARE(s.Body2.Y, ready.Body2.Y);
+    QCOMPARE(s.Body2.Ux, ready.Body2.Ux);
+    QCOMPARE(s.Body1.Mass, ready.Body1.Mass);
+
+    // The side view has no kinds to choose: nothing there loads a set-up.
+    Unusual(Store());
+    Store().CurrentPage = 2;
+    open();
+    const QString before = box("txtx(1)")->text();
+    dialog->OptType1_Click(kind);
+    QCOMPARE(box("txtx(1)")->text(), before);
+}
+
+void tst_CollisionOptions::momentumSwitchStored()
+{
+    for (int shown : {0, 1}) {
+        Store().ShowMomenta = int16_t(shown);
+        open();
+        auto* c = control<QCheckBox>(dialog.get(), "chkShowMomenta");
+        QCOMPARE(c->isChecked(), shown == 1);
+        c->click();
+        clickButton(dialog.get(), "cmdCommand(0)");
+        QCOMPARE(int(Store().ShowMomenta), 1 - shown);
+    }
+    // "Default values" ticks it with the other switches; Cancel keeps the store.
+    Store().ShowMomenta = 0;
+    open();
+    clickButton(dialog.get(), "cmdCommand(2)");
+    QVERIFY(control<QCheckBox>(dialog.get(), "chkShowMomenta")->isChecked());
+    clickButton(dialog.get(), "cmdCommand(1)");
+    QCOMPARE(int(Store().ShowMomenta), 0);
 }
 
 void tst_CollisionOptions::defaultColoursOnAnyBackground_data()

@@ -1,9 +1,12 @@
+#include "introduction/CollisionSetUp.h"
 #include "introduction/frmIntroduction.h"
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
 #include "surface/HScrollBar.h"
+#include "surface/ImageSurface.h"
 #include "surface/MessageBox.h"
 #include "surface/PictureBox.h"
+#include "surface/SaveFileDialog.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
@@ -14,10 +17,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <QTemporaryDir>
+#include "introduction/CollisionSetUp.h"
 
 #include "model/Particle.h"
 #include "model/SharedRandom.h"
@@ -57,6 +63,8 @@ private slots:
     void goToDuringRun_data();
     void goToDuringRun();
     void newRunLaysOutItsGraphs();
+    void resultsReplayAndSave_data();
+    void resultsReplayAndSave();
     void statusHints_data();
     void statusHints();
     void exitClosesTheWindow();
@@ -137,6 +145,9 @@ void tst_Introduction::init()
         m_messages.append(r);
         return MsgResult::OK;
     });
+    // The elasticity outlives the defaults of a page; every test starts elastic.
+    Store().CollisionType2 = 0;
+    Store().CollisionRestitution = 1;
     m_window = new frmIntroduction;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -891,6 +902,118 @@ void tst_Introduction::newRunLaysOutItsGraphs()
     QVERIFY(std::fabs(graphs.Listed(2).Bottom - (pic.ScaleTop() + area)) < 1);
     QVERIFY(std::fabs(graphs.Listed(1).Bottom - (pic.ScaleTop() + area / 2)) < 1);
     QVERIFY(graphs.Listed(2).Top > graphs.Listed(1).Bottom);
+}
+
+void tst_Introduction::resultsReplayAndSave_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<float>("e");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("side view, elastic, linear") << 2 << 0 << 1.0f << "υx after (m/s) 40.00 90.00";
+    QTest::newRow("side view, e 0.5, triangular") << 2 << 2 << 0.5f << "υx after (m/s) 55.00 80.00";
+    QTest::newRow("side view, plastic, constant") << 2 << 1 << 0.0f << "υx after (m/s) 70.00 70.00";
+    QTest::newRow("from above, plastic, triangular") << 1 << 2 << 0.0f << "υx after (m/s) 70.00 70.00";
+}
+
+// The table follows the run, the replay bar shows any recorded tick afterwards, and the run
+// and the picture go out through the save buttons; a failing save says why.
+void tst_Introduction::resultsReplayAndSave()
+{
+    QFETCH(int, page);
+    QFETCH(int, model);
+    QFETCH(float, e);
+    QFETCH(QString, after);
+    goTo(3, page);
+    Store().CollisionModel = int16_t(model);
+    Store().CollisionType2 = CollisionSetUp::ElasticityOf(e);
+    Store().CollisionRestitution = e;
+    goTo(3, page);
+    auto* results = m_window->findChild<QPlainTextEdit*>("txtResults");
+    auto* replay = m_window->findChild<HScrollBar*>("hsrReplay");
+    auto* saveData = m_window->findChild<QPushButton*>("cmdSaveData");
+    auto* savePicture = m_window->findChild<QPushButton*>("cmdSavePicture");
+    QVERIFY(results && replay && saveData && savePicture);
+    QVERIFY(results->toPlainText().startsWith("Results at t = 0.000 s"));
+    QVERIFY(!replay->isEnabled() && !saveData->isEnabled());
+
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    timer()->stop();
+    for (int k = 0; k < 10; ++k)
+        m_window->Timer1_Timer();
+    // Live while the run goes; nothing to replay or save yet.
+    QVERIFY(results->toPlainText().contains(QString("Results at t = %1 s").arg(m_window->SimulationTime(), 0, 'f', 3)));
+    QVERIFY(!replay->isEnabled() && !saveData->isEnabled() && !savePicture->isEnabled());
+    while (!m_window->RunFinished())
+        m_window->Timer1_Timer();
+    QVERIFY2(results->toPlainText().simplified().contains(after), qPrintable(results->toPlainText()));
+    QVERIFY(results->toPlainText().contains("after the collision"));
+    QVERIFY(results->toPlainText().simplified().contains(QString("e measured %1").arg(double(e), 0, 'f', 3)));
+    QCOMPARE(m_window->record().Count(), CollisionLab::RunSteps + 1);
+
+    // Back to the start with the keys, then into the contact.
+    QVERIFY(replay->isEnabled());
+    QCOMPARE(replay->Value(), CollisionLab::RunSteps);
+    replay->setFocus();
+    QTest::keyClick(replay, Qt::Key_Home);
+    QCOMPARE(replay->Value(), 0);
+    QCOMPARE(m_window->scene().CurrentX(1), m_window->record().Row(0).X[0]);
+    QCOMPARE(m_window->scene().CurrentX(2), m_window->record().Row(0).X[1]);
+    QVERIFY(results->toPlainText().startsWith("Results at t = 0.000 s"));
+    for (int k = 0; k < 53; ++k)
+        QTest::keyClick(replay, Qt::Key_Right);
+    const CollisionTick tick = m_window->record().Row(53);
+    QCOMPARE(m_window->scene().ShownTime(), tick.T);
+    QCOMPARE(m_window->scene().CurrentX(1), tick.X[0]);
+    if (page == 1)
+        QCOMPARE(m_window->scene().CurrentY(2), tick.Y[1]);
+    QVERIFY(results->toPlainText().startsWith(QString("Results at t = %1 s").arg(double(tick.T), 0, 'f', 3)));
+    if (page == 2) {
+        // A time cursor across the graphs at the tick's time, white on the black picture.
+        const ImageSurface& pic = m_window->picture()->surface();
+        const QImage image = pic.image();
+        const CollisionGraphs::Graph& g = m_window->graphs().Listed(1);
+        const float x = float(double(tick.T) * g.ScaleT + g.OriginX);
+        int white = 0, all = 0;
+        for (float y = g.Top + 100; y < g.Bottom - 100; y += 15, ++all)
+            white += QColor(image.pixel(pic.toDevice(x, y).toPoint())) == QColor(Qt::white);
+        QVERIFY2(white >= all / 2, qPrintable(QString("%1 of %2").arg(white).arg(all)));
+    }
+    QTest::keyClick(replay, Qt::Key_End);
+    QCOMPARE(m_window->scene().CurrentX(1), m_window->record().Row(CollisionLab::RunSteps).X[0]);
+
+    QTemporaryDir dir;
+    QString answer = dir.filePath("run.csv");
+    QString suggested;
+    SetSaveFileResponder([&](const QString&, const QString& path) {
+        suggested = path;
+        return answer;
+    });
+    QTest::mouseClick(saveData, Qt::LeftButton);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(QFileInfo(suggested).fileName(), QString("collision-page%1-e%2.csv").arg(page).arg(double(e)));
+    QFile run(dir.filePath("run.csv")), table(dir.filePath("run-results.csv"));
+    QVERIFY(run.open(QIODevice::ReadOnly) && table.open(QIODevice::ReadOnly));
+    QCOMPARE(run.readAll().mid(3), m_window->record().Csv().toUtf8());
+    QVERIFY(QString::fromUtf8(table.readAll()).contains("m (kg),10,15,25"));
+
+    answer = dir.filePath("picture.png");
+    QTest::mouseClick(savePicture, Qt::LeftButton);
+    QImage saved(dir.filePath("picture.png"));
+    QCOMPARE(saved.size(), m_window->picture()->surface().image().size());
+
+    // A folder where the picture should go: a message, and the folder stays.
+    QVERIFY(QDir(dir.path()).mkdir("taken.png"));
+    answer = dir.filePath("taken.png");
+    QTest::mouseClick(savePicture, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].text.startsWith("Could not save"));
+    QVERIFY(QFileInfo(dir.filePath("taken.png")).isDir());
+    // Cancelled: nothing written, nothing said.
+    answer.clear();
+    QTest::mouseClick(saveData, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    SetSaveFileResponder({});
 }
 
 void tst_Introduction::statusHints_data()

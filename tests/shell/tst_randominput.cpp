@@ -5,6 +5,7 @@
 #include "surface/CommonDialog.h"
 #include "surface/ImageSurface.h"
 #include "surface/MessageBox.h"
+#include "surface/SaveFileDialog.h"
 #include "surface/PictureBox.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
@@ -146,6 +147,7 @@ const std::map<QString, NumberRule>& numberRules()
         {QStringLiteral("txtx"), {10, 999}},      {QStringLiteral("txty"), {10, 999}},
         {QStringLiteral("txtux"), {10, 100}},     {QStringLiteral("txtuy"), {10, 100}},
         {QStringLiteral("txtNoOfRows"), {1, 6}},  {QStringLiteral("txtNoOfColumns"), {1, 5}},
+        {QStringLiteral("txte"), {9, 1}},
     };
     return rules;
 }
@@ -938,6 +940,8 @@ void tst_RandomInput::randomEvents()
     RandomUser user(seed, events);
     SetMsgBoxResponder([&user](const MsgRequest& r) { return user.answer(r); });
     SetColorPickerResponder([&user](const QString& title, Color) { return user.pickColour(title); });
+    // A save dialog is cancelled: the random user writes no files.
+    SetSaveFileResponder([](const QString&, const QString&) { return QString(); });
     MDIMain::SetEndProgram([&user] { user.programEnded(); });
 
     // As the program starts once its splash is over.
@@ -990,6 +994,7 @@ void tst_RandomInput::cleanupTestCase()
 {
     SetMsgBoxResponder({});
     SetColorPickerResponder({});
+    SetSaveFileResponder({});
     MDIMain::SetEndProgram({});
     qInstallMessageHandler(previousHandler);
 }

@@ -124,16 +124,17 @@ void tst_Accessibility::tabFollowsReadingOrder_data()
         << "Collision 1"
         << QStringList{"txtm(0)", "txtm(1)", "txtR(0)", "txtR(1)", "txtx(0)", "txtx(1)", "txty(0)", "txty(1)",
                        "txtux(0)", "txtux(1)", "txtuy(0)", "txtuy(1)", "chkShowVelocities", "chkShowForces",
-                       "chkShowMomenta", "optModel(0)", "OptType1(0)", "OptType2(0)", "cmdColorSelection(0)",
+                       "chkShowMomenta", "optModel(0)", "OptType1(0)", "OptType2(0)", "txte", "cmdColorSelection(0)",
                        "cmdColorSelection(1)", "cmdColorSelection(2)", "cmdColorSelection(3)", "cmdCommand(2)",
                        "cmdCommand(1)", "cmdCommand(0)"};
     // On page 2 the y numbers are disabled and the graph switches take the place of the
-    // collision kinds.
+    // collision kinds; the elasticity stands beside them, one group after the first switch.
     QTest::newRow("Collision options, page 2")
         << "Collision 2"
         << QStringList{"txtm(0)", "txtm(1)", "txtR(0)", "txtR(1)", "txtx(0)", "txtx(1)", "txtux(0)", "txtux(1)",
                        "chkShowVelocities", "chkShowForces", "chkShowMomenta", "optModel(0)", "chkGraphS",
-                       "chkGraphU", "chkGraphF", "chkProportional", "cmdColorSelection(0)", "cmdColorSelection(1)",
+                       "OptType2(0)", "txte", "chkGraphU", "chkGraphF", "chkProportional", "cmdColorSelection(0)",
+                       "cmdColorSelection(1)",
                        "cmdColorSelection(2)", "cmdColorSelection(3)", "cmdCommand(2)", "cmdCommand(1)",
                        "cmdCommand(0)"};
     const QStringList gas{"txtNoOfRows", "txtNoOfColumns", "cmdColorSelection(0)", "cmdColorSelection(1)",

@@ -1,0 +1,34 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class CollisionLab;
+
+/// One tick of a recorded run: time in seconds, and for body 1 and 2 (index 0 and 1) the
+/// centre in metres, the velocity in metres per second and the force in newtons.
+struct CollisionTick {
+    float T = 0;
+    float X[2]{}, Y[2]{}, Vx[2]{}, Vy[2]{}, Fx[2]{}, Fy[2]{};
+};
+
+/// What a collision run showed, tick by tick, so that it can be replayed in either direction
+/// and written out, whatever the force model and the coefficient of restitution (a plastic
+/// collision cannot be run backwards from its end).
+class CollisionRecord {
+public:
+    void Clear() { m_ticks.clear(); }
+    /// Records the state of `lab` T seconds into the run, as the run shows it (the side view
+    /// has no y).
+    void Add(CollisionLab& lab, float T);
+    int Count() const { return int(m_ticks.size()); }
+    bool IsEmpty() const { return m_ticks.isEmpty(); }
+    /// Tick `Index`, held to the recorded range; an empty record gives a tick of zeros.
+    CollisionTick Row(int Index) const;
+
+    /// The run as comma-separated values: a header line with units, then one line per tick,
+    /// numbers in full 32-bit precision.
+    QString Csv() const;
+
+private:
+    QList<CollisionTick> m_ticks;
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+/// Asks where to save a file, with the platform's save dialog: answers the chosen path, or an
+/// empty text when the user cancelled.
+QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter);
+
+/// Answers save dialogs without a person (tests): gets the title and the suggested path, returns
+/// the path or an empty text for Cancel. An empty function restores the real dialog.
+void SetSaveFileResponder(std::function<QString(const QString& title, const QString& suggestedPath)> responder);
