@@ -1,9 +1,11 @@
 #include "introduction/frmIntroduction.h"
 
+#include "introduction/PagePicture.h"
 #include "introduction/frmCollisionOptions.h"
 #include "microview/frmLGOptions.h"
 
 #include "shell/GlobDef.h"
+#include "shell/MDIMain.h"
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
 #include "surface/Accessibility.h"
@@ -40,8 +42,8 @@ int shiftOf(Qt::KeyboardModifiers m)
 
 } // namespace
 
-frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder)
-    : QWidget(parent), m_programFolder(programFolder)
+frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder, const Book& book)
+    : QWidget(parent), m_givenBook(book), m_programFolder(programFolder)
 {
     setObjectName("frmIntroduction");
     setWindowTitle("Introduction");
@@ -176,7 +178,7 @@ void frmIntroduction::Form_MouseMove(int, int, float, float) { SetStatusText("In
 
 void frmIntroduction::cmdCommand_MouseMove(int Index, int, int, float, float)
 {
-    SetStatusText(CommandPanel::Hint(Index, m_run, ShownLaboratory()));
+    SetStatusText(CommandPanel::Hint(Index, m_run, ShownLaboratory(), ShownView()));
 }
 
 void frmIntroduction::txtIntro_MouseMove(int, int, float, float) { SetStatusText("Explanation"); }
@@ -190,7 +192,7 @@ void frmIntroduction::picIntroduction_Click() {}
 // ---------------------------------------------------------------------------------------------
 // The book
 
-void frmIntroduction::InitialisePages() { m_book = Book(); }
+void frmIntroduction::InitialisePages() { m_book = m_givenBook; }
 
 void frmIntroduction::ShowFirstPage()
 {
@@ -234,6 +236,8 @@ void frmIntroduction::cmdCommand_Click(int Index)
             StopSimulation();
         else if (m_simulationAllowed && ShownLaboratory() != Laboratory::None)
             StartSimulation();
+        else if (ShownLaboratory() == Laboratory::None)
+            OpenPageView();
         return;
     case CmdGoTo:
         // Only a page of the book is shown, whatever the boxes hold, and never during a run.
@@ -330,6 +334,8 @@ void frmIntroduction::ShowPage()
     Canvas().Cls();
     if (const auto caption = m_book.FrameCaption(m_shownUnit, m_shownPage))
         fraDraw->setTitle(*caption);
+    if (lab == Laboratory::None)
+        PagePicture::Draw(m_book.PictureOf(m_shownUnit, m_shownPage), Canvas());
     if (lab == Laboratory::ParticleDemonstration)
         SetUpParticleDemonstration();
     txtIntro->setPlainText(QString(m_introText).replace(Crlf, QStringLiteral("\n")));
@@ -340,6 +346,16 @@ void frmIntroduction::ShowPage()
         SelectGraphs();
         CheckInitialConditions();
     }
+}
+
+void frmIntroduction::OpenPageView()
+{
+    MDIMain* main = MainWindow();
+    const BookText::View view = ShownView();
+    if (!main || view == BookText::View::None)
+        return;
+    // The Contents menu's items: 1 the Macroscopic View, 2 the Microscopic View.
+    main->mnuContentsItem_Click(view == BookText::View::Macroscopic ? 1 : 2);
 }
 
 void frmIntroduction::SetUpParticleDemonstration()
@@ -374,7 +390,7 @@ void frmIntroduction::ShowOptions()
 void frmIntroduction::setRun(Run run)
 {
     m_run = run;
-    if (CommandPanel::For(run, ShownLaboratory(), m_simulationAllowed, m_goToAllowed).TimerOn)
+    if (CommandPanel::For(run, ShownLaboratory(), m_simulationAllowed, m_goToAllowed, ShownView()).TimerOn)
         Timer1->start();
     else
         Timer1->stop();
@@ -383,7 +399,8 @@ void frmIntroduction::setRun(Run run)
 
 void frmIntroduction::ApplyButtons()
 {
-    const CommandPanel panel = CommandPanel::For(m_run, ShownLaboratory(), m_simulationAllowed, m_goToAllowed);
+    const CommandPanel panel =
+        CommandPanel::For(m_run, ShownLaboratory(), m_simulationAllowed, m_goToAllowed, ShownView());
     for (int i = 0; i < CommandPanel::Buttons; ++i) {
         cmdCommand[i]->setEnabled(panel.Enabled[size_t(i)]);
         if (!panel.Caption[size_t(i)].isEmpty())
@@ -497,7 +514,10 @@ void frmIntroduction::picIntroduction_Paint()
     if (!m_paintEnabled)
         return;
     const Laboratory lab = ShownLaboratory();
-    if (lab == Laboratory::ParticleDemonstration) {
+    if (lab == Laboratory::None) {
+        Canvas().Cls();
+        PagePicture::Draw(m_book.PictureOf(m_shownUnit, m_shownPage), Canvas());
+    } else if (lab == Laboratory::ParticleDemonstration) {
         m_demo.Redraw();
     } else if (lab == Laboratory::Collision) {
         m_scene->RedrawScene();

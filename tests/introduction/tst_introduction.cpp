@@ -103,6 +103,13 @@ private:
         }
         return ticks;
     }
+    /// The page's heading is the first line of the text shown, and words of the page follow it.
+    void verifyShowsPage(int unit, int page)
+    {
+        const QStringList lines = m_window->IntroText().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.first(), m_window->PageCaption(unit, page));
+        QVERIFY(!lines.mid(1).join(QString()).trimmed().isEmpty());
+    }
     void clickPicture(Qt::MouseButton which, float x, float y)
     {
         PictureBox* pic = m_window->picture();
@@ -155,7 +162,7 @@ void tst_Introduction::opensOnFirstPage()
     QCOMPARE(m_window->PageNo(), int16_t(1));
     QCOMPARE(box("txtUnit")->Text(), QString("1"));
     QCOMPARE(box("txtPage")->Text(), QString("1"));
-    QCOMPARE(m_window->IntroText(), QString("Unit:1 , Page:1"));
+    verifyShowsPage(1, 1);
     const int pages[6] = {0, 3, 8, 3, 4, 3};
     for (int u = 1; u <= 5; ++u)
         QCOMPARE(m_window->PagesPerUnit(u), int16_t(pages[u]));
@@ -210,7 +217,7 @@ void tst_Introduction::navigation()
     // Turning the page resets the experiment; staying put keeps it.
     QCOMPARE(Store().BodyMass(1), int16_t(moved ? 10 : 50));
     if (m_window->book().LaboratoryOf(toUnit, toPage) != Laboratory::Collision)
-        QCOMPARE(m_window->IntroText(), m_window->PageCaption(toUnit, toPage));
+        verifyShowsPage(toUnit, toPage);
     QVERIFY(m_messages.isEmpty());
 
     // And back again.
@@ -256,10 +263,10 @@ void tst_Introduction::goToValidation()
     QCOMPARE(box("txtUnit")->foreColor(), unitValid ? blue : grey);
     QCOMPARE(box("txtPage")->foreColor(), pageValid ? blue : grey);
     // Typing only selects: the page shown changes on "Go To".
-    QCOMPARE(m_window->IntroText(), QString("Unit:1 , Page:1"));
+    verifyShowsPage(1, 1);
     if (enabled) {
         QTest::mouseClick(button(6), Qt::LeftButton);
-        QCOMPARE(m_window->IntroText(), m_window->PageCaption(unit.toInt(), page.toInt()));
+        verifyShowsPage(unit.toInt(), page.toInt());
     }
     // Never beyond two characters by typing.
     type("txtPage", "123");
@@ -274,7 +281,7 @@ void tst_Introduction::goToShowsOnlyPagesOfTheBook()
     QVERIFY(button(6)->isEnabled());
     // ...but no page 8 of unit 3 is shown.
     QTest::mouseClick(button(6), Qt::LeftButton);
-    QCOMPARE(m_window->IntroText(), QString("Unit:2 , Page:8"));
+    verifyShowsPage(2, 8);
     type("txtPage", "2");
     QVERIFY(button(6)->isEnabled());
     QTest::mouseClick(button(6), Qt::LeftButton);
@@ -303,10 +310,10 @@ void tst_Introduction::pageTexts()
     QVERIFY(page2.endsWith("Specifically, these equations are:\r\nV1=(m2\u03C52+\u03C51(m1-m2))/mtot and\r\n"
                            "V2=(m1\u03C51+\u03C52(m2-m1))/mtot\r\nwhere mtot=m1+m2"));
 
-    // A page without a laboratory shows its caption and keeps the frame's caption.
+    // A page without a laboratory shows its heading, its words and a frame caption of its own.
     goTo(3, 3);
-    QCOMPARE(m_window->IntroText(), QString("Unit:3 , Page:3"));
-    QCOMPARE(frame->title(), QString("Experiment (Side view) / Graphs"));
+    verifyShowsPage(3, 3);
+    QCOMPARE(frame->title(), QString("Momentum and impulse"));
     QVERIFY(!button(5)->isEnabled());
     QVERIFY(m_messages.isEmpty());
 }
@@ -855,7 +862,7 @@ void tst_Introduction::goToDuringRun()
     QVERIFY(!button(8)->isEnabled() && !button(9)->isEnabled());
     QVERIFY(button(6)->isEnabled());
     QTest::mouseClick(button(6), Qt::LeftButton);
-    QCOMPARE(m_window->IntroText(), QString("Unit:1 , Page:2"));
+    verifyShowsPage(1, 2);
     QVERIFY(!button(5)->isEnabled() && !button(7)->isEnabled());
     QVERIFY(!timer()->isActive());
 }
