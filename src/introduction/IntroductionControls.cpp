@@ -1,5 +1,7 @@
 #include "introduction/IntroductionControls.h"
 
+#include "introduction/IntroductionLayout.h"
+
 #include "shell/GlobDef.h"
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
@@ -14,21 +16,23 @@
 #include <QTimer>
 
 namespace {
-// The window's client area, in twips.
-constexpr double FormWidth = 9540, FormHeight = 5520;
+void placeTwips(QWidget* w, const IntroductionLayout::TwipsBox& b)
+{
+    Toolkit::SetGeometryTwips(w, b.Left, b.Top, b.Width, b.Height);
+}
 } // namespace
 
 void IntroductionControls::BuildControls(QWidget* form)
 {
-    form->setFixedSize(Toolkit::PixelsX(FormWidth), Toolkit::PixelsY(FormHeight));
+    form->setFixedSize(Toolkit::PixelsX(IntroductionLayout::FormWidth), Toolkit::PixelsY(IntroductionLayout::FormHeight));
 
     fraDraw = new QGroupBox(form);
     fraDraw->setObjectName("fraDraw");
-    Toolkit::SetGeometryTwips(fraDraw, 120, 60, 4755, 4845);
+    placeTwips(fraDraw, IntroductionLayout::Frame);
 
     picIntroduction = new PictureBox(fraDraw, ImageSurface::ScaleMode::Twips);
     picIntroduction->setObjectName("picIntroduction");
-    Toolkit::SetGeometryTwips(picIntroduction, 120, 270, 4515, 4515);
+    placeTwips(picIntroduction, IntroductionLayout::Picture);
     // The picture has its size from the start: the ground strip is measured when the window loads.
     const QSize inner = picIntroduction->contentsRect().size();
     picIntroduction->surface().resize(inner.width(), inner.height());
@@ -44,7 +48,7 @@ void IntroductionControls::BuildControls(QWidget* form)
     txtIntro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtIntro->viewport()->setMouseTracking(true);
     txtIntro->viewport()->installEventFilter(form);
-    Toolkit::SetGeometryTwips(txtIntro, 5000, 135, 4420, 3330);
+    placeTwips(txtIntro, IntroductionLayout::Text);
 
     BuildCommandButtons(form);
     BuildBoxes(form);
