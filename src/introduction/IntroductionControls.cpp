@@ -24,7 +24,8 @@ void placeTwips(QWidget* w, const IntroductionLayout::TwipsBox& b)
 
 void IntroductionControls::BuildControls(QWidget* form)
 {
-    form->setFixedSize(Toolkit::PixelsX(IntroductionLayout::FormWidth), Toolkit::PixelsY(IntroductionLayout::FormHeight));
+    form->setFixedSize(Toolkit::PixelsX(IntroductionLayout::FormWidth),
+                       Toolkit::PixelsY(IntroductionLayout::FormHeight));
 
     fraDraw = new QGroupBox(form);
     fraDraw->setObjectName("fraDraw");

@@ -218,7 +218,7 @@ void tst_Book::wordsFromTheBookText()
     QCOMPARE(book.Text(3, 2), table.Text(3, 2));
     QCOMPARE(book.ViewOf(4, 2), BookText::View::Microscopic);
     QCOMPARE(book.ViewOf(5, 2), BookText::View::Macroscopic);
-    QCOMPARE(book.Shipped().Text(2, 7), book.Text(2, 7));
+    QCOMPARE(Book::Shipped().Text(2, 7), book.Text(2, 7));
 }
 
 void tst_Book::unreadableWordsSayWhy()

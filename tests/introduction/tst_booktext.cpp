@@ -49,7 +49,10 @@ QString unit3Page2Reference()
 
 bool hasLaboratory(int unit, int page) { return (unit == 2 && (page == 6 || page == 8)) || (unit == 3 && page <= 2); }
 
-int pixels(double twips) { return int(std::lround(twips * QGuiApplication::primaryScreen()->logicalDotsPerInchX() / 1440)); }
+int pixels(double twips)
+{
+    return int(std::lround(twips * QGuiApplication::primaryScreen()->logicalDotsPerInchX() / 1440));
+}
 
 // The Introduction's text box as the program's style draws it: a frame of one pixel, a scroll
 // bar always shown, and the text's own margin inside.
