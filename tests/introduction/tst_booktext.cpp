@@ -55,13 +55,13 @@ int pixels(double twips)
 }
 
 // The Introduction's text box as the program's style draws it: a frame of one pixel, a scroll
-// bar always shown, and the text's own margin inside.
+// bar always shown, and the text's own margin inside. Wrapped in the program's font, the pages
+// then take as many lines here as in the window's box.
 constexpr int BoxFrame = 1, ScrollBar = 14, TextMargin = 4;
 QSize textArea()
 {
     const auto& box = IntroductionLayout::Text;
-    // A pixel more for the cursor at the end of a line.
-    return {pixels(box.Width) - 2 * BoxFrame - ScrollBar - 2 * TextMargin - 1,
+    return {pixels(box.Width) - 2 * BoxFrame - ScrollBar - 2 * TextMargin,
             pixels(box.Height) - 2 * BoxFrame - 2 * TextMargin};
 }
 

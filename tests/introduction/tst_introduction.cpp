@@ -1025,6 +1025,14 @@ void tst_Introduction::particleDemonstrationWithoutPicture()
 
 void tst_Introduction::everyPageShowsItsOwnWords()
 {
+    // The words are measured in the font the program writes them in.
+    const QFont before = QApplication::font();
+    Toolkit::ApplyProgramFont();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    delete m_window;
+    m_window = new frmIntroduction;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
     auto* frame = m_window->findChild<QGroupBox*>("fraDraw");
     auto* text = m_window->findChild<QPlainTextEdit*>("txtIntro");
     const Book& book = m_window->book();
