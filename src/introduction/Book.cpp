@@ -44,13 +44,31 @@ Book::Book() : m_pages(size_t(Units * MaxPages))
     m_pagesPerUnit[3] = 3;
 
     // The demonstration's pages leave the frame without a caption.
-    setPage(2, 6, {QString(), QString(), QStringLiteral("pot_t2.bmp"), Laboratory::ParticleDemonstration});
-    setPage(2, 8, {QString(), QString(), QStringLiteral("pot_t1.bmp"), Laboratory::ParticleDemonstration});
+    setPage(2, 6, {QString(), QString(), QStringLiteral("pot_t2.bmp"), Laboratory::ParticleDemonstration, QString(), BookText::View::None});
+    setPage(2, 8, {QString(), QString(), QStringLiteral("pot_t1.bmp"), Laboratory::ParticleDemonstration, QString(), BookText::View::None});
     setPage(3, 1, {QStringLiteral("Collision Forms (view from above)"), unit3Page1Text(), QString(),
-                   Laboratory::Collision});
+                   Laboratory::Collision, QString(), BookText::View::None});
     setPage(3, 2, {QStringLiteral("Experiment (Side view) / Graphs"), unit3Page2Text(), QString(),
-                   Laboratory::Collision});
+                   Laboratory::Collision, QString(), BookText::View::None});
 }
+
+Book::Book(const BookText& words) : Book()
+{
+    for (int unit = 1; unit <= Units; ++unit)
+        for (int page = 1; page <= PagesPerUnit(unit); ++page) {
+            const BookText::Page shown = words.PageOrProblem(unit, page);
+            BookPage& row = m_pages[size_t(slot(unit, page))];
+            row.FrameCaption = shown.frameCaption;
+            row.Text = shown.text;
+            // A laboratory is its page's picture; nothing is drawn over it, nothing else opened.
+            if (row.Lab == Laboratory::None) {
+                row.Drawing = shown.picture;
+                row.OpensView = shown.opensView;
+            }
+        }
+}
+
+Book Book::Shipped() { return Book(BookText::FromResource()); }
 
 int16_t Book::PagesPerUnit(int unit) const
 {
@@ -88,6 +106,10 @@ QString Book::Text(int unit, int page) const
 std::optional<QString> Book::FrameCaption(int unit, int page) const { return Page(unit, page).FrameCaption; }
 
 Laboratory Book::LaboratoryOf(int unit, int page) const { return Page(unit, page).Lab; }
+
+QString Book::DrawingOf(int unit, int page) const { return Page(unit, page).Drawing; }
+
+BookText::View Book::ViewOf(int unit, int page) const { return Page(unit, page).OpensView; }
 
 void Book::TurnPage(Turn how, int16_t& unit, int16_t& page) const
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "introduction/BookText.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -17,19 +19,29 @@ struct BookPage {
     /// The picture behind the page's laboratory, a file in the program's folder; empty for none.
     QString Picture;
     Laboratory Lab = Laboratory::None;
+    /// The `PagePicture` drawn on a page without a laboratory; empty draws none.
+    QString Drawing;
+    /// The view "Simulation" opens from a page without a laboratory.
+    BookText::View OpensView = BookText::View::None;
 };
 
 /// The Introduction as a book of five units of pages. Every question about a page (how many a
 /// unit has, what its caption and text are, which laboratory it holds) is answered from one
-/// table, which a later version may fill from a file of texts instead of `Book()`'s own.
+/// table. The table's own rows know the page counts, the laboratories and the collision pages'
+/// texts; the words of the book as the program ships it come from a `BookText`.
 class Book {
 public:
     static constexpr int16_t Units = 5;
     /// The most pages any unit has.
     static constexpr int16_t MaxPages = 8;
 
-    /// The book as the program ships it.
+    /// The table alone: page counts, laboratories and the collision pages' texts.
     Book();
+    /// The table with every page's text, frame caption, picture and view taken from `words`;
+    /// a page they lack (all of them, when the file could not be read) says why instead.
+    explicit Book(const BookText& words);
+    /// The book as the program ships it: the table with the words compiled into the program.
+    static Book Shipped();
 
     /// The pages of unit 1..5; 0 for any other unit.
     int16_t PagesPerUnit(int unit) const;
@@ -41,6 +53,8 @@ public:
     QString Text(int unit, int page) const;
     std::optional<QString> FrameCaption(int unit, int page) const;
     Laboratory LaboratoryOf(int unit, int page) const;
+    QString DrawingOf(int unit, int page) const;
+    BookText::View ViewOf(int unit, int page) const;
     /// The page itself; a page outside the book is an empty one.
     BookPage Page(int unit, int page) const;
     /// Replaces one page's contents (the page counts stay).

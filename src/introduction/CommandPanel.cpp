@@ -1,6 +1,7 @@
 #include "introduction/CommandPanel.h"
 
-CommandPanel CommandPanel::For(Run run, Laboratory lab, bool simulationAllowed, bool goToAllowed)
+CommandPanel CommandPanel::For(Run run, Laboratory lab, bool simulationAllowed, bool goToAllowed,
+                               BookText::View opens)
 {
     CommandPanel p;
     p.Enabled[CmdExit] = true;
@@ -17,7 +18,9 @@ CommandPanel CommandPanel::For(Run run, Laboratory lab, bool simulationAllowed, 
     // The demonstration runs until it is finished; the collision run ends by itself.
     const bool demo = lab == Laboratory::ParticleDemonstration;
     p.Caption[CmdSimulation] = !idle && demo ? QStringLiteral("Finish") : QStringLiteral("Simulation");
-    p.Enabled[CmdSimulation] = idle ? hasLab && simulationAllowed : demo;
+    // A page about a view opens it: there is no run to start, so nothing else changes.
+    const bool opensView = !hasLab && opens != BookText::View::None;
+    p.Enabled[CmdSimulation] = idle ? (hasLab && simulationAllowed) || opensView : demo;
     switch (run) {
     case Run::Idle: break; // Pause and Step keep the captions of the run's end.
     case Run::Running:
@@ -36,7 +39,7 @@ CommandPanel CommandPanel::For(Run run, Laboratory lab, bool simulationAllowed, 
     return p;
 }
 
-QString CommandPanel::Hint(int Index, Run run, Laboratory lab)
+QString CommandPanel::Hint(int Index, Run run, Laboratory lab, BookText::View opens)
 {
     switch (Index) {
     case CmdExit: return QStringLiteral("Exit introduction");
@@ -45,10 +48,12 @@ QString CommandPanel::Hint(int Index, Run run, Laboratory lab)
     case CmdNextPage: return QStringLiteral("Go to next page");
     case CmdNextUnit: return QStringLiteral("Go to next unit");
     case CmdSimulation:
-        // The caption reads "Finish" only while the demonstration runs.
-        if (run != Run::Idle && lab == Laboratory::ParticleDemonstration)
-            return QStringLiteral("Stop simulation");
-        return QStringLiteral("Simulation of phenomenon");
+        if (lab == Laboratory::None && opens == BookText::View::Microscopic)
+            return QStringLiteral("Open the Microscopic View");
+        if (lab == Laboratory::None && opens == BookText::View::Macroscopic)
+            return QStringLiteral("Open the Macroscopic View");
+        return run != Run::Idle && lab == Laboratory::ParticleDemonstration ? QStringLiteral("Stop simulation")
+                                                                              : QStringLiteral("Simulation of phenomenon");
     case CmdGoTo: return QStringLiteral("Go to Unit and/or Page");
     case CmdOptions: return QStringLiteral("Define collision parameters");
     case CmdPause:

@@ -32,9 +32,11 @@ struct CommandPanel {
 
     /// The panel for `run` on a page with laboratory `lab`. `simulationAllowed`: the page's
     /// set-up may be run (its check passed and no run has ended since it was shown).
-    /// `goToAllowed`: the unit and page boxes name a page to go to.
-    static CommandPanel For(Run run, Laboratory lab, bool simulationAllowed, bool goToAllowed);
+    /// `goToAllowed`: the unit and page boxes name a page to go to. `opens`: the view that
+    /// "Simulation" opens from a page without a laboratory.
+    static CommandPanel For(Run run, Laboratory lab, bool simulationAllowed, bool goToAllowed,
+                            BookText::View opens = BookText::View::None);
 
     /// The status-line hint of a button while the run is in `run`.
-    static QString Hint(int Index, Run run, Laboratory lab);
+    static QString Hint(int Index, Run run, Laboratory lab, BookText::View opens = BookText::View::None);
 };

@@ -1,5 +1,7 @@
 #include "introduction/IntroductionControls.h"
 
+#include "introduction/IntroductionLayout.h"
+
 #include "shell/GlobDef.h"
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
@@ -15,22 +17,24 @@
 #include <QTimer>
 
 namespace {
-// The window's client area, in twips: the book above, the results of a run below it.
-constexpr double FormWidth = 9540, FormHeight = 9240;
-constexpr double ResultsTop = 5520;
+void placeTwips(QWidget* w, const IntroductionLayout::TwipsBox& b)
+{
+    Toolkit::SetGeometryTwips(w, b.Left, b.Top, b.Width, b.Height);
+}
 } // namespace
 
 void IntroductionControls::BuildControls(QWidget* form)
 {
-    form->setFixedSize(Toolkit::PixelsX(FormWidth), Toolkit::PixelsY(FormHeight));
+    form->setFixedSize(Toolkit::PixelsX(IntroductionLayout::FormWidth),
+                       Toolkit::PixelsY(IntroductionLayout::FormHeight));
 
     fraDraw = new QGroupBox(form);
     fraDraw->setObjectName("fraDraw");
-    Toolkit::SetGeometryTwips(fraDraw, 120, 60, 4755, 4845);
+    placeTwips(fraDraw, IntroductionLayout::Frame);
 
     picIntroduction = new PictureBox(fraDraw, ImageSurface::ScaleMode::Twips);
     picIntroduction->setObjectName("picIntroduction");
-    Toolkit::SetGeometryTwips(picIntroduction, 120, 270, 4515, 4515);
+    placeTwips(picIntroduction, IntroductionLayout::Picture);
     // The picture has its size from the start: the ground strip is measured when the window loads.
     const QSize inner = picIntroduction->contentsRect().size();
     picIntroduction->surface().resize(inner.width(), inner.height());
@@ -46,7 +50,7 @@ void IntroductionControls::BuildControls(QWidget* form)
     txtIntro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtIntro->viewport()->setMouseTracking(true);
     txtIntro->viewport()->installEventFilter(form);
-    Toolkit::SetGeometryTwips(txtIntro, 5000, 135, 4420, 3330);
+    placeTwips(txtIntro, IntroductionLayout::Text);
 
     BuildCommandButtons(form);
     BuildBoxes(form);
@@ -127,14 +131,14 @@ void IntroductionControls::BuildResults(QWidget* form)
     txtResults->viewport()->setMouseTracking(true);
     txtResults->viewport()->installEventFilter(form);
     txtResults->setEnabled(false);
-    Toolkit::SetGeometryTwips(txtResults, 120, ResultsTop, 5655, 3600);
+    Toolkit::SetGeometryTwips(txtResults, 120, IntroductionLayout::ResultsTop, 5655, 3600);
 
     lblReplay = new QLabel("&Replay:", form);
     lblReplay->setObjectName("lblReplay");
-    Toolkit::SetGeometryTwips(lblReplay, 5895, ResultsTop, 1000, 285);
+    Toolkit::SetGeometryTwips(lblReplay, 5895, IntroductionLayout::ResultsTop, 1000, 285);
     lblReplayTime = new QLabel(form);
     lblReplayTime->setObjectName("lblReplayTime");
-    Toolkit::SetGeometryTwips(lblReplayTime, 6900, ResultsTop, 2520, 285);
+    Toolkit::SetGeometryTwips(lblReplayTime, 6900, IntroductionLayout::ResultsTop, 2520, 285);
     hsrReplay = new HScrollBar(form);
     hsrReplay->setObjectName("hsrReplay");
     hsrReplay->setRange(0, 0);
@@ -143,7 +147,7 @@ void IntroductionControls::BuildResults(QWidget* form)
     hsrReplay->installEventFilter(form);
     hsrReplay->setEnabled(false);
     lblReplay->setBuddy(hsrReplay);
-    Toolkit::SetGeometryTwips(hsrReplay, 5895, ResultsTop + 330, 3525, 255);
+    Toolkit::SetGeometryTwips(hsrReplay, 5895, IntroductionLayout::ResultsTop + 330, 3525, 255);
 
     const struct {
         QPushButton** button;
@@ -160,6 +164,6 @@ void IntroductionControls::BuildResults(QWidget* form)
         button->setMouseTracking(true);
         button->installEventFilter(form);
         button->setEnabled(false);
-        Toolkit::SetGeometryTwips(button, b.left, ResultsTop + 750, 1700, 375);
+        Toolkit::SetGeometryTwips(button, b.left, IntroductionLayout::ResultsTop + 750, 1700, 375);
     }
 }

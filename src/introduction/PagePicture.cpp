@@ -434,7 +434,7 @@ void drawWallBounce(Sketch& k)
     k.label(3750, 1350, "push on", ForceRed);
     k.label(3750, 1550, "the wall", ForceRed);
     k.label(1800, 3300, "change of momentum:", Ink, Sketch::Centre, 9);
-    k.label(1800, 3550, "\u0394p = 2\u00B7m\u00B7v", Ink, Sketch::Centre, 10);
+    k.label(1800, 3550, "\u0394p = \u22122\u00B7m\u00B7v", Ink, Sketch::Centre, 10);
     k.label(2250, 4250, "F\u00B7\u0394t = \u0394p", ForceRed, Sketch::Centre, 10);
 }
 

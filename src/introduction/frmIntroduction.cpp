@@ -2,10 +2,12 @@
 
 #include "introduction/CollisionResults.h"
 #include "introduction/SafeFile.h"
+#include "introduction/PagePicture.h"
 #include "introduction/frmCollisionOptions.h"
 #include "microview/frmLGOptions.h"
 
 #include "shell/GlobDef.h"
+#include "shell/MDIMain.h"
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
 #include "surface/Accessibility.h"
@@ -37,8 +39,8 @@ const QString Crlf = QStringLiteral("\r\n");
 
 } // namespace
 
-frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder)
-    : QWidget(parent), m_programFolder(programFolder), m_cursorTime(std::nanf(""))
+frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder, const Book& book)
+    : QWidget(parent), m_givenBook(book), m_programFolder(programFolder), m_cursorTime(std::nanf(""))
 {
     setObjectName("frmIntroduction");
     setWindowTitle("Introduction");
@@ -184,7 +186,7 @@ void frmIntroduction::Form_MouseMove(int, int, float, float) { SetStatusText("In
 
 void frmIntroduction::cmdCommand_MouseMove(int Index, int, int, float, float)
 {
-    SetStatusText(CommandPanel::Hint(Index, m_run, ShownLaboratory()));
+    SetStatusText(CommandPanel::Hint(Index, m_run, ShownLaboratory(), ShownView()));
 }
 
 void frmIntroduction::txtIntro_MouseMove(int, int, float, float) { SetStatusText("Explanation"); }
@@ -205,7 +207,7 @@ void frmIntroduction::cmdSavePicture_MouseMove() { SetStatusText("Save the pictu
 // ---------------------------------------------------------------------------------------------
 // The book
 
-void frmIntroduction::InitialisePages() { m_book = Book(); }
+void frmIntroduction::InitialisePages() { m_book = m_givenBook; }
 
 void frmIntroduction::ShowFirstPage()
 {
@@ -249,6 +251,8 @@ void frmIntroduction::cmdCommand_Click(int Index)
             StopSimulation();
         else if (m_simulationAllowed && ShownLaboratory() != Laboratory::None)
             StartSimulation();
+        else if (ShownLaboratory() == Laboratory::None)
+            OpenPageView();
         return;
     case CmdGoTo:
         // Only a page of the book is shown, whatever the boxes hold, and never during a run.
@@ -345,6 +349,8 @@ void frmIntroduction::ShowPage()
     Canvas().Cls();
     if (const auto caption = m_book.FrameCaption(m_shownUnit, m_shownPage))
         fraDraw->setTitle(*caption);
+    if (lab == Laboratory::None)
+        PagePicture::Draw(m_book.DrawingOf(m_shownUnit, m_shownPage), Canvas());
     if (lab == Laboratory::ParticleDemonstration)
         SetUpParticleDemonstration();
     txtIntro->setPlainText(QString(m_introText).replace(Crlf, QStringLiteral("\n")));
@@ -359,6 +365,16 @@ void frmIntroduction::ShowPage()
         SelectGraphs();
         CheckInitialConditions();
     }
+}
+
+void frmIntroduction::OpenPageView()
+{
+    MDIMain* main = MainWindow();
+    const BookText::View view = ShownView();
+    if (!main || view == BookText::View::None)
+        return;
+    // The Contents menu's items: 1 the Macroscopic View, 2 the Microscopic View.
+    main->mnuContentsItem_Click(view == BookText::View::Macroscopic ? 1 : 2);
 }
 
 void frmIntroduction::SetUpParticleDemonstration()
@@ -395,7 +411,7 @@ void frmIntroduction::ShowOptions()
 void frmIntroduction::setRun(Run run)
 {
     m_run = run;
-    if (CommandPanel::For(run, ShownLaboratory(), m_simulationAllowed, m_goToAllowed).TimerOn)
+    if (CommandPanel::For(run, ShownLaboratory(), m_simulationAllowed, m_goToAllowed, ShownView()).TimerOn)
         Timer1->start();
     else
         Timer1->stop();
@@ -405,7 +421,8 @@ void frmIntroduction::setRun(Run run)
 
 void frmIntroduction::ApplyButtons()
 {
-    const CommandPanel panel = CommandPanel::For(m_run, ShownLaboratory(), m_simulationAllowed, m_goToAllowed);
+    const CommandPanel panel =
+        CommandPanel::For(m_run, ShownLaboratory(), m_simulationAllowed, m_goToAllowed, ShownView());
     for (int i = 0; i < CommandPanel::Buttons; ++i) {
         cmdCommand[i]->setEnabled(panel.Enabled[size_t(i)]);
         if (!panel.Caption[size_t(i)].isEmpty())
@@ -624,7 +641,10 @@ void frmIntroduction::picIntroduction_Paint()
     if (!m_paintEnabled)
         return;
     const Laboratory lab = ShownLaboratory();
-    if (lab == Laboratory::ParticleDemonstration) {
+    if (lab == Laboratory::None) {
+        Canvas().Cls();
+        PagePicture::Draw(m_book.DrawingOf(m_shownUnit, m_shownPage), Canvas());
+    } else if (lab == Laboratory::ParticleDemonstration) {
         m_demo.Redraw();
     } else if (lab == Laboratory::Collision) {
         m_scene->RedrawScene();

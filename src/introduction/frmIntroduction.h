@@ -26,8 +26,9 @@ class frmIntroduction : public QWidget, private IntroductionControls {
     Q_OBJECT
 public:
     /// `programFolder` is where the demonstration's pictures are looked for: the program's own
-    /// folder unless a test points elsewhere.
-    explicit frmIntroduction(QWidget* parent = nullptr, const QString& programFolder = Toolkit::AppPath());
+    /// folder unless a test points elsewhere. `book` is the book the window shows.
+    explicit frmIntroduction(QWidget* parent = nullptr, const QString& programFolder = Toolkit::AppPath(),
+                             const Book& book = Book::Shipped());
     ~frmIntroduction() override;
 
     // Window events.
@@ -94,6 +95,8 @@ protected:
 private:
     void ConnectHandlers();
     void InitialisePages();
+    /// Opens the view the shown page names through the main window, as its Contents menu does.
+    void OpenPageView();
     void ShowFirstPage();
     void ResetExperiment();
     void ShowPage();
@@ -104,6 +107,7 @@ private:
     void ShowNextParticleSnapshot();
     /// The laboratory of the page on the picture.
     Laboratory ShownLaboratory() const { return m_book.LaboratoryOf(m_shownUnit, m_shownPage); }
+    BookText::View ShownView() const { return m_book.ViewOf(m_shownUnit, m_shownPage); }
     /// Enters `run` and gives the buttons and the timer what it shows.
     void setRun(Run run);
     /// The buttons' captions and enabled state from the run state.
@@ -132,6 +136,8 @@ private:
     DrawingSurface& Canvas() const;
 
     Book m_book;
+    /// The book as it was given, which the window starts from each time it loads.
+    Book m_givenBook;
     CollisionLab m_lab;
     ParticleDemo m_demo;
     std::unique_ptr<CollisionScene> m_scene;

@@ -1,5 +1,7 @@
 #include "surface/Toolkit.h"
 
+#include "surface/ProgramFont.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -78,16 +80,7 @@ QString IndexedName(const char* name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-void ApplyProgramFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("FreeSans")});
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    QApplication::setFont(font);
-}
+void ApplyProgramFont() { QApplication::setFont(ProgramFont()); }
 
 QIcon ProgramIcon()
 {

@@ -39,7 +39,7 @@ MemoryStatus GlobalMemoryStatus();
 /// "name(index)": the object name of an element of a control array.
 QString IndexedName(const char* name, int index);
 
-/// Bold 8.25 pt sans-serif with Greek glyphs: "MS Sans Serif" where it exists, else a close one.
+/// Makes `ProgramFont()` the font of every window.
 void ApplyProgramFont();
 /// The program's own icon: a small balloon.
 QIcon ProgramIcon();

@@ -16,6 +16,8 @@ private slots:
     void typedNumbers_data();
     void typedNumbers();
     void replacedPage();
+    void wordsFromTheBookText();
+    void unreadableWordsSayWhy();
 };
 
 void tst_Book::pageCounts()
@@ -180,14 +182,65 @@ void tst_Book::replacedPage()
     // A page's contents come from its row: a book filled from elsewhere answers from it alone.
     Book book;
     book.setPage(4, 2, {QStringLiteral("A frame"), QStringLiteral("Text\r\nof page 2"), QString(),
-                        Laboratory::Collision});
+                        Laboratory::Collision, QString(), BookText::View::None});
     QCOMPARE(book.LaboratoryOf(4, 2), Laboratory::Collision);
     QCOMPARE(book.Text(4, 2), QString("Text\r\nof page 2"));
     QCOMPARE(book.FrameCaption(4, 2).value_or(QString()), QString("A frame"));
     // No page outside the book can be given contents.
-    book.setPage(4, 5, {QStringLiteral("x"), QStringLiteral("y"), QString(), Laboratory::Collision});
+    book.setPage(4, 5, {QStringLiteral("x"), QStringLiteral("y"), QString(), Laboratory::Collision, QString(), BookText::View::None});
     QCOMPARE(book.LaboratoryOf(4, 5), Laboratory::None);
     QCOMPARE(book.Text(4, 5), QString("Unit:4 , Page:5"));
+}
+
+void tst_Book::wordsFromTheBookText()
+{
+    const BookText words = BookText::FromResource();
+    QVERIFY2(words.ok(), qPrintable(words.problem()));
+    const Book book(words);
+    const Book table;
+    for (int u = 1; u <= Book::Units; ++u) {
+        QCOMPARE(book.PagesPerUnit(u), table.PagesPerUnit(u));
+        for (int p = 1; p <= book.PagesPerUnit(u); ++p) {
+            const BookText::Page* w = words.page(u, p);
+            QVERIFY(w);
+            QCOMPARE(book.Text(u, p), w->text);
+            QCOMPARE(book.FrameCaption(u, p).value_or("none"), w->frameCaption);
+            QCOMPARE(book.LaboratoryOf(u, p), table.LaboratoryOf(u, p));
+            if (table.LaboratoryOf(u, p) == Laboratory::None) {
+                QCOMPARE(book.DrawingOf(u, p), w->picture);
+                QCOMPARE(book.ViewOf(u, p), w->opensView);
+            } else {
+                QVERIFY(book.DrawingOf(u, p).isEmpty());
+                QCOMPARE(book.ViewOf(u, p), BookText::View::None);
+            }
+        }
+    }
+    // The collision pages read as they always did.
+    QCOMPARE(book.Text(3, 1), table.Text(3, 1));
+    QCOMPARE(book.Text(3, 2), table.Text(3, 2));
+    QCOMPARE(book.ViewOf(4, 2), BookText::View::Microscopic);
+    QCOMPARE(book.ViewOf(5, 2), BookText::View::Macroscopic);
+    QCOMPARE(Book::Shipped().Text(2, 7), book.Text(2, 7));
+}
+
+void tst_Book::unreadableWordsSayWhy()
+{
+    const BookText damaged = BookText::FromJson("{\"pages\": [", "book.json");
+    QVERIFY(!damaged.ok());
+    const Book book(damaged);
+    for (int u = 1; u <= Book::Units; ++u)
+        for (int p = 1; p <= book.PagesPerUnit(u); ++p) {
+            QVERIFY(book.Text(u, p).startsWith(book.PageCaption(u, p) + "\r\n"));
+            QVERIFY(book.Text(u, p).contains("could not be read"));
+            QVERIFY(book.Text(u, p).contains(damaged.problem()));
+            // No frame caption is left over from another page, nothing is drawn, nothing opened.
+            QCOMPARE(book.FrameCaption(u, p).value_or("none"), QString());
+            QVERIFY(book.DrawingOf(u, p).isEmpty());
+            QCOMPARE(book.ViewOf(u, p), BookText::View::None);
+        }
+    // The laboratories are the table's, whatever became of the words.
+    QCOMPARE(book.LaboratoryOf(3, 2), Laboratory::Collision);
+    QCOMPARE(book.LaboratoryOf(2, 8), Laboratory::ParticleDemonstration);
 }
 
 QTEST_GUILESS_MAIN(tst_Book)

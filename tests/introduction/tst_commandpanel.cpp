@@ -20,6 +20,8 @@ private slots:
     void states();
     void hints_data();
     void hints();
+    void pagesThatOpenAView_data();
+    void pagesThatOpenAView();
 };
 
 void tst_CommandPanel::states_data()
@@ -108,6 +110,39 @@ void tst_CommandPanel::hints()
     QFETCH(int, lab);
     QFETCH(QString, hint);
     QCOMPARE(CommandPanel::Hint(index, Run(run), Laboratory(lab)), hint);
+}
+
+void tst_CommandPanel::pagesThatOpenAView_data()
+{
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("enabled");
+    QTest::addColumn<QString>("hint");
+    const int none = int(Laboratory::None), collision = int(Laboratory::Collision);
+    const int noView = int(BookText::View::None), micro = int(BookText::View::Microscopic),
+              macro = int(BookText::View::Macroscopic);
+    //                                                                     0123456789
+    QTest::newRow("a plain page") << none << noView << "1111101000" << "Simulation of phenomenon";
+    QTest::newRow("a page about the Microscopic View") << none << micro << "1111111000" << "Open the Microscopic View";
+    QTest::newRow("a page about the Macroscopic View") << none << macro << "1111111000" << "Open the Macroscopic View";
+    // A laboratory's page starts its own run, whatever view it names.
+    QTest::newRow("a refused collision naming a view") << collision << micro << "1111101100"
+                                                       << "Simulation of phenomenon";
+}
+
+void tst_CommandPanel::pagesThatOpenAView()
+{
+    QFETCH(int, lab);
+    QFETCH(int, view);
+    QFETCH(QString, enabled);
+    QFETCH(QString, hint);
+    const auto opens = BookText::View(view);
+    // Opening a view is no run: the set-up's check plays no part in it.
+    const CommandPanel p = CommandPanel::For(Run::Idle, Laboratory(lab), false, true, opens);
+    QCOMPARE(enabledOf(p), enabled);
+    QVERIFY(!p.TimerOn);
+    QCOMPARE(p.Caption[CmdSimulation], QString("Simulation"));
+    QCOMPARE(CommandPanel::Hint(CmdSimulation, Run::Idle, Laboratory(lab), opens), hint);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandPanel)

@@ -1,5 +1,6 @@
 #include "introduction/CollisionSetUp.h"
 #include "introduction/frmIntroduction.h"
+#include "shell/MDIMain.h"
 #include "shell/ParameterStore.h"
 #include "shell/StatusLine.h"
 #include "surface/HScrollBar.h"
@@ -17,13 +18,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
+#include <QScrollBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <QTemporaryDir>
-#include "introduction/CollisionSetUp.h"
 
 #include "model/Particle.h"
 #include "model/SharedRandom.h"
@@ -72,6 +72,9 @@ private slots:
     void particleDemonstration_data();
     void particleDemonstration();
     void particleDemonstrationWithoutPicture();
+    void everyPageShowsItsOwnWords();
+    void simulationOpensTheViewAPageNames();
+    void unreadableBookSaysWhy();
 
 private:
     QPushButton* button(int i) const
@@ -110,6 +113,13 @@ private:
             ++ticks;
         }
         return ticks;
+    }
+    /// The page's heading is the first line of the text shown, and words of the page follow it.
+    void verifyShowsPage(int unit, int page)
+    {
+        const QStringList lines = m_window->IntroText().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.first(), m_window->PageCaption(unit, page));
+        QVERIFY(!lines.mid(1).join(QString()).trimmed().isEmpty());
     }
     void clickPicture(Qt::MouseButton which, float x, float y)
     {
@@ -166,7 +176,7 @@ void tst_Introduction::opensOnFirstPage()
     QCOMPARE(m_window->PageNo(), int16_t(1));
     QCOMPARE(box("txtUnit")->Text(), QString("1"));
     QCOMPARE(box("txtPage")->Text(), QString("1"));
-    QCOMPARE(m_window->IntroText(), QString("Unit:1 , Page:1"));
+    verifyShowsPage(1, 1);
     const int pages[6] = {0, 3, 8, 3, 4, 3};
     for (int u = 1; u <= 5; ++u)
         QCOMPARE(m_window->PagesPerUnit(u), int16_t(pages[u]));
@@ -221,7 +231,7 @@ void tst_Introduction::navigation()
     // Turning the page resets the experiment; staying put keeps it.
     QCOMPARE(Store().BodyMass(1), int16_t(moved ? 10 : 50));
     if (m_window->book().LaboratoryOf(toUnit, toPage) != Laboratory::Collision)
-        QCOMPARE(m_window->IntroText(), m_window->PageCaption(toUnit, toPage));
+        verifyShowsPage(toUnit, toPage);
     QVERIFY(m_messages.isEmpty());
 
     // And back again.
@@ -267,10 +277,10 @@ void tst_Introduction::goToValidation()
     QCOMPARE(box("txtUnit")->foreColor(), unitValid ? blue : grey);
     QCOMPARE(box("txtPage")->foreColor(), pageValid ? blue : grey);
     // Typing only selects: the page shown changes on "Go To".
-    QCOMPARE(m_window->IntroText(), QString("Unit:1 , Page:1"));
+    verifyShowsPage(1, 1);
     if (enabled) {
         QTest::mouseClick(button(6), Qt::LeftButton);
-        QCOMPARE(m_window->IntroText(), m_window->PageCaption(unit.toInt(), page.toInt()));
+        verifyShowsPage(unit.toInt(), page.toInt());
     }
     // Never beyond two characters by typing.
     type("txtPage", "123");
@@ -285,7 +295,7 @@ void tst_Introduction::goToShowsOnlyPagesOfTheBook()
     QVERIFY(button(6)->isEnabled());
     // ...but no page 8 of unit 3 is shown.
     QTest::mouseClick(button(6), Qt::LeftButton);
-    QCOMPARE(m_window->IntroText(), QString("Unit:2 , Page:8"));
+    verifyShowsPage(2, 8);
     type("txtPage", "2");
     QVERIFY(button(6)->isEnabled());
     QTest::mouseClick(button(6), Qt::LeftButton);
@@ -314,10 +324,10 @@ void tst_Introduction::pageTexts()
     QVERIFY(page2.endsWith("Specifically, these equations are:\r\nV1=(m2\u03C52+\u03C51(m1-m2))/mtot and\r\n"
                            "V2=(m1\u03C51+\u03C52(m2-m1))/mtot\r\nwhere mtot=m1+m2"));
 
-    // A page without a laboratory shows its caption and keeps the frame's caption.
+    // A page without a laboratory shows its heading, its words and a frame caption of its own.
     goTo(3, 3);
-    QCOMPARE(m_window->IntroText(), QString("Unit:3 , Page:3"));
-    QCOMPARE(frame->title(), QString("Experiment (Side view) / Graphs"));
+    verifyShowsPage(3, 3);
+    QCOMPARE(frame->title(), QString("Momentum and impulse"));
     QVERIFY(!button(5)->isEnabled());
     QVERIFY(m_messages.isEmpty());
 }
@@ -871,7 +881,7 @@ void tst_Introduction::goToDuringRun()
     QVERIFY(!button(8)->isEnabled() && !button(9)->isEnabled());
     QVERIFY(button(6)->isEnabled());
     QTest::mouseClick(button(6), Qt::LeftButton);
-    QCOMPARE(m_window->IntroText(), QString("Unit:1 , Page:2"));
+    verifyShowsPage(1, 2);
     QVERIFY(!button(5)->isEnabled() && !button(7)->isEnabled());
     QVERIFY(!timer()->isActive());
 }
@@ -1137,6 +1147,129 @@ void tst_Introduction::particleDemonstrationWithoutPicture()
     QVERIFY(m_window->demo().Molecules(3)->Xcoord() != x0);
     QTest::mouseClick(button(5), Qt::LeftButton);
     QCOMPARE(button(5)->text(), QString("Simulation"));
+}
+
+void tst_Introduction::everyPageShowsItsOwnWords()
+{
+    // The words are measured in the font the program writes them in.
+    const QFont before = QApplication::font();
+    Toolkit::ApplyProgramFont();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    delete m_window;
+    m_window = new frmIntroduction;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto* frame = m_window->findChild<QGroupBox*>("fraDraw");
+    auto* text = m_window->findChild<QPlainTextEdit*>("txtIntro");
+    const Book& book = m_window->book();
+    ImageSurface& pic = m_window->picture()->surface();
+    int pages = 0;
+    for (int unit = 1; unit <= Book::Units; ++unit)
+        for (int page = 1; page <= book.PagesPerUnit(unit); ++page, ++pages) {
+            if (pages > 0)
+                QTest::mouseClick(button(3), Qt::LeftButton);
+            const QString where = QStringLiteral("unit %1, page %2").arg(unit).arg(page);
+            QCOMPARE(m_window->UnitNo(), int16_t(unit));
+            QCOMPARE(m_window->PageNo(), int16_t(page));
+            const Laboratory lab = book.LaboratoryOf(unit, page);
+            if (lab != Laboratory::Collision)
+                verifyShowsPage(unit, page);
+            // The frame's caption is this page's own, never the one of a page before.
+            QVERIFY2(!frame->title().isEmpty(), qPrintable(where));
+            QCOMPARE(frame->title(), book.FrameCaption(unit, page).value_or(QString()));
+            // Little scrolling in the window's own box (the collision pages keep their old words).
+            QVERIFY2(lab == Laboratory::Collision || text->verticalScrollBar()->maximum() <= 3,
+                     qPrintable(where + QStringLiteral(": %1 lines to scroll").arg(text->verticalScrollBar()->maximum())));
+            QCOMPARE(button(5)->isEnabled(), lab == Laboratory::Collision || lab == Laboratory::ParticleDemonstration
+                                                 || book.ViewOf(unit, page) != BookText::View::None);
+            if (lab != Laboratory::None)
+                continue;
+            // The page's picture covers the black box, and comes back when the box is repainted.
+            QVERIFY2(pic.image().pixel(0, 0) != qRgb(0, 0, 0), qPrintable(where));
+            const QImage drawn = pic.image().copy();
+            pic.Cls();
+            m_window->picIntroduction_Paint();
+            QCOMPARE(pic.image(), drawn);
+        }
+    QCOMPARE(pages, 21);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_Introduction::simulationOpensTheViewAPageNames()
+{
+    delete m_window;
+    MDIMain main;
+    MDIMain::SetViewFactory(0, [] { return new frmIntroduction; });
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.mnuContentsItem_Click(0);
+    m_window = qobject_cast<frmIntroduction*>(main.view(0));
+    MDIMain::SetViewFactory(0, {});
+    QVERIFY(m_window);
+    QMdiArea* area = main.mdiArea();
+    QMdiSubWindow* introduction = area->activeSubWindow();
+
+    // A plain page opens nothing.
+    QVERIFY(!button(5)->isEnabled());
+    m_window->cmdCommand_Click(5);
+    QCOMPARE(area->subWindowList().size(), 1);
+
+    struct Case { int unit, page, view; };
+    for (const Case c : {Case{4, 2, 2}, Case{5, 2, 1}}) {
+        goTo(c.unit, c.page);
+        QVERIFY(button(5)->isEnabled());
+        const int before = int(area->subWindowList().size());
+        QTest::mouseClick(button(5), Qt::LeftButton);
+        QWidget* view = main.view(c.view);
+        QVERIFY(view);
+        QCOMPARE(int(area->subWindowList().size()), before + 1);
+        QCOMPARE(area->activeSubWindow()->widget(), view);
+        QCOMPARE(m_window->RunState(), Run::Idle);
+        QVERIFY(!timer()->isActive());
+        // A second press brings the same view forward rather than opening another.
+        area->setActiveSubWindow(introduction);
+        QTest::mouseClick(button(5), Qt::LeftButton);
+        QCOMPARE(int(area->subWindowList().size()), before + 1);
+        QCOMPARE(main.view(c.view), view);
+        QCOMPARE(area->activeSubWindow()->widget(), view);
+        area->setActiveSubWindow(introduction);
+    }
+    // The status line says what the button does there.
+    m_window->cmdCommand_MouseMove(5, 0, 0, 0, 0);
+    QCOMPARE(StatusText(), QString("Open the Macroscopic View"));
+
+    goTo(3, 3);
+    QVERIFY(!button(5)->isEnabled());
+    m_window->cmdCommand_MouseMove(5, 0, 0, 0, 0);
+    QCOMPARE(StatusText(), QString("Simulation of phenomenon"));
+    QCOMPARE(area->subWindowList().size(), 3);
+}
+
+void tst_Introduction::unreadableBookSaysWhy()
+{
+    delete m_window;
+    const BookText damaged = BookText::FromJson(R"({"pages": [{"unit": 1, "page": 1,)", "book.json");
+    QVERIFY(!damaged.ok());
+    m_window = new frmIntroduction(nullptr, Toolkit::AppPath(), Book(damaged));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto* frame = m_window->findChild<QGroupBox*>("fraDraw");
+    auto* text = m_window->findChild<QPlainTextEdit*>("txtIntro");
+    for (const auto& [unit, page] : {std::pair{1, 1}, std::pair{4, 2}, std::pair{5, 3}}) {
+        goTo(unit, page);
+        verifyShowsPage(unit, page);
+        QVERIFY2(text->toPlainText().contains("could not be read") && text->toPlainText().contains("\"book.json\" is damaged"),
+                 qPrintable(text->toPlainText()));
+        QCOMPARE(frame->title(), QString());
+        // Nothing to open from a page whose words are lost.
+        QVERIFY(!button(5)->isEnabled());
+    }
+    // The laboratories work without their words.
+    goTo(3, 1);
+    QVERIFY(text->toPlainText().contains("could not be read"));
+    QVERIFY(button(5)->isEnabled());
+    QCOMPARE(runToEnd(), 100);
+    QVERIFY(m_messages.isEmpty());
 }
 
 QTEST_MAIN(tst_Introduction)

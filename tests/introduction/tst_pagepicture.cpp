@@ -1,11 +1,12 @@
 #include "introduction/BookText.h"
+#include "introduction/IntroductionLayout.h"
 #include "introduction/PagePicture.h"
-#include "introduction/frmIntroduction.h"
 #include "surface/ImageSurface.h"
-#include "surface/PictureBox.h"
-#include "surface/Toolkit.h"
+#include "surface/ProgramFont.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHash>
 #include <QtTest>
 #include <algorithm>
@@ -85,9 +86,11 @@ private:
 
 void tst_PagePicture::initTestCase()
 {
-    Toolkit::ApplyProgramFont();
-    frmIntroduction window;
-    m_pictureSize = QSize(window.picture()->surface().pixelWidth(), window.picture()->surface().pixelHeight());
+    QGuiApplication::setFont(ProgramFont());
+    // The Introduction's picture inside its frame of one pixel.
+    const double perInch = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    const int side = int(std::lround(IntroductionLayout::Picture.Width * perInch / 1440)) - 2;
+    m_pictureSize = QSize(side, side);
     QVERIFY(m_pictureSize.width() > 100 && m_pictureSize.height() > 100);
 }
 

@@ -1,0 +1,13 @@
+#include "surface/ProgramFont.h"
+
+#include <QStringList>
+
+QFont ProgramFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("FreeSans")});
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include <QFont>
+
+/// Bold 8.25 pt sans-serif with Greek glyphs: "MS Sans Serif" where it exists, else a close one.
+/// Every window writes in it, and what is measured for a window is measured in it.
+QFont ProgramFont();
