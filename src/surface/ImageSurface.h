@@ -5,6 +5,7 @@
 #include <QRect>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -86,8 +87,6 @@ private:
     void markDirty();
     // Draws one figure: straight onto the picture in copy mode, through the scratch in XOR mode.
     void drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint);
-    // XORs `sprite` onto the picture with its top-left corner at `at`.
-    void xorBlit(const QImage& sprite, QPoint at);
     // A one-pixel line XOR-ed straight into the picture, each pixel once.
     void xorThinLine(QPoint a, QPoint b, QRgb pen);
     // A one-pixel horizontal or vertical line, at least a pixel long, set straight into the picture.
@@ -107,11 +106,20 @@ private:
     struct SpriteKeyHash {
         size_t operator()(const SpriteKey& k) const;
     };
+    struct Run {
+        int start;
+        int length;
+    };
     struct Sprite {
         QImage image;
         QPoint offset; // of the top-left corner from the centre pixel
+        // The covered stretches of the rows: row y's are runs[rowRuns[y]] up to runs[rowRuns[y + 1]].
+        std::vector<Run> runs;
+        std::vector<int> rowRuns;
     };
     const Sprite& circleSprite(const SpriteKey& key);
+    // XORs the sprite's covered stretches onto the picture with its top-left corner at `at`.
+    void xorBlit(const Sprite& sprite, QPoint at);
 
     int m_width;
     int m_height;
