@@ -273,7 +273,7 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
         return;
     // Centres sit on whole device pixels, as on any raster display.
     const QPointF d = toDevice(x, y);
-    const QPoint c(int(std::lround(d.x())), int(std::lround(d.y())));
+    const QPoint c(roundHalfAway(d.x()), roundHalfAway(d.y()));
     const double r = std::min(std::fabs(double(radius)) * m_devPerUnitX, 1.0e6);
     const QRgb pen = toRgb(color.value_or(m_foreColor));
     const int width = int(std::lround(m_drawWidth * m_dpr));
@@ -304,9 +304,15 @@ size_t ImageSurface::SpriteKeyHash::operator()(const SpriteKey& k) const
 
 const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
 {
+    // A molecule is erased and drawn again with the same sprite, and mostly all share one.
+    if (m_lastSprite && key == m_lastKey)
+        return *m_lastSprite;
     auto it = m_sprites.find(key);
-    if (it != m_sprites.end())
+    if (it != m_sprites.end()) {
+        m_lastKey = key;
+        m_lastSprite = &it->second;
         return it->second;
+    }
     if (m_sprites.size() > 512)
         m_sprites.clear();
     const int half = int(std::ceil(key.radius)) + key.width + 2;
@@ -339,7 +345,10 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
         }
     }
     sprite.rowRuns.back() = int(sprite.runs.size());
-    return m_sprites.emplace(key, std::move(sprite)).first->second;
+    // Elements of the map stay where they are until it is cleared, which happens above.
+    m_lastKey = key;
+    m_lastSprite = &m_sprites.emplace(key, std::move(sprite)).first->second;
+    return *m_lastSprite;
 }
 
 void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
@@ -370,10 +379,9 @@ void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
 
 namespace {
 
-// Bresenham's walk from a to b, XOR-ing `bits` into each pixel once; Checked skips the pixels
-// outside the picture, which a walk between two inner ends never meets.
-template <bool Checked>
-void walkXorLine(uchar* base, qsizetype bytesPerLine, int w, int h, QPoint a, QPoint b, QRgb bits)
+// Bresenham's walk from a to b, XOR-ing `bits` into each pixel once, skipping the pixels
+// outside the picture.
+void walkXorLineChecked(uchar* base, qsizetype bytesPerLine, int w, int h, QPoint a, QPoint b, QRgb bits)
 {
     int x = a.x(), y = a.y();
     const int endX = b.x(), endY = b.y();
@@ -381,7 +389,7 @@ void walkXorLine(uchar* base, qsizetype bytesPerLine, int w, int h, QPoint a, QP
     const int stepX = x < endX ? 1 : -1, stepY = y < endY ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        if (!Checked || (x >= 0 && y >= 0 && x < w && y < h))
+        if (x >= 0 && y >= 0 && x < w && y < h)
             reinterpret_cast<QRgb*>(base + qsizetype(y) * bytesPerLine)[x] ^= bits;
         if (x == endX && y == endY)
             break;
@@ -394,6 +402,29 @@ void walkXorLine(uchar* base, qsizetype bytesPerLine, int w, int h, QPoint a, QP
             err += dx;
             y += stepY;
         }
+    }
+}
+
+// The same walk between two ends inside the picture, which it never leaves: a pointer moves
+// with it, and it ends where the pointer reaches the far end's pixel.
+void walkXorLineInside(uchar* base, qsizetype bytesPerLine, QPoint a, QPoint b, QRgb bits)
+{
+    const int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
+    const qsizetype stepX = a.x() < b.x() ? 1 : -1;
+    const qsizetype stepY = (a.y() < b.y() ? 1 : -1) * qsizetype(bytesPerLine / sizeof(QRgb));
+    QRgb* p = reinterpret_cast<QRgb*>(base + qsizetype(a.y()) * bytesPerLine) + a.x();
+    const QRgb* const end = reinterpret_cast<QRgb*>(base + qsizetype(b.y()) * bytesPerLine) + b.x();
+    int err = dx + dy;
+    for (;;) {
+        *p ^= bits;
+        if (p == end)
+            break;
+        // Both tests read the error before either step, as in the walk above; chosen without
+        // jumps, since a slanted line's steps follow no pattern a processor could guess.
+        const int e2 = 2 * err;
+        const bool alongX = e2 >= dy, alongY = e2 <= dx;
+        err += (alongX ? dy : 0) + (alongY ? dx : 0);
+        p += (alongX ? stepX : 0) + (alongY ? stepY : 0);
     }
 }
 
@@ -410,9 +441,9 @@ void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
     const qsizetype bytesPerLine = m_image.bytesPerLine();
     const auto inside = [w, h](QPoint p) { return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h; };
     if (inside(a) && inside(b))
-        walkXorLine<false>(base, bytesPerLine, w, h, a, b, bits);
+        walkXorLineInside(base, bytesPerLine, a, b, bits);
     else
-        walkXorLine<true>(base, bytesPerLine, w, h, a, b, bits);
+        walkXorLineChecked(base, bytesPerLine, w, h, a, b, bits);
 }
 
 void ImageSurface::copyStraightLine(QPointF a, QPointF b, QRgb pen)

@@ -24,6 +24,9 @@ public:
     explicit ImageSurface(int width = 1, int height = 1, ScaleMode mode = ScaleMode::Twips,
                           double twipsPerPixelX = 15.0, double twipsPerPixelY = 15.0,
                           double devicePixelRatio = 1.0);
+    // A surface keeps a pointer into its own sprite cache.
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
 
     /// Changes the size in logical pixels, keeping the scale mode; the picture is cleared.
     void resize(int width, int height);
@@ -146,6 +149,8 @@ private:
     QImage m_scratch;
     QImage m_picture;
     std::unordered_map<SpriteKey, Sprite, SpriteKeyHash> m_sprites;
+    SpriteKey m_lastKey{};
+    const Sprite* m_lastSprite = nullptr;
     bool m_dirty = false;
     long m_figures = 0;
     std::function<void()> m_changed;
