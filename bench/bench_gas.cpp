@@ -48,9 +48,9 @@ private:
     int16_t m_mode = DrawModeXor, m_fillStyle = 1;
 };
 
-// The picture boxes of the microscopic view are 302 x 286 pixels inside their borders at 96
+// The picture boxes of the microscopic view are 305 x 288 pixels inside their borders at 96
 // dots per inch (15 twips to a pixel), as bench_microview prints.
-constexpr int PictureWidth = 302, PictureHeight = 286;
+constexpr int PictureWidth = 305, PictureHeight = 288;
 
 std::unique_ptr<DrawingSurface> makeCanvas(bool drawing)
 {

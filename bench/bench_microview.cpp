@@ -48,6 +48,16 @@ protected:
 };
 PaintCounter* g_paints = nullptr;
 
+// Every drawing option and 5 x 5 molecules, or the view's start options (none, 3 x 3).
+void SetOptions(bool every)
+{
+    for (const char* name : {"chkFilledMolecules", "ChkRandomDrawColor", "chkDrawCenterLine", "chkDrawGrid",
+                             "ChkLeaveTrail", "ChkPerturbation"})
+        g_view->findChild<QCheckBox*>(name)->setChecked(every);
+    for (int i = 0; i < 2; ++i)
+        g_view->findChild<QScrollBar*>(Toolkit::IndexedName("HScrNoOfMolecules", i))->setValue(every ? 5 : 3);
+}
+
 void OpenView()
 {
     g_main = new QMainWindow;
@@ -58,11 +68,7 @@ void OpenView()
     g_view = new frmMicroView;
     QMdiSubWindow* sub = area->addSubWindow(g_view);
     sub->show();
-    for (const char* name : {"chkFilledMolecules", "ChkRandomDrawColor", "chkDrawCenterLine", "chkDrawGrid",
-                             "ChkLeaveTrail", "ChkPerturbation"})
-        g_view->findChild<QCheckBox*>(name)->setChecked(true);
-    for (int i = 0; i < 2; ++i)
-        g_view->findChild<QScrollBar*>(Toolkit::IndexedName("HScrNoOfMolecules", i))->setValue(5);
+    SetOptions(true);
     g_paints = new PaintCounter;
     g_view->picDraw(0)->installEventFilter(g_paints);
     QApplication::processEvents();
@@ -157,13 +163,14 @@ void BM_Fastest(benchmark::State& state)
 }
 BENCHMARK(BM_Fastest)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Ten seconds at the normal pace, as a class would watch it.
+// Ten seconds at the normal pace, as a class would watch it: every option, or the start options.
 void BM_Normal(benchmark::State& state)
 {
     if (!ChoosePace(1)) {
         state.SkipWithError("no speed choice: the view runs at 1 ms only");
         return;
     }
+    SetOptions(state.range(0) != 0);
     Run r;
     for (auto _ : state) {
         r = RunView(10000);
@@ -172,9 +179,10 @@ void BM_Normal(benchmark::State& state)
     state.counters["ticks_per_s"] = r.ticksPerSecond;
     state.counters["frames_per_s"] = r.framesPerSecond;
     state.counters["cpu_percent"] = r.cpuPercent;
+    SetOptions(true);
     ChoosePace(3);
 }
-BENCHMARK(BM_Normal)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Normal)->ArgName("every_option")->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ticks spaced by a 1 ms precise timer, the frames painted between them as they come; each
 // tick timed on its own.

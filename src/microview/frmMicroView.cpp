@@ -731,7 +731,7 @@ void frmMicroView::ShowForceIndicators()
     // Shown in the pass that is about to paint, not one frame later.
     for (PictureBox* box : {picForceXIndicator, picForceYIndicator, picMacroView})
         if (box->surface().takeDirty())
-            box->update();
+            box->update(box->contentsRect());
 }
 
 void frmMicroView::DrawSquare(int16_t Indicator, PictureBox* box, float& value)
