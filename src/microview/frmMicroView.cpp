@@ -722,12 +722,27 @@ void frmMicroView::ShowForceIndicators()
     m_indicatorFrame->stop();
     if (!m_stats.takeChanged())
         return;
-    // Each is drawn from scratch: the latest tick alone decides what it shows.
-    if (std::optional<float> v = m_stats.BarX())
-        DrawSquare(1, picForceXIndicator, *v);
-    if (std::optional<float> v = m_stats.BarY())
-        DrawSquare(0, picForceYIndicator, *v);
-    DrawMacroGrid();
+    // Each is drawn from scratch: the latest tick alone decides what it shows, and a picture that
+    // would come out as it stands is left alone (a growing total keeps its bar at a quarter).
+    const auto unchanged = [](const Drawn& d, PictureBox* box, float a, float b) {
+        return d.figures == box->surface().figureCount() && d.a == a && d.b == b;
+    };
+    const auto bar = [&](int16_t Indicator, PictureBox* box, Drawn& d, std::optional<float> value) {
+        if (!value)
+            return;
+        if (unchanged(d, box, *value, 0)) {
+            m_SquarePoints = d.corners;
+            return;
+        }
+        DrawSquare(Indicator, box, *value);
+        d = {box->surface().figureCount(), *value, 0, m_SquarePoints};
+    };
+    bar(1, picForceXIndicator, m_drawnBarX, m_stats.BarX());
+    bar(0, picForceYIndicator, m_drawnBarY, m_stats.BarY());
+    if (!unchanged(m_drawnGrid, picMacroView, m_stats.GridOffsetX(), m_stats.GridOffsetY())) {
+        DrawMacroGrid();
+        m_drawnGrid = {picMacroView->surface().figureCount(), m_stats.GridOffsetX(), m_stats.GridOffsetY(), {}};
+    }
     // Shown in the pass that is about to paint, not one frame later.
     for (PictureBox* box : {picForceXIndicator, picForceYIndicator, picMacroView})
         if (box->surface().takeDirty())

@@ -137,6 +137,13 @@ private:
 
     WallForceStats m_stats;
     std::array<QPoint, 4> m_SquarePoints{};
+    // What an indicator picture shows: drawn from these values when its figure count was this.
+    struct Drawn {
+        long figures = -1;
+        float a = 0, b = 0;
+        std::array<QPoint, 4> corners{};
+    };
+    Drawn m_drawnBarX, m_drawnBarY, m_drawnGrid;
 
     std::array<QGroupBox*, 3> fraDraw{};
     std::array<PictureBox*, 3> m_picDraw{};
