@@ -116,37 +116,12 @@ bool ImageSurface::takeDirty()
 {
     const bool was = m_dirty;
     m_dirty = false;
-    m_dirtyRects.clear();
-    m_dirtyWhole = false;
     return was;
 }
 
-QRegion ImageSurface::takeDirtyRegion()
-{
-    QRegion region;
-    if (m_dirty && !m_dirtyWhole) {
-        for (const QRect& r : m_dirtyRects)
-            region += QRectF(r.x() / m_dpr, r.y() / m_dpr, r.width() / m_dpr, r.height() / m_dpr).toAlignedRect();
-    } else if (m_dirty) {
-        region = QRect(0, 0, m_width, m_height);
-    }
-    takeDirty();
-    return region & QRect(0, 0, m_width, m_height);
-}
-
-void ImageSurface::markDirty(QRect changed)
+void ImageSurface::markDirty()
 {
     ++m_figures;
-    // A few molecules moving make a few small patches; beyond a few dozen the whole picture is
-    // as quick to show.
-    if (!m_dirtyWhole) {
-        if (changed.isNull() || m_dirtyRects.size() >= 48)
-            m_dirtyWhole = true;
-        else if (!m_dirtyRects.empty() && m_dirtyRects.back().intersects(changed))
-            m_dirtyRects.back() |= changed; // a molecule erased and drawn a step further
-        else if (!changed.isEmpty())
-            m_dirtyRects.push_back(changed);
-    }
     if (!m_dirty) {
         m_dirty = true;
         if (m_changed)
@@ -200,8 +175,7 @@ void ImageSurface::setPicture(const QImage& picture)
 void ImageSurface::drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint)
 {
     bounds &= m_image.rect();
-    // A figure wholly outside still counts; an empty rectangle that is not null shows nothing.
-    markDirty(bounds.isEmpty() ? QRect(0, 0, 0, 1) : bounds);
+    markDirty();
     if (bounds.isEmpty())
         return;
     if (m_drawMode != DrawModeXor) {
@@ -254,10 +228,9 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
             return x >= -w && x < 2 * w && y >= -h && y < 2 * h;
         };
         if (near(a) && near(b)) {
-            const QPoint from(roundHalfAway(a.x()), roundHalfAway(a.y())), to(roundHalfAway(b.x()), roundHalfAway(b.y()));
-            markDirty(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                            QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
-            xorThinLine(from, to, toRgb(color.value_or(m_foreColor)));
+            markDirty();
+            xorThinLine(QPoint(roundHalfAway(a.x()), roundHalfAway(a.y())),
+                        QPoint(roundHalfAway(b.x()), roundHalfAway(b.y())), toRgb(color.value_or(m_foreColor)));
             return;
         }
     }
@@ -265,7 +238,7 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
     const QRect bounds = boundsOf(a.x(), a.y(), b.x(), b.y(), width + 2);
     if (box == LineBox::None && m_drawMode != DrawModeXor && width == 1.0 && (a.x() == b.x() || a.y() == b.y())
         && std::fabs(a.x() - b.x()) + std::fabs(a.y() - b.y()) >= 1.0) {
-        markDirty(boundsOf(a.x(), a.y(), b.x(), b.y(), 1));
+        markDirty();
         copyStraightLine(a, b, pen.rgb());
         return;
     }
@@ -309,7 +282,7 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
     if (m_drawMode == DrawModeXor && r < 200) {
         // Molecules are drawn and erased thousands of times a second: blit a cached picture.
         const Sprite& sprite = circleSprite({r, pen, fill, width, filled});
-        markDirty(QRect(c + sprite.offset, sprite.image.size()));
+        markDirty();
         xorBlit(sprite, c + sprite.offset);
         return;
     }
@@ -505,8 +478,8 @@ void ImageSurface::PSet(float x, float y, Color color)
     const double width = m_drawWidth * m_dpr;
     if (width <= 1.0) {
         // Trails set one pixel per molecule and step: no painter for that.
+        markDirty();
         const int px = int(std::floor(c.x())), py = int(std::floor(c.y()));
-        markDirty(QRect(px, py, 1, 1));
         if (px >= 0 && py >= 0 && px < m_image.width() && py < m_image.height()) {
             const QRgb pen = toRgb(color);
             QRgb& t = reinterpret_cast<QRgb*>(m_image.bits() + qsizetype(py) * m_image.bytesPerLine())[px];

@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QRect>
-#include <QRegion>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -45,9 +44,6 @@ public:
     void setChangedCallback(std::function<void()> callback);
     /// Whether anything was drawn since the last call; clears the mark.
     bool takeDirty();
-    /// The logical pixels that may have changed since the last call, empty if none; clears the
-    /// mark.
-    QRegion takeDirtyRegion();
 
     /// Counts of the figures drawn, for tests that must see that nothing was drawn twice.
     long figureCount() const { return m_figures; }
@@ -91,8 +87,7 @@ public:
 
 private:
     void recomputeScale();
-    // Counts a figure and marks the device pixels it may have changed (null: all of them).
-    void markDirty(QRect changed = QRect());
+    void markDirty();
     // Draws one figure: straight onto the picture in copy mode, through the scratch in XOR mode.
     void drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint);
     // A one-pixel line XOR-ed straight into the picture, each pixel once.
@@ -157,8 +152,6 @@ private:
     SpriteKey m_lastKey{};
     const Sprite* m_lastSprite = nullptr;
     bool m_dirty = false;
-    std::vector<QRect> m_dirtyRects;
-    bool m_dirtyWhole = false;
     long m_figures = 0;
     std::function<void()> m_changed;
 };

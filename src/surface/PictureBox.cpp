@@ -37,14 +37,10 @@ private:
     {
         std::vector<QPointer<PictureBox>> boxes;
         boxes.swap(m_pending);
-        // Only what was drawn on is shown anew; the border needs no repainting.
-        for (const QPointer<PictureBox>& b : boxes) {
-            if (!b)
-                continue;
-            const QRegion changed = b->surface().takeDirtyRegion();
-            if (!changed.isEmpty())
-                b->update(changed.translated(b->contentsRect().topLeft()));
-        }
+        // Only the picture changed: its border needs no repainting.
+        for (const QPointer<PictureBox>& b : boxes)
+            if (b && b->surface().takeDirty())
+                b->update(b->contentsRect());
     }
     std::vector<QPointer<PictureBox>> m_pending;
     QTimer* m_timer = nullptr;

@@ -78,8 +78,6 @@ private slots:
     void nonFiniteCoordinatesDrawNothing();
     void changeIsReportedOncePerFrame();
     void highDensityXorStaysExact();
-    void changedRegionHoldsEveryChangedPixel_data();
-    void changedRegionHoldsEveryChangedPixel();
     void thinXorFiguresAsRecorded_data();
     void thinXorFiguresAsRecorded();
 };
@@ -328,48 +326,6 @@ void tst_ImageSurface::highDensityXorStaysExact()
         s.Circle(600, 450, 70, RGB(255, 0, 0));
     }
     QCOMPARE(s.image(), before);
-}
-
-void tst_ImageSurface::changedRegionHoldsEveryChangedPixel_data()
-{
-    QTest::addColumn<double>("ratio");
-    QTest::newRow("one device pixel to a pixel") << 1.0;
-    QTest::newRow("two device pixels to a pixel") << 2.0;
-}
-
-// A picture box repaints only the region the surface reports; a pixel outside it would stay stale
-// on the screen.
-void tst_ImageSurface::changedRegionHoldsEveryChangedPixel()
-{
-    QFETCH(double, ratio);
-    ImageSurface s(90, 70, ImageSurface::ScaleMode::Twips, 15, 15, ratio);
-    QRandomGenerator rng(31);
-    paintNoise(s, rng);
-    s.takeDirty();
-    QVERIFY(s.takeDirtyRegion().isEmpty());
-    int partial = 0;
-    for (int i = 0; i < 400; ++i) {
-        const QImage before = s.image().copy();
-        const int figures = 1 + int(rng.bounded(3));
-        for (int f = 0; f < figures; ++f) {
-            s.setDrawMode(rng.bounded(3) ? DrawModeXor : DrawModeCopy);
-            s.setDrawWidth(int16_t(rng.bounded(4) ? 1 : 2));
-            s.setFillStyle(rng.bounded(2) ? 0 : 1);
-            drawRandomFigure(s, int(rng.bounded(int(FigureKinds))), rng);
-        }
-        const QRegion changed = s.takeDirtyRegion();
-        partial += changed != QRegion(0, 0, s.pixelWidth(), s.pixelHeight());
-        for (int y = 0; y < before.height(); ++y)
-            for (int x = 0; x < before.width(); ++x)
-                if (before.pixel(x, y) != s.image().pixel(x, y))
-                    QVERIFY2(changed.contains(QPoint(int(x / ratio), int(y / ratio))),
-                             qPrintable(QStringLiteral("figure %1, pixel %2,%3").arg(i).arg(x).arg(y)));
-        QVERIFY(!s.takeDirty());
-    }
-    // Most figures change a part of the picture, and only that part is reported.
-    QVERIFY(partial > 200);
-    s.Cls();
-    QCOMPARE(s.takeDirtyRegion(), QRegion(0, 0, s.pixelWidth(), s.pixelHeight()));
 }
 
 // Thin XOR lines, XOR circles and points by the thousand, with ends on half pixels, across the
