@@ -47,6 +47,7 @@ for kind in ("offscreen", "xvfb"):
                 (kind, "BM_Fastest/iterations:1/manual_time", "ticks_per_s", "Fastest, ticks/s"),
                 (kind, "BM_Fastest/iterations:1/manual_time", "ratio_to_empty", "Fastest / empty timer"),
                 (kind, "BM_Fastest/iterations:1/manual_time", "frames_per_s", "Fastest, frames painted/s"),
+                (kind, "BM_Fastest/iterations:1/manual_time", "cpu_percent", "Fastest CPU %, every option"),
                 (kind, "BM_SpacedTick/iterations:1/manual_time", "p50_us", "spaced tick p50 (us)"),
                 (kind, "BM_SpacedTick/iterations:1/manual_time", "p99_us", "spaced tick p99 (us)"),
                 (kind, "BM_Normal/every_option:1/iterations:1/manual_time", "ticks_per_s", "Normal, ticks/s"),
