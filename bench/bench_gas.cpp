@@ -1,5 +1,6 @@
-// One snapshot of a 5 x 5 gas sample as the microscopic view runs it, drawn on an off-screen
-// picture or on a surface whose figures cost nothing; and one tick's three samples.
+// One tick of the microscopic view's three 5 x 5 gas samples, drawn on off-screen pictures of
+// the view's size with the view's start options, with every drawing option, with each option
+// alone, or on surfaces whose figures cost nothing.
 #include "model/Gas.h"
 #include "model/GasSetup.h"
 #include "model/NullSurface.h"
@@ -14,49 +15,48 @@
 
 namespace {
 
-// A picture box of the microscopic view is about 200 x 200 pixels, in twips.
+// The picture boxes of the microscopic view are 305 x 288 pixels inside their borders at 96
+// dots per inch (15 twips to a pixel), as bench_microview prints.
+constexpr int PictureWidth = 305, PictureHeight = 288;
+
 std::unique_ptr<DrawingSurface> makeCanvas(bool drawing)
 {
     if (!drawing)
-        return std::make_unique<NullSurface>(3000.0f, 3000.0f);
-    auto s = std::make_unique<ImageSurface>(200, 200, ImageSurface::ScaleMode::Twips);
+        return std::make_unique<NullSurface>(PictureWidth * 15.0f, PictureHeight * 15.0f);
+    auto s = std::make_unique<ImageSurface>(PictureWidth, PictureHeight, ImageSurface::ScaleMode::Twips);
+    s->setBackColor(RGB(255, 255, 255));
     s->setDrawMode(DrawModeXor);
     return s;
 }
 
-void configure(Gas& g, DrawingSurface* canvas, int wall, bool filled)
+// The drawing options of the view's check boxes.
+enum Option { Filled = 1, RandomColours = 2, Distance = 4, Grid = 8, Trail = 16, Perturbation = 32, EveryOption = 63 };
+
+void configure(Gas& g, DrawingSurface* canvas, int wall, int options)
 {
     GasSetup setup;
     setup.Columns = 5;
     setup.Rows = 5;
     setup.ApplyTo(g, *canvas, int16_t(wall));
-    g.setFilledMolecules(filled);
+    g.setFilledMolecules(options & Filled);
+    g.setRandomDrawColor(options & RandomColours);
+    g.setDrawCenterLine(options & Distance);
+    g.setGridOn(options & Grid);
+    g.setPerturbation(options & Perturbation);
     g.DrawGas();
+    g.setLeaveTrail(options & Trail);
 }
 
-// Arguments: drawing (0/1), filled molecules (0/1).
-void BM_Snapshot5x5(benchmark::State& state)
-{
-    SharedRandom::seed(1);
-    auto canvas = makeCanvas(state.range(0) != 0);
-    Gas g;
-    configure(g, canvas.get(), 0, state.range(1) != 0);
-    float l = 0, r = 0, u = 0, d = 0;
-    for (auto _ : state)
-        g.ShowNextSnapshot(l, r, u, d);
-    benchmark::DoNotOptimize(l);
-}
-BENCHMARK(BM_Snapshot5x5)->ArgNames({"drawing", "filled"})->Args({0, 0})->Args({1, 0})->Args({1, 1});
-
-// One timer tick's model work: the left, right and top samples, one snapshot each.
-void BM_Tick5x5(benchmark::State& state)
+// One timer tick's model work: the left, right and top samples, one snapshot each, drawn on
+// pictures of the view's size (or on surfaces whose figures cost nothing).
+void BM_Tick5x5(benchmark::State& state, bool drawing, int options)
 {
     SharedRandom::seed(2);
     std::unique_ptr<DrawingSurface> canvas[3];
     Gas samples[3];
     for (int i = 0; i < 3; ++i) {
-        canvas[i] = makeCanvas(state.range(0) != 0);
-        configure(samples[i], canvas[i].get(), i, state.range(1) != 0);
+        canvas[i] = makeCanvas(drawing);
+        configure(samples[i], canvas[i].get(), i, options);
     }
     for (auto _ : state) {
         float fl = 0, fr = 0, ft = 0, fb = 0, s1 = 0, s2 = 0, s3 = 0;
@@ -66,7 +66,16 @@ void BM_Tick5x5(benchmark::State& state)
         benchmark::DoNotOptimize(fl + fr + ft + fb);
     }
 }
-BENCHMARK(BM_Tick5x5)->ArgNames({"drawing", "filled"})->Args({0, 0})->Args({1, 0})->Args({1, 1});
+BENCHMARK_CAPTURE(BM_Tick5x5, model_only_default_options, false, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick5x5, model_only_every_option, false, int(EveryOption))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick5x5, drawn_default_options, true, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick5x5, drawn_every_option, true, int(EveryOption))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick5x5, drawn_compact_molecules, true, int(Filled))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick5x5, drawn_random_colours, true, int(RandomColours))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick5x5, drawn_molecule_distance, true, int(Distance))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick5x5, drawn_grid, true, int(Grid))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick5x5, drawn_track_movement, true, int(Trail))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick5x5, drawn_perturbation, true, int(Perturbation))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,9 +1,13 @@
-// The Microscopic View at work: ticks per second of the real window running 5 x 5 molecules per
-// sample with every drawing option on, against the same 1 ms precise timer with an empty tick,
-// and the cost of one tick. Run it offscreen and under an X server to compare the two.
+// The Microscopic View at work, the real window running 5 x 5 molecules per sample with every
+// drawing option on: ticks per second at the fastest pace against an empty 1 ms precise timer
+// in the same run, the cost of one tick when ticks come spaced as the timer spaces them (median
+// and 99th percentile), the frames painted per second, and the processor time at the normal
+// pace. Run it offscreen and under an X server to compare the two.
 #include "microview/frmMicroView.h"
+#include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -18,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -27,6 +32,31 @@ constexpr int RunMilliseconds = 3000;
 QMainWindow* g_main = nullptr;
 frmMicroView* g_view = nullptr;
 double g_emptyRate = 0;
+
+// Counts the frames that reach the screen: the paint events of the first sample's picture.
+class PaintCounter : public QObject {
+public:
+    long frames = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++frames;
+        return false;
+    }
+};
+PaintCounter* g_paints = nullptr;
+
+// Every drawing option and 5 x 5 molecules, or the view's start options (none, 3 x 3).
+void SetOptions(bool every)
+{
+    for (const char* name : {"chkFilledMolecules", "ChkRandomDrawColor", "chkDrawCenterLine", "chkDrawGrid",
+                             "ChkLeaveTrail", "ChkPerturbation"})
+        g_view->findChild<QCheckBox*>(name)->setChecked(every);
+    for (int i = 0; i < 2; ++i)
+        g_view->findChild<QScrollBar*>(Toolkit::IndexedName("HScrNoOfMolecules", i))->setValue(every ? 5 : 3);
+}
 
 void OpenView()
 {
@@ -38,11 +68,9 @@ void OpenView()
     g_view = new frmMicroView;
     QMdiSubWindow* sub = area->addSubWindow(g_view);
     sub->show();
-    for (const char* name : {"chkFilledMolecules", "ChkRandomDrawColor", "chkDrawCenterLine", "chkDrawGrid",
-                             "ChkLeaveTrail", "ChkPerturbation"})
-        g_view->findChild<QCheckBox*>(name)->setChecked(true);
-    for (int i = 0; i < 2; ++i)
-        g_view->findChild<QScrollBar*>(Toolkit::IndexedName("HScrNoOfMolecules", i))->setValue(5);
+    SetOptions(true);
+    g_paints = new PaintCounter;
+    g_view->picDraw(0)->installEventFilter(g_paints);
     QApplication::processEvents();
 }
 
@@ -61,9 +89,48 @@ double RunEventLoop(int ms)
     return clock.nsecsElapsed() / 1e9;
 }
 
+double ProcessSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
 QPushButton* RunButton() { return g_view->findChild<QPushButton*>("cmdCommand(1)"); }
 
-void BM_EmptyTick(benchmark::State& state)
+// Chooses a pace by its option button; false where the view has no such choice (it then runs
+// at its only pace, the 1 ms timer).
+bool ChoosePace(int index)
+{
+    auto* option = g_view->findChild<QAbstractButton*>(Toolkit::IndexedName("optSpeed", index));
+    if (!option)
+        return false;
+    option->click();
+    return true;
+}
+
+struct Run {
+    double ticksPerSecond = 0;
+    double framesPerSecond = 0;
+    double cpuPercent = 0;
+};
+
+Run RunView(int ms)
+{
+    const long frames = g_paints->frames;
+    const double cpu = ProcessSeconds();
+    RunButton()->click();
+    const double seconds = RunEventLoop(ms);
+    const int64_t ticks = g_view->NoOfSnapshots();
+    RunButton()->click();
+    Run r;
+    r.ticksPerSecond = ticks / seconds;
+    r.framesPerSecond = (g_paints->frames - frames) / seconds;
+    r.cpuPercent = 100 * (ProcessSeconds() - cpu) / seconds;
+    return r;
+}
+
+void BM_EmptyTimer(benchmark::State& state)
 {
     for (auto _ : state) {
         long ticks = 0;
@@ -79,46 +146,72 @@ void BM_EmptyTick(benchmark::State& state)
     }
     state.counters["ticks_per_s"] = g_emptyRate;
 }
-BENCHMARK(BM_EmptyTick)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyTimer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_RunningView(benchmark::State& state)
+void BM_Fastest(benchmark::State& state)
 {
-    double rate = 0;
+    ChoosePace(3);
+    Run r;
     for (auto _ : state) {
-        RunButton()->click();
-        const double seconds = RunEventLoop(RunMilliseconds);
-        const int64_t ticks = g_view->NoOfSnapshots();
-        RunButton()->click();
-        state.SetIterationTime(seconds);
-        rate = ticks / seconds;
+        r = RunView(RunMilliseconds);
+        state.SetIterationTime(RunMilliseconds / 1000.0);
     }
-    state.counters["ticks_per_s"] = rate;
-    state.counters["ratio_to_empty"] = g_emptyRate > 0 ? rate / g_emptyRate : 0;
+    state.counters["ticks_per_s"] = r.ticksPerSecond;
+    state.counters["ratio_to_empty"] = g_emptyRate > 0 ? r.ticksPerSecond / g_emptyRate : 0;
+    state.counters["frames_per_s"] = r.framesPerSecond;
+    state.counters["cpu_percent"] = r.cpuPercent;
 }
-BENCHMARK(BM_RunningView)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fastest)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_OneTick(benchmark::State& state)
+// Ten seconds at the normal pace, as a class would watch it: every option, or the start options.
+void BM_Normal(benchmark::State& state)
+{
+    if (!ChoosePace(1)) {
+        state.SkipWithError("no speed choice: the view runs at 1 ms only");
+        return;
+    }
+    SetOptions(state.range(0) != 0);
+    Run r;
+    for (auto _ : state) {
+        r = RunView(10000);
+        state.SetIterationTime(10.0);
+    }
+    state.counters["ticks_per_s"] = r.ticksPerSecond;
+    state.counters["frames_per_s"] = r.framesPerSecond;
+    state.counters["cpu_percent"] = r.cpuPercent;
+    SetOptions(true);
+    ChoosePace(3);
+}
+BENCHMARK(BM_Normal)->ArgName("every_option")->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ticks spaced by a 1 ms precise timer, the frames painted between them as they come; each
+// tick timed on its own.
+void BM_SpacedTick(benchmark::State& state)
 {
     std::vector<double> micros;
     micros.reserve(20000);
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        g_view->SimulationTimer_Timer();
-        const auto t1 = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(s);
-        micros.push_back(s * 1e6);
-        // Let the coalesced repaints happen now and then, as they do between real ticks.
-        if (micros.size() % 16 == 0)
-            QApplication::processEvents();
+        g_view->InitialiseCounters();
+        QTimer t;
+        t.setTimerType(Qt::PreciseTimer);
+        t.setInterval(1);
+        QObject::connect(&t, &QTimer::timeout, [&micros] {
+            const auto t0 = std::chrono::steady_clock::now();
+            g_view->SimulationTimer_Timer();
+            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        });
+        t.start();
+        state.SetIterationTime(RunEventLoop(RunMilliseconds));
+        t.stop();
     }
     std::sort(micros.begin(), micros.end());
     if (!micros.empty()) {
-        state.counters["median_us"] = micros[micros.size() / 2];
-        state.counters["p90_us"] = micros[micros.size() * 9 / 10];
+        state.counters["ticks"] = double(micros.size());
+        state.counters["p50_us"] = micros[micros.size() / 2];
+        state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     }
 }
-BENCHMARK(BM_OneTick)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5000);
+BENCHMARK(BM_SpacedTick)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -128,9 +221,12 @@ int main(int argc, char** argv)
     Toolkit::ApplyProgramFont();
     benchmark::Initialize(&argc, argv);
     OpenView();
-    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    const ImageSurface& picture = g_view->picDraw(0)->surface();
+    std::printf("platform: %s, picture %dx%d pixels\n", qPrintable(QGuiApplication::platformName()),
+                picture.pixelWidth(), picture.pixelHeight());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete g_main;
+    delete g_paints;
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <cmath>
 
@@ -49,7 +50,8 @@ constexpr float ButtonWidth = 1500;
 constexpr float ButtonHeight = 420;
 constexpr float MacroHeight = TotalsTop + CalcHeight - ControlsTop;
 constexpr float IndicatorThickness = 240;
-static_assert(TotalsTop + CalcHeight + Margin == frmMicroView::ClientHeight, "the controls fill the client area");
+constexpr float SpeedTop = TotalsTop + CalcHeight + 90;
+static_assert(SpeedTop + CalcHeight + Margin == frmMicroView::ClientHeight, "the controls fill the client area");
 static_assert(Margin + 3 * SampleWidth + 2 * Gap + Margin == frmMicroView::ClientWidth, "the frames fill the width");
 
 float columnLeft(int i) { return Margin + i * (SampleWidth + Gap); }
@@ -103,13 +105,17 @@ frmMicroView::frmMicroView(QWidget* parent) : QWidget(parent)
 
     m_SimulationTimer = new QTimer(this);
     m_SimulationTimer->setObjectName(QStringLiteral("SimulationTimer"));
-    // The simulation runs as fast as ticks come; a coarse timer would deliver far fewer.
+    // At its fastest the simulation runs as fast as ticks come; a coarse timer would deliver far
+    // fewer, and at the slower paces it would beat unevenly against the frames.
     m_SimulationTimer->setTimerType(Qt::PreciseTimer);
-    m_SimulationTimer->setInterval(1);
+    m_SimulationTimer->setInterval(SimulationSpeed::TimerInterval(SimulationSpeed::Current()));
 
     m_labelFrame = new QTimer(this);
     m_labelFrame->setSingleShot(true);
     m_labelFrame->setInterval(2 * LabelInterval);
+    m_indicatorFrame = new QTimer(this);
+    m_indicatorFrame->setSingleShot(true);
+    m_indicatorFrame->setInterval(2 * PictureBox::FrameInterval);
 
     for (int i = 0; i < 3; ++i)
         connect(m_picDraw[size_t(i)], &PictureBox::Paint, this, [this, i] { picDraw_Paint(i); });
@@ -134,6 +140,15 @@ frmMicroView::frmMicroView(QWidget* parent) : QWidget(parent)
     connect(m_commands, &QButtonGroup::idClicked, this, &frmMicroView::cmdCommand_Click);
     connect(m_SimulationTimer, &QTimer::timeout, this, &frmMicroView::SimulationTimer_Timer);
     connect(m_labelFrame, &QTimer::timeout, this, &frmMicroView::ShowForceLabels);
+    connect(m_indicatorFrame, &QTimer::timeout, this, &frmMicroView::ShowForceIndicators);
+    // One of a group of option buttons: the one that comes on carries the choice, and Tab
+    // reaches the group at it, the arrows moving within.
+    for (int i = 0; i < SimulationSpeed::PaceCount; ++i)
+        connect(optSpeed[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            optSpeed[size_t(i)]->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+            if (on)
+                optSpeed_Click(i);
+        });
 
     Form_Load();
     Toolkit::ApplyAccessibility(this);
@@ -202,8 +217,7 @@ void frmMicroView::BuildControls()
     placePair(lblFxMeanTotal, lblFyMeanTotal);
     m_forceLabels = {lblCurrentFx[0], lblCurrentFx[1], lblCurrentFy, lblMeanFx[0],
                      lblMeanFx[1],    lblMeanFy,       lblFxMeanTotal, lblFyMeanTotal};
-    for (int i = 0; i < ForceTextCount; ++i) {
-        m_forceTexts[size_t(i)] = m_forceLabels[size_t(i)]->text();
+    for (int i = 0; i < WallForceStats::ForceTextCount; ++i) {
         // Opaque: a new value repaints the label alone, not the frame behind it.
         m_forceLabels[size_t(i)]->setAutoFillBackground(true);
     }
@@ -278,6 +292,25 @@ void frmMicroView::BuildControls()
     }
     cmdCommand[0]->setToolTip(QStringLiteral("Click to exit"));
     cmdCommand[2]->setToolTip(QStringLiteral("Click to restart calculations of mean force values"));
+
+    // The pace, under the button that starts the simulation.
+    fraSpeed = new QGroupBox(QStringLiteral("Simulation Speed"), this);
+    fraSpeed->setObjectName(QStringLiteral("fraSpeed"));
+    Toolkit::SetGeometryTwips(fraSpeed, columnLeft(1), SpeedTop, SampleWidth, CalcHeight);
+    const QString speedTips[SimulationSpeed::PaceCount] = {
+        QStringLiteral("Click to run the simulation slowly, to follow single molecules"),
+        QStringLiteral("Click to run the simulation one step per picture shown"),
+        QStringLiteral("Click to run the simulation four times faster"),
+        QStringLiteral("Click to run the simulation as fast as the computer can")};
+    const float optionWidth = (SampleWidth - 2 * Margin) / SimulationSpeed::PaceCount;
+    for (int i = 0; i < SimulationSpeed::PaceCount; ++i) {
+        auto* o = new QRadioButton(SimulationSpeed::Caption(SimulationSpeed::Pace(i)), fraSpeed);
+        o->setObjectName(Toolkit::IndexedName("optSpeed", i));
+        o->setToolTip(speedTips[i]);
+        o->setFocusPolicy(Qt::ClickFocus);
+        Toolkit::SetGeometryTwips(o, Margin + i * optionWidth, FrameTitle - 30, optionWidth - 40, BarHeight);
+        optSpeed[size_t(i)] = o;
+    }
 
     fraMacroView = new QGroupBox(QStringLiteral("Macroscopic Movement"), this);
     fraMacroView->setObjectName(QStringLiteral("fraMacroView"));
@@ -401,8 +434,8 @@ void frmMicroView::Form_Load() { InitialiseProgram(); }
 
 void frmMicroView::InitialiseProgram()
 {
-    m_MaxFx = 1.0f;
-    m_MaxFy = 1.0f;
+    m_stats.setMaxFx(1.0f);
+    m_stats.setMaxFy(1.0f);
     const GasSetup start;
     for (int i = 0; i < 3; ++i) {
         auto gas = std::make_unique<Gas>();
@@ -432,7 +465,9 @@ void frmMicroView::InitialiseProgram()
         g.setLatticeKapaY(0);
     });
     ChkPerturbation->setChecked(start.Perturbation);
-    m_SimulationTimer->setInterval(1);
+    // The pace chosen last, in this window or another, holds while the program runs.
+    optSpeed[size_t(SimulationSpeed::Current())]->setChecked(true);
+    m_SimulationTimer->setInterval(SimulationSpeed::TimerInterval(SimulationSpeed::Current()));
     SetBarValue(HScrNoOfMolecules[0], start.Columns, [this] { HScrNoOfMolecules_Change(0); });
     SetBarValue(HScrNoOfMolecules[1], start.Rows, [this] { HScrNoOfMolecules_Change(1); });
 }
@@ -489,9 +524,8 @@ void frmMicroView::SimulationTimer_Timer()
         m_Sample[1]->ShowNextSnapshot(scratch1, FRight, scratch2, scratch3);
     if (m_Sample[2])
         m_Sample[2]->ShowNextSnapshot(scratch1, scratch2, FTop, scratch3);
-    // No sample watches the bottom wall: its force stays 0.
+    // No sample watches the bottom wall: its force stays 0. The grid is drawn with the frame.
     UpdateForceIndicators(FLeft, FRight, FTop, FBottom);
-    DrawMacroGrid();
 }
 
 void frmMicroView::picDraw_Paint(int Index)
@@ -618,27 +652,20 @@ void frmMicroView::ChkObserveSingleMolecule_Click()
     }
 }
 
-QString frmMicroView::FormatForce(double v)
+void frmMicroView::optSpeed_Click(int Index)
 {
-    if (!std::isfinite(v))
-        return QStringLiteral("0.0");
-    // Two decimals, halves away from zero, then a second decimal of 0 dropped.
-    const double hundredths = std::round(v * 100.0);
-    QString s = QString::number(hundredths / 100.0, 'f', 2);
-    if (s.endsWith('0'))
-        s.chop(1);
-    // A value that rounds to nothing reads 0.0, without a sign.
-    if (hundredths == 0)
-        s = QStringLiteral("0.0");
-    return s;
+    SimulationSpeed::setCurrent(SimulationSpeed::FromIndex(Index));
+    // A running timer takes the new pace at once.
+    m_SimulationTimer->setInterval(SimulationSpeed::TimerInterval(SimulationSpeed::Current()));
 }
 
-void frmMicroView::SetForceText(ForceText which, const QString& text)
+void frmMicroView::RequestForceFrame()
 {
-    m_forceTexts[size_t(which)] = text;
     m_forceTextsPending = true;
     if (!m_labelFrame->isActive())
         m_labelFrame->start();
+    if (!m_indicatorFrame->isActive())
+        m_indicatorFrame->start();
 }
 
 void frmMicroView::ShowForceLabels()
@@ -646,13 +673,17 @@ void frmMicroView::ShowForceLabels()
     m_labelFrame->stop();
     m_labelClock.start();
     m_forceTextsPending = false;
-    for (int i = 0; i < ForceTextCount; ++i)
-        m_forceLabels[size_t(i)]->setText(m_forceTexts[size_t(i)]);
+    // Before the first tick the labels keep their captions.
+    if (m_stats.Text(WallForceStats::CurrentLeft).isEmpty())
+        return;
+    for (int i = 0; i < WallForceStats::ForceTextCount; ++i)
+        m_forceLabels[size_t(i)]->setText(m_stats.Text(WallForceStats::ForceText(i)));
 }
 
-// The labels take their texts just before the window paints a frame of the pictures, so that
-// one pass paints both, and only a few times a second: numbers that change with every frame
-// cannot be read. When no picture changes, the timer shows them on its own.
+// The bars and the grid are drawn just before the window paints a frame of the pictures, so that
+// one pass paints them all; the labels take their texts then too, but only a few times a second:
+// numbers that change with every frame cannot be read. When no picture changes, timers show them
+// on their own.
 void frmMicroView::WatchPaintingWindow()
 {
     QWidget* top = window();
@@ -666,9 +697,11 @@ void frmMicroView::WatchPaintingWindow()
 
 bool frmMicroView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::UpdateRequest && watched == m_paintingWindow && m_forceTextsPending
-        && (!m_labelClock.isValid() || m_labelClock.elapsed() >= LabelInterval))
-        ShowForceLabels();
+    if (event->type() == QEvent::UpdateRequest && watched == m_paintingWindow) {
+        ShowForceIndicators();
+        if (m_forceTextsPending && (!m_labelClock.isValid() || m_labelClock.elapsed() >= LabelInterval))
+            ShowForceLabels();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -681,50 +714,40 @@ void frmMicroView::changeEvent(QEvent* event)
 
 void frmMicroView::UpdateForceIndicators(const float& FLeft, const float& FRight, const float& FTop, const float& FBottom)
 {
-    ++m_NoOfSnapshots;
-    const double N = double(m_NoOfSnapshots);
-    SetForceText(CurrentLeft, QStringLiteral("  Fleft = ") + FormatForce(FLeft));
-    SetForceText(CurrentRight, QStringLiteral("  Fright = ") + FormatForce(FRight));
-    m_SumFLeft += FLeft;
-    m_SumFRight += FRight;
-    SetForceText(CurrentTop, QStringLiteral("  Ftop = ") + FormatForce(FTop));
-    m_SumFTop += FTop;
-    m_SumFBottom += FBottom;
-    SetForceText(MeanLeft, QStringLiteral("<Fleft> = ") + FormatForce(m_SumFLeft / N));
-    SetForceText(MeanRight, QStringLiteral("<Fright> = ") + FormatForce(m_SumFRight / N));
-    SetForceText(MeanTop, QStringLiteral("<Ftop> = ") + FormatForce(m_SumFTop / N));
-    const float Sx = float(m_SumFRight + m_SumFLeft);
-    const float Sy = float(m_SumFBottom + m_SumFTop);
-    SetForceText(MeanX, QStringLiteral("<Fhorizontal> = ") + FormatForce(Sx / N));
-    SetForceText(MeanY, QStringLiteral("<Fvertical> = ") + FormatForce(Sy / N));
-    m_MaxFx = Max(m_MaxFx, float(2.0 * std::fabs(Sx)));
-    m_MaxFy = Max(m_MaxFy, float(2.0 * std::fabs(Sy)));
-    if (m_MaxFx != 0) {
-        float v = float(Sx / (2.0 * m_MaxFx));
-        DrawSquare(1, picForceXIndicator, v);
-    }
-    if (m_MaxFy != 0) {
-        float v = float(Sy / (2.0 * m_MaxFy));
-        DrawSquare(0, picForceYIndicator, v);
-    }
-    // The running totals drive the grid like a velocity that the force builds up; a jump by a
-    // whole or double spacing of the grid does not show.
-    m_GridOffsetX = MoveGrid(m_GridOffsetX, Sx / 10000.0);
-    m_GridOffsetY = MoveGrid(m_GridOffsetY, Sy / 10000.0);
+    m_stats.AddSnapshot(FLeft, FRight, FTop, FBottom);
+    RequestForceFrame();
 }
 
-float frmMicroView::MoveGrid(float offset, double step)
+void frmMicroView::ShowForceIndicators()
 {
-    // After a long run a step can exceed the grid spacing; whole spacings do not show, so only
-    // the rest is taken, else the wrap below would hold the grid still at 200 for good.
-    if (std::fabs(step) > 200)
-        step = std::fmod(step, 200.0);
-    offset = float(offset + step);
-    if (offset > 200)
-        return 0;
-    if (offset < -200)
-        return 200;
-    return offset;
+    m_indicatorFrame->stop();
+    if (!m_stats.takeChanged())
+        return;
+    // Each is drawn from scratch: the latest tick alone decides what it shows, and a picture that
+    // would come out as it stands is left alone (a growing total keeps its bar at a quarter).
+    const auto unchanged = [](const Drawn& d, PictureBox* box, float a, float b) {
+        return d.figures == box->surface().figureCount() && d.a == a && d.b == b;
+    };
+    const auto bar = [&](int16_t Indicator, PictureBox* box, Drawn& d, std::optional<float> value) {
+        if (!value)
+            return;
+        if (unchanged(d, box, *value, 0)) {
+            m_SquarePoints = d.corners;
+            return;
+        }
+        DrawSquare(Indicator, box, *value);
+        d = {box->surface().figureCount(), *value, 0, m_SquarePoints};
+    };
+    bar(1, picForceXIndicator, m_drawnBarX, m_stats.BarX());
+    bar(0, picForceYIndicator, m_drawnBarY, m_stats.BarY());
+    if (!unchanged(m_drawnGrid, picMacroView, m_stats.GridOffsetX(), m_stats.GridOffsetY())) {
+        DrawMacroGrid();
+        m_drawnGrid = {picMacroView->surface().figureCount(), m_stats.GridOffsetX(), m_stats.GridOffsetY(), {}};
+    }
+    // Shown in the pass that is about to paint, not one frame later.
+    for (PictureBox* box : {picForceXIndicator, picForceYIndicator, picMacroView})
+        if (box->surface().takeDirty())
+            box->update(box->contentsRect());
 }
 
 void frmMicroView::DrawSquare(int16_t Indicator, PictureBox* box, float& value)
@@ -758,23 +781,14 @@ void frmMicroView::DrawMacroGrid()
     const float L = s.ScaleLeft(), T = s.ScaleTop(), W = s.ScaleWidth(), H = s.ScaleHeight();
     const int xEnd = CInt(double(W) + 200), yEnd = CInt(double(H) + 200);
     for (int x = -200; x <= xEnd; x += 200)
-        s.LineStep(x - m_GridOffsetX, T, 0, H, s.ForeColor());
+        s.LineStep(x - m_stats.GridOffsetX(), T, 0, H, s.ForeColor());
     for (int y = -200; y <= yEnd; y += 200)
-        s.LineStep(L, y - m_GridOffsetY, W, 0, s.ForeColor());
+        s.LineStep(L, y - m_stats.GridOffsetY(), W, 0, s.ForeColor());
 }
 
-void frmMicroView::InitialiseCounters()
-{
-    m_NoOfSnapshots = 0;
-    m_SumFLeft = m_SumFRight = m_SumFTop = m_SumFBottom = 0;
-}
+void frmMicroView::InitialiseCounters() { m_stats.InitialiseCounters(); }
 
-void frmMicroView::ClearHistory()
-{
-    InitialiseCounters();
-    m_MaxFx = 0;
-    m_MaxFy = 0;
-}
+void frmMicroView::ClearHistory() { m_stats.ClearHistory(); }
 
 void frmMicroView::Form_Resize() { CenterForm(this); }
 
@@ -784,6 +798,7 @@ void frmMicroView::Form_Unload(int& Cancel)
     // An unloaded window's timer stops with it.
     m_SimulationTimer->stop();
     m_labelFrame->stop();
+    m_indicatorFrame->stop();
 }
 
 void frmMicroView::closeEvent(QCloseEvent* event)

@@ -1,4 +1,6 @@
 #pragma once
+#include "microview/SimulationSpeed.h"
+#include "microview/WallForceStats.h"
 #include "model/Gas.h"
 
 #include <QElapsedTimer>
@@ -19,6 +21,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 class StaticShape;
 
@@ -38,24 +41,25 @@ public:
     QTimer* SimulationTimer() const { return m_SimulationTimer; }
 
     // Force statistics since the last start or clear.
-    int64_t NoOfSnapshots() const { return m_NoOfSnapshots; }
-    void setNoOfSnapshots(int64_t v) { m_NoOfSnapshots = v; }
-    double SumFLeft() const { return m_SumFLeft; }
-    double SumFRight() const { return m_SumFRight; }
-    double SumFTop() const { return m_SumFTop; }
-    double SumFBottom() const { return m_SumFBottom; }
-    float MaxFx() const { return m_MaxFx; }
-    float MaxFy() const { return m_MaxFy; }
+    const WallForceStats& Statistics() const { return m_stats; }
+    int64_t NoOfSnapshots() const { return m_stats.NoOfSnapshots(); }
+    void setNoOfSnapshots(int64_t v) { m_stats.setNoOfSnapshots(v); }
+    double SumFLeft() const { return m_stats.SumFLeft(); }
+    double SumFRight() const { return m_stats.SumFRight(); }
+    double SumFTop() const { return m_stats.SumFTop(); }
+    double SumFBottom() const { return m_stats.SumFBottom(); }
+    float MaxFx() const { return m_stats.MaxFx(); }
+    float MaxFy() const { return m_stats.MaxFy(); }
     /// How far the grid behind the balloon has been shifted, in twips.
-    float GridOffsetX() const { return m_GridOffsetX; }
-    void setGridOffsetX(float v) { m_GridOffsetX = v; }
-    float GridOffsetY() const { return m_GridOffsetY; }
-    void setGridOffsetY(float v) { m_GridOffsetY = v; }
+    float GridOffsetX() const { return m_stats.GridOffsetX(); }
+    void setGridOffsetX(float v) { m_stats.setGridOffsetX(v); }
+    float GridOffsetY() const { return m_stats.GridOffsetY(); }
+    void setGridOffsetY(float v) { m_stats.setGridOffsetY(v); }
     /// Corner `i` (0 to 3) of the force bar drawn last, in the indicator's pixels.
     QPoint SquarePoints(int i) const { return m_SquarePoints[size_t(i & 3)]; }
 
     /// Pattern "#0.0#": at least one digit before the point, one or two after it.
-    static QString FormatForce(double v);
+    static QString FormatForce(double v) { return WallForceStats::FormatForce(v); }
 
     void Form_Load();
     void Form_Resize();
@@ -82,13 +86,18 @@ public:
     void ChkLeaveTrail_Click();
     void ChkPerturbation_Click();
     void ChkObserveSingleMolecule_Click();
+    void optSpeed_Click(int Index);
 
-    /// Shows one tick's forces: current and mean values, the two bars, the grid's drift.
+    /// Counts one tick's forces. What they show (the texts, the two bars and the grid's drift)
+    /// is drawn with the next frame of the pictures, exactly as the latest tick left it.
     void UpdateForceIndicators(const float& FLeft, const float& FRight, const float& FTop, const float& FBottom);
     /// Redraws the grid behind the balloon at the current offsets.
     void DrawMacroGrid();
+    /// Draws the two bars of the latest tick and the grid, if a tick came since they were last
+    /// drawn. Called as the window paints a frame; ticks come far faster than frames.
+    void ShowForceIndicators();
     /// The grid offset moved by `step` twips, wrapped to the range of one grid spacing each way.
-    static float MoveGrid(float offset, double step);
+    static float MoveGrid(float offset, double step) { return WallForceStats::MoveGrid(offset, step); }
     /// The bar of `value` (-0.5 to 0.5 of the box) from the middle of the box: indicator 0 the
     /// vertical box, 1 the horizontal one.
     void DrawSquare(int16_t Indicator, PictureBox* box, float& value);
@@ -104,7 +113,7 @@ public:
 
     /// The client area, in twips.
     static constexpr float ClientWidth = 15000;
-    static constexpr float ClientHeight = 8880;
+    static constexpr float ClientHeight = 9630;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -114,8 +123,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum ForceText { CurrentLeft, CurrentRight, CurrentTop, MeanLeft, MeanRight, MeanTop, MeanX, MeanY, ForceTextCount };
-
     void BuildControls();
     void BuildMacroShapes();
     QWidget* OuterWindow();
@@ -123,17 +130,20 @@ private:
     void ForEachSample(const std::function<void(Gas&)>& f);
     // Sets a scroll bar as the user would; a value it already holds is applied all the same.
     void SetBarValue(HScrollBar* bar, int value, const std::function<void()>& handler);
-    void SetForceText(ForceText which, const QString& text);
+    void RequestForceFrame();
     void WatchPaintingWindow();
 
     std::array<std::unique_ptr<Gas>, 3> m_Sample;
 
-    // Force statistics. The count is 64 bits wide: a classroom display may run for weeks.
-    int64_t m_NoOfSnapshots = 0;
-    double m_SumFLeft = 0, m_SumFRight = 0, m_SumFTop = 0, m_SumFBottom = 0;
-    float m_MaxFx = 0, m_MaxFy = 0;
-    float m_GridOffsetX = 0, m_GridOffsetY = 0;
+    WallForceStats m_stats;
     std::array<QPoint, 4> m_SquarePoints{};
+    // What an indicator picture shows: drawn from these values when its figure count was this.
+    struct Drawn {
+        long figures = -1;
+        float a = 0, b = 0;
+        std::array<QPoint, 4> corners{};
+    };
+    Drawn m_drawnBarX, m_drawnBarY, m_drawnGrid;
 
     std::array<QGroupBox*, 3> fraDraw{};
     std::array<PictureBox*, 3> m_picDraw{};
@@ -168,11 +178,14 @@ private:
     PictureBox* picMacroView = nullptr;
     PictureBox* picForceXIndicator = nullptr;
     PictureBox* picForceYIndicator = nullptr;
+    QGroupBox* fraSpeed = nullptr;
+    std::array<QRadioButton*, SimulationSpeed::PaceCount> optSpeed{};
 
-    std::array<QLabel*, ForceTextCount> m_forceLabels{};
-    std::array<QString, ForceTextCount> m_forceTexts;
+    std::array<QLabel*, WallForceStats::ForceTextCount> m_forceLabels{};
     bool m_forceTextsPending = false;
     QTimer* m_labelFrame = nullptr;
+    // Draws the indicators when no frame of the pictures comes to do it.
+    QTimer* m_indicatorFrame = nullptr;
     QElapsedTimer m_labelClock;
     QPointer<QWidget> m_paintingWindow;
     QPointer<QWidget> m_centredFrame;

@@ -31,6 +31,15 @@ bool allFinite(T... values)
 // Coordinates far outside any picture are clamped so QPainter never sees huge numbers.
 double clampCoord(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
 
+// std::lround for the coordinates a picture holds (clamped to a million), without a library call:
+// the fraction of a double is exact, so halves go away from zero just the same.
+inline int roundHalfAway(double v)
+{
+    const int whole = int(v);
+    const double fraction = v - whole;
+    return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
+
 QRect boundsOf(double x1, double y1, double x2, double y2, double margin)
 {
     const int left = int(std::floor(std::min(x1, x2) - margin));
@@ -211,20 +220,24 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
     if (!allFinite(x1, y1, x2, y2))
         return;
     const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
-    const QColor pen = QColor::fromRgb(toRgb(color.value_or(m_foreColor)));
     const double width = m_drawWidth * m_dpr;
-    const QRect bounds = boundsOf(a.x(), a.y(), b.x(), b.y(), width + 2);
     if (box == LineBox::None && m_drawMode == DrawModeXor && width <= 1.0) {
         // Walking a line far outside the picture would take long; such lines go the general way.
         // Lines that leave it by less than its own size (a molecule crossing the edge) are walked.
-        const QRect clip = m_image.rect().adjusted(-m_image.width(), -m_image.height(), m_image.width(), m_image.height());
-        if (clip.contains(a.toPoint()) && clip.contains(b.toPoint())) {
+        const int w = m_image.width(), h = m_image.height();
+        const auto near = [w, h](QPointF p) {
+            const int x = qRound(p.x()), y = qRound(p.y());
+            return x >= -w && x < 2 * w && y >= -h && y < 2 * h;
+        };
+        if (near(a) && near(b)) {
             markDirty();
-            xorThinLine(QPoint(int(std::lround(a.x())), int(std::lround(a.y()))),
-                        QPoint(int(std::lround(b.x())), int(std::lround(b.y()))), pen.rgb());
+            xorThinLine(QPoint(roundHalfAway(a.x()), roundHalfAway(a.y())),
+                        QPoint(roundHalfAway(b.x()), roundHalfAway(b.y())), toRgb(color.value_or(m_foreColor)));
             return;
         }
     }
+    const QColor pen = QColor::fromRgb(toRgb(color.value_or(m_foreColor)));
+    const QRect bounds = boundsOf(a.x(), a.y(), b.x(), b.y(), width + 2);
     if (box == LineBox::None && m_drawMode != DrawModeXor && width == 1.0 && (a.x() == b.x() || a.y() == b.y())
         && std::fabs(a.x() - b.x()) + std::fabs(a.y() - b.y()) >= 1.0) {
         markDirty();
@@ -262,7 +275,7 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
         return;
     // Centres sit on whole device pixels, as on any raster display.
     const QPointF d = toDevice(x, y);
-    const QPoint c(int(std::lround(d.x())), int(std::lround(d.y())));
+    const QPoint c(roundHalfAway(d.x()), roundHalfAway(d.y()));
     const double r = std::min(std::fabs(double(radius)) * m_devPerUnitX, 1.0e6);
     const QRgb pen = toRgb(color.value_or(m_foreColor));
     const int width = int(std::lround(m_drawWidth * m_dpr));
@@ -272,7 +285,7 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
         // Molecules are drawn and erased thousands of times a second: blit a cached picture.
         const Sprite& sprite = circleSprite({r, pen, fill, width, filled});
         markDirty();
-        xorBlit(sprite.image, c + sprite.offset);
+        xorBlit(sprite, c + sprite.offset);
         return;
     }
     drawFigure(boundsOf(c.x() - r, c.y() - r, c.x() + r, c.y() + r, width + 2), [&](QPainter& p) {
@@ -293,9 +306,15 @@ size_t ImageSurface::SpriteKeyHash::operator()(const SpriteKey& k) const
 
 const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
 {
+    // A molecule is erased and drawn again with the same sprite, and mostly all share one.
+    if (m_lastSprite && key == m_lastKey)
+        return *m_lastSprite;
     auto it = m_sprites.find(key);
-    if (it != m_sprites.end())
+    if (it != m_sprites.end()) {
+        m_lastKey = key;
+        m_lastSprite = &it->second;
         return it->second;
+    }
     if (m_sprites.size() > 512)
         m_sprites.clear();
     const int half = int(std::ceil(key.radius)) + key.width + 2;
@@ -310,45 +329,71 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
         p.setBrush(key.filled ? QBrush(QColor::fromRgb(key.fill)) : QBrush(Qt::NoBrush));
         p.drawEllipse(QPointF(half, half), key.radius, key.radius);
     }
-    return m_sprites.emplace(key, std::move(sprite)).first->second;
+    // The stretches of each row that the figure covers: XOR with the black around them changes
+    // nothing, so only they are laid on the picture.
+    sprite.rowRuns.assign(size_t(sprite.image.height()) + 1, 0);
+    for (int y = 0; y < sprite.image.height(); ++y) {
+        sprite.rowRuns[size_t(y)] = int(sprite.runs.size());
+        const QRgb* row = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(y));
+        for (int x = 0; x < sprite.image.width();) {
+            if (!(row[x] & 0x00FFFFFFu)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < sprite.image.width() && (row[x] & 0x00FFFFFFu))
+                ++x;
+            sprite.runs.push_back({start, x - start});
+        }
+    }
+    sprite.rowRuns.back() = int(sprite.runs.size());
+    // Elements of the map stay where they are until it is cleared, which happens above.
+    m_lastKey = key;
+    m_lastSprite = &m_sprites.emplace(key, std::move(sprite)).first->second;
+    return *m_lastSprite;
 }
 
-void ImageSurface::xorBlit(const QImage& sprite, QPoint at)
+void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
 {
-    const QRect target = QRect(at, sprite.size()) & m_image.rect();
+    const QImage& image = sprite.image;
+    const QRect target = QRect(at, image.size()) & m_image.rect();
     if (target.isEmpty())
         return;
-    const int sx = target.left() - at.x(), sy = target.top() - at.y();
     // The rows are reached from one pointer each: asking for every scan line of the picture
     // would check it for sharing once per row.
-    const uchar* source = sprite.constBits() + qsizetype(sy) * sprite.bytesPerLine();
-    uchar* dest = m_image.bits() + qsizetype(target.top()) * m_image.bytesPerLine();
-    const int w = target.width();
-    for (int y = 0; y < target.height(); ++y) {
-        const QRgb* s = reinterpret_cast<const QRgb*>(source + qsizetype(y) * sprite.bytesPerLine()) + sx;
-        QRgb* t = reinterpret_cast<QRgb*>(dest + qsizetype(y) * m_image.bytesPerLine()) + target.left();
-        for (int x = 0; x < w; ++x)
-            t[x] ^= s[x] & 0x00FFFFFFu;
+    const uchar* source = image.constBits();
+    uchar* dest = m_image.bits();
+    const qsizetype sourceLine = image.bytesPerLine(), destLine = m_image.bytesPerLine();
+    // The covered stretches in the picture's columns, cut to the picture.
+    const int left = target.left() - at.x(), right = target.right() - at.x();
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        const int sy = y - at.y();
+        const QRgb* s = reinterpret_cast<const QRgb*>(source + qsizetype(sy) * sourceLine);
+        QRgb* t = reinterpret_cast<QRgb*>(dest + qsizetype(y) * destLine);
+        for (int r = sprite.rowRuns[size_t(sy)]; r < sprite.rowRuns[size_t(sy) + 1]; ++r) {
+            const int from = std::max(sprite.runs[size_t(r)].start, left);
+            const int to = std::min(sprite.runs[size_t(r)].start + sprite.runs[size_t(r)].length - 1, right);
+            for (int x = from; x <= to; ++x)
+                t[at.x() + x] ^= s[x] & 0x00FFFFFFu;
+        }
     }
 }
 
-void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
+namespace {
+
+// Bresenham's walk from a to b, XOR-ing `bits` into each pixel once, skipping the pixels
+// outside the picture.
+void walkXorLineChecked(uchar* base, qsizetype bytesPerLine, int w, int h, QPoint a, QPoint b, QRgb bits)
 {
-    const QRgb bits = pen & 0x00FFFFFFu;
-    if (!bits)
-        return;
-    const int w = m_image.width(), h = m_image.height();
     int x = a.x(), y = a.y();
-    const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
-    const int stepX = x < b.x() ? 1 : -1, stepY = y < b.y() ? 1 : -1;
+    const int endX = b.x(), endY = b.y();
+    const int dx = std::abs(endX - x), dy = -std::abs(endY - y);
+    const int stepX = x < endX ? 1 : -1, stepY = y < endY ? 1 : -1;
     int err = dx + dy;
-    // One pointer to the picture: asking for a scan line per pixel checks it for sharing each time.
-    uchar* const base = m_image.bits();
-    const qsizetype bytesPerLine = m_image.bytesPerLine();
     for (;;) {
         if (x >= 0 && y >= 0 && x < w && y < h)
             reinterpret_cast<QRgb*>(base + qsizetype(y) * bytesPerLine)[x] ^= bits;
-        if (x == b.x() && y == b.y())
+        if (x == endX && y == endY)
             break;
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -360,6 +405,47 @@ void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
             y += stepY;
         }
     }
+}
+
+// The same walk between two ends inside the picture, which it never leaves: a pointer moves
+// with it, and it ends where the pointer reaches the far end's pixel.
+void walkXorLineInside(uchar* base, qsizetype bytesPerLine, QPoint a, QPoint b, QRgb bits)
+{
+    const int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
+    const qsizetype stepX = a.x() < b.x() ? 1 : -1;
+    const qsizetype stepY = (a.y() < b.y() ? 1 : -1) * qsizetype(bytesPerLine / sizeof(QRgb));
+    QRgb* p = reinterpret_cast<QRgb*>(base + qsizetype(a.y()) * bytesPerLine) + a.x();
+    const QRgb* const end = reinterpret_cast<QRgb*>(base + qsizetype(b.y()) * bytesPerLine) + b.x();
+    int err = dx + dy;
+    for (;;) {
+        *p ^= bits;
+        if (p == end)
+            break;
+        // Both tests read the error before either step, as in the walk above; chosen without
+        // jumps, since a slanted line's steps follow no pattern a processor could guess.
+        const int e2 = 2 * err;
+        const bool alongX = e2 >= dy, alongY = e2 <= dx;
+        err += (alongX ? dy : 0) + (alongY ? dx : 0);
+        p += (alongX ? stepX : 0) + (alongY ? stepY : 0);
+    }
+}
+
+} // namespace
+
+void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
+{
+    const QRgb bits = pen & 0x00FFFFFFu;
+    if (!bits)
+        return;
+    const int w = m_image.width(), h = m_image.height();
+    // One pointer to the picture: asking for a scan line per pixel checks it for sharing each time.
+    uchar* const base = m_image.bits();
+    const qsizetype bytesPerLine = m_image.bytesPerLine();
+    const auto inside = [w, h](QPoint p) { return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h; };
+    if (inside(a) && inside(b))
+        walkXorLineInside(base, bytesPerLine, a, b, bits);
+    else
+        walkXorLineChecked(base, bytesPerLine, w, h, a, b, bits);
 }
 
 void ImageSurface::copyStraightLine(QPointF a, QPointF b, QRgb pen)
@@ -391,18 +477,19 @@ void ImageSurface::PSet(float x, float y, Color color)
     if (!allFinite(x, y))
         return;
     const QPointF c = toDevice(x, y);
-    const QColor pen = QColor::fromRgb(toRgb(color));
     const double width = m_drawWidth * m_dpr;
     if (width <= 1.0) {
         // Trails set one pixel per molecule and step: no painter for that.
         markDirty();
         const int px = int(std::floor(c.x())), py = int(std::floor(c.y()));
         if (px >= 0 && py >= 0 && px < m_image.width() && py < m_image.height()) {
-            QRgb& t = reinterpret_cast<QRgb*>(m_image.scanLine(py))[px];
-            t = m_drawMode == DrawModeXor ? t ^ (pen.rgb() & 0x00FFFFFFu) : pen.rgb();
+            const QRgb pen = toRgb(color);
+            QRgb& t = reinterpret_cast<QRgb*>(m_image.bits() + qsizetype(py) * m_image.bytesPerLine())[px];
+            t = m_drawMode == DrawModeXor ? t ^ (pen & 0x00FFFFFFu) : pen;
         }
         return;
     }
+    const QColor pen = QColor::fromRgb(toRgb(color));
     drawFigure(boundsOf(c.x(), c.y(), c.x(), c.y(), width + 2), [&](QPainter& p) {
         p.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap));
         p.drawPoint(c);

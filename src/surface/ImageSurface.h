@@ -6,6 +6,7 @@
 #include <QRect>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -25,6 +26,9 @@ public:
     explicit ImageSurface(int width = 1, int height = 1, ScaleMode mode = ScaleMode::Twips,
                           double twipsPerPixelX = 15.0, double twipsPerPixelY = 15.0,
                           double devicePixelRatio = 1.0);
+    // A surface keeps a pointer into its own sprite cache.
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
 
     /// Changes the size in logical pixels, keeping the scale mode; the picture is cleared.
     void resize(int width, int height);
@@ -96,8 +100,6 @@ private:
     void markDirty();
     // Draws one figure: straight onto the picture in copy mode, through the scratch in XOR mode.
     void drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint);
-    // XORs `sprite` onto the picture with its top-left corner at `at`.
-    void xorBlit(const QImage& sprite, QPoint at);
     // A one-pixel line XOR-ed straight into the picture, each pixel once.
     void xorThinLine(QPoint a, QPoint b, QRgb pen);
     // A one-pixel horizontal or vertical line, at least a pixel long, set straight into the picture.
@@ -117,11 +119,20 @@ private:
     struct SpriteKeyHash {
         size_t operator()(const SpriteKey& k) const;
     };
+    struct Run {
+        int start;
+        int length;
+    };
     struct Sprite {
         QImage image;
         QPoint offset; // of the top-left corner from the centre pixel
+        // The covered stretches of the rows: row y's are runs[rowRuns[y]] up to runs[rowRuns[y + 1]].
+        std::vector<Run> runs;
+        std::vector<int> rowRuns;
     };
     const Sprite& circleSprite(const SpriteKey& key);
+    // XORs the sprite's covered stretches onto the picture with its top-left corner at `at`.
+    void xorBlit(const Sprite& sprite, QPoint at);
 
     int m_width;
     int m_height;
@@ -149,6 +160,8 @@ private:
     QImage m_scratch;
     QImage m_picture;
     std::unordered_map<SpriteKey, Sprite, SpriteKeyHash> m_sprites;
+    SpriteKey m_lastKey{};
+    const Sprite* m_lastSprite = nullptr;
     bool m_dirty = false;
     long m_figures = 0;
     std::function<void()> m_changed;

@@ -37,9 +37,10 @@ private:
     {
         std::vector<QPointer<PictureBox>> boxes;
         boxes.swap(m_pending);
+        // Only the picture changed: its border needs no repainting.
         for (const QPointer<PictureBox>& b : boxes)
             if (b && b->surface().takeDirty())
-                b->update();
+                b->update(b->contentsRect());
     }
     std::vector<QPointer<PictureBox>> m_pending;
     QTimer* m_timer = nullptr;
@@ -90,7 +91,9 @@ void PictureBox::resizeEvent(QResizeEvent* e)
 
 void PictureBox::paintEvent(QPaintEvent* e)
 {
-    QFrame::paintEvent(e);
+    // A new frame of the picture leaves the border as it was.
+    if (!contentsRect().contains(e->rect()))
+        QFrame::paintEvent(e);
     QPainter p(this);
     const QRect inner = contentsRect();
     p.drawImage(inner.topLeft(), m_surface.image());

@@ -1,4 +1,5 @@
 #include "microview/StaticShape.h"
+#include "microview/SimulationSpeed.h"
 #include "microview/frmMicroView.h"
 #include "model/SharedRandom.h"
 #include "shell/GlobDef.h"
@@ -13,11 +14,13 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 class tst_MicroView : public QObject {
     Q_OBJECT
@@ -43,8 +46,6 @@ private slots:
     void exitReleasesSamplesAndStops();
     void exitClosesTheSubWindow();
 
-    void formatForce_data();
-    void formatForce();
     void firstTickMeansEqualCurrents_data();
     void firstTickMeansEqualCurrents();
     void labelsFollowWithinAFrame();
@@ -52,10 +53,16 @@ private slots:
     void constantTopForce();
     void gridWraps_data();
     void gridWraps();
-    void gridKeepsMovingWhenTheStepExceedsTheSpacing();
     void clearHistoryRestartsScale();
     void countGoesPast32Bits();
     void macroGridAndBalloon();
+
+    void speedOptions_data();
+    void speedOptions();
+    void everyPaceStepsTheSameTicks_data();
+    void everyPaceStepsTheSameTicks();
+    void indicatorsWaitForTheFrame();
+    void indicatorsDrawnPerFrameMatchPerTick();
 
 private:
     template <class T> T* child(const QString& name)
@@ -99,6 +106,7 @@ void tst_MicroView::cleanup()
 {
     m_w.reset();
     SharedRandom::useClock();
+    SimulationSpeed::setCurrent(SimulationSpeed::Normal);
 }
 
 void tst_MicroView::afterOpening()
@@ -114,7 +122,9 @@ void tst_MicroView::afterOpening()
     QCOMPARE(child<QPushButton>("cmdCommand(1)")->text(), QString("Simulate"));
     QVERIFY(child<QPushButton>("cmdCommand(1)")->toolTip().isEmpty());
     QVERIFY(!m_w->SimulationTimer()->isActive());
-    QCOMPARE(m_w->SimulationTimer()->interval(), 1);
+    // Normal pace: a tick for every displayed frame.
+    QCOMPARE(m_w->SimulationTimer()->interval(), SimulationSpeed::TimerInterval(SimulationSpeed::Normal));
+    QVERIFY(child<QRadioButton>("optSpeed(1)")->isChecked());
     QCOMPARE(m_w->SimulationTimer()->timerType(), Qt::PreciseTimer);
     QCOMPARE(m_w->MaxFx(), 1.0f);
     QCOMPARE(m_w->MaxFy(), 1.0f);
@@ -202,6 +212,11 @@ void tst_MicroView::controlTexts_data()
     QTest::newRow("macro picture") << "picMacroView" << "" << "Macroscopic view of Nimbulo's direction of movement";
     QTest::newRow("horizontal bar") << "picForceXIndicator" << "" << "Horizontal force indicator";
     QTest::newRow("vertical bar") << "picForceYIndicator" << "" << "Vertical force indicator";
+    QTest::newRow("speed frame") << "fraSpeed" << "Simulation Speed" << "";
+    QTest::newRow("slow") << "optSpeed(0)" << "Slow" << "Click to run the simulation slowly, to follow single molecules";
+    QTest::newRow("normal") << "optSpeed(1)" << "Normal" << "Click to run the simulation one step per picture shown";
+    QTest::newRow("fast") << "optSpeed(2)" << "Fast" << "Click to run the simulation four times faster";
+    QTest::newRow("fastest") << "optSpeed(3)" << "Fastest" << "Click to run the simulation as fast as the computer can";
 }
 
 void tst_MicroView::controlTexts()
@@ -509,30 +524,6 @@ void tst_MicroView::exitClosesTheSubWindow()
     QVERIFY(area.subWindowList().isEmpty());
 }
 
-void tst_MicroView::formatForce_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("whole") << 3.0 << "3.0";
-    QTest::newRow("two decimals") << 12.25 << "12.25";
-    QTest::newRow("one decimal") << 0.5 << "0.5";
-    QTest::newRow("zero") << 0.0 << "0.0";
-    QTest::newRow("negative") << -600.0 << "-600.0";
-    QTest::newRow("rounded to two") << -3.456 << "-3.46";
-    QTest::newRow("half away from zero") << 0.125 << "0.13";
-    QTest::newRow("second decimal zero after rounding") << 2.996 << "3.0";
-    QTest::newRow("small") << 0.05 << "0.05";
-    QTest::newRow("tiny negative has no sign") << -0.001 << "0.0";
-    QTest::newRow("large") << 123456.7 << "123456.7";
-}
-
-void tst_MicroView::formatForce()
-{
-    QFETCH(double, value);
-    QFETCH(QString, text);
-    QCOMPARE(frmMicroView::FormatForce(value), text);
-}
-
 void tst_MicroView::firstTickMeansEqualCurrents_data()
 {
     QTest::addColumn<float>("left");
@@ -591,6 +582,7 @@ void tst_MicroView::equalAndOppositeForcesDoNotDrift()
         const float left = -150.0f * (t + 1), right = 150.0f * (t + 1), none = 0;
         m_w->UpdateForceIndicators(left, right, none, none);
     }
+    m_w->ShowForceIndicators();
     m_w->ShowForceLabels();
     QCOMPARE(text("lblFxMeanTotal"), QString("<Fhorizontal> = 0.0"));
     QCOMPARE(text("lblMeanFx(1)"), QString("<Fright> = 450.0"));
@@ -611,6 +603,7 @@ void tst_MicroView::constantTopForce()
     float previous = m_w->GridOffsetY();
     for (int t = 1; t <= 4; ++t) {
         m_w->UpdateForceIndicators(none, none, top, none);
+        m_w->ShowForceIndicators();
         QCOMPARE(m_w->MaxFy(), 200.0f * t);
         // The bar value is -0.25: from the middle upwards, a quarter of the box long.
         QCOMPARE(m_w->SquarePoints(0), QPoint(0, CLng(H / 2.0)));
@@ -667,21 +660,6 @@ void tst_MicroView::gridWraps()
     QCOMPARE(vertical ? m_w->GridOffsetX() : m_w->GridOffsetY(), 0.0f);
 }
 
-void tst_MicroView::gridKeepsMovingWhenTheStepExceedsTheSpacing()
-{
-    // A total of -5 000 000 moves the grid by -500 twips a tick: it must not stop at 200.
-    QSet<float> seen;
-    float offset = 0;
-    for (int i = 0; i < 6; ++i) {
-        offset = frmMicroView::MoveGrid(offset, -500.0);
-        QVERIFY(offset >= -200 && offset <= 200);
-        seen.insert(offset);
-    }
-    QVERIFY2(seen.size() > 1, "the grid stood still");
-    QCOMPARE(frmMicroView::MoveGrid(0, -500.0), -100.0f);
-    QCOMPARE(frmMicroView::MoveGrid(199.99f, 0.02), 0.0f);
-}
-
 void tst_MicroView::clearHistoryRestartsScale()
 {
     PictureBox* xBar = child<PictureBox>("picForceXIndicator");
@@ -689,6 +667,7 @@ void tst_MicroView::clearHistoryRestartsScale()
     const float l = -50, r = 80, t = -100, none = 0;
     for (int k = 0; k < 3; ++k)
         m_w->UpdateForceIndicators(l, r, t, none);
+    m_w->ShowForceIndicators();
     m_w->DrawMacroGrid();
     m_w->ShowForceLabels();
     QCOMPARE(m_w->MaxFx(), 2 * 90.0f);
@@ -713,6 +692,7 @@ void tst_MicroView::clearHistoryRestartsScale()
 
     // A zero total leaves its normaliser at 0 and its bar as it was; the other starts afresh.
     m_w->UpdateForceIndicators(none, none, t, none);
+    m_w->ShowForceIndicators();
     QCOMPARE(m_w->MaxFx(), 0.0f);
     QCOMPARE(xBar->surface().image(), xBefore);
     QCOMPARE(m_w->MaxFy(), 200.0f);
@@ -781,6 +761,169 @@ void tst_MicroView::macroGridAndBalloon()
         lineUnderBalloon += (s.image().pixel(p) & 0xFFFFFF) == 0;
     }
     QVERIFY(lineUnderBalloon > 0);
+}
+
+void tst_MicroView::speedOptions_data()
+{
+    QTest::addColumn<int>("pace");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("slow") << 0 << 50;
+    QTest::newRow("fast") << 2 << 4;
+    QTest::newRow("fastest, the 1 ms timer") << 3 << 1;
+}
+
+void tst_MicroView::speedOptions()
+{
+    QFETCH(int, pace);
+    QFETCH(int, interval);
+    QTest::mouseClick(child<QPushButton>("cmdCommand(1)"), Qt::LeftButton);
+    auto* option = child<QRadioButton>(Toolkit::IndexedName("optSpeed", pace));
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    QVERIFY(option->isChecked());
+    QVERIFY(!child<QRadioButton>("optSpeed(1)")->isChecked());
+    // A running simulation takes the pace at once and keeps running.
+    QVERIFY(m_w->SimulationTimer()->isActive());
+    QCOMPARE(m_w->SimulationTimer()->interval(), interval);
+    QCOMPARE(int(SimulationSpeed::Current()), pace);
+    // Remembered while the program runs: a view opened later starts at the same pace.
+    m_w.reset();
+    m_w = std::make_unique<frmMicroView>();
+    QVERIFY(child<QRadioButton>(Toolkit::IndexedName("optSpeed", pace))->isChecked());
+    QCOMPARE(m_w->SimulationTimer()->interval(), interval);
+    QTest::mouseClick(child<QRadioButton>("optSpeed(1)"), Qt::LeftButton, {}, QPoint(8, 5));
+    QCOMPARE(m_w->SimulationTimer()->interval(), 16);
+}
+
+void tst_MicroView::everyPaceStepsTheSameTicks_data()
+{
+    QTest::addColumn<int>("pace");
+    QTest::newRow("slow") << 0;
+    QTest::newRow("fastest") << 3;
+}
+
+void tst_MicroView::everyPaceStepsTheSameTicks()
+{
+    QFETCH(int, pace);
+    child<QRadioButton>(Toolkit::IndexedName("optSpeed", pace))->click();
+    auto* run = child<QPushButton>("cmdCommand(1)");
+    run->click();
+    QTRY_VERIFY(m_w->NoOfSnapshots() >= 12);
+    run->click();
+    const int64_t n = m_w->NoOfSnapshots();
+    const double sums[3] = {m_w->SumFLeft(), m_w->SumFRight(), m_w->SumFTop()};
+    QPointF at[3];
+    for (int i = 0; i < 3; ++i)
+        at[i] = QPointF(m_w->Sample(i)->Molecules(5)->Xcoord(), m_w->Sample(i)->Molecules(5)->Ycoord());
+    const float gridY = m_w->GridOffsetY();
+
+    // The same window stepped tick by tick, with no timer: every figure agrees.
+    m_w.reset();
+    SharedRandom::seed(7);
+    m_w = std::make_unique<frmMicroView>();
+    m_w->InitialiseCounters();
+    for (int64_t t = 0; t < n; ++t)
+        m_w->SimulationTimer_Timer();
+    QCOMPARE(m_w->SumFLeft(), sums[0]);
+    QCOMPARE(m_w->SumFRight(), sums[1]);
+    QCOMPARE(m_w->SumFTop(), sums[2]);
+    QCOMPARE(m_w->GridOffsetY(), gridY);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(QPointF(m_w->Sample(i)->Molecules(5)->Xcoord(), m_w->Sample(i)->Molecules(5)->Ycoord()), at[i]);
+}
+
+void tst_MicroView::indicatorsWaitForTheFrame()
+{
+    const ImageSurface& bar = child<PictureBox>("picForceYIndicator")->surface();
+    const ImageSurface& grid = child<PictureBox>("picMacroView")->surface();
+    const long oneGrid = [&] {
+        const long before = grid.figureCount();
+        m_w->DrawMacroGrid();
+        return grid.figureCount() - before;
+    }();
+    QTest::qWait(3 * PictureBox::FrameInterval);
+    const long barBefore = bar.figureCount(), gridBefore = grid.figureCount();
+    const QString label = text("lblMeanFy");
+    for (int t = 0; t < 40; ++t)
+        m_w->SimulationTimer_Timer();
+    // Forty ticks counted, nothing of them drawn yet.
+    QCOMPARE(m_w->NoOfSnapshots(), int64_t(40));
+    QCOMPARE(bar.figureCount(), barBefore);
+    QCOMPARE(grid.figureCount(), gridBefore);
+    QCOMPARE(text("lblMeanFy"), label);
+    // The next frame draws the latest tick once.
+    QTRY_VERIFY(grid.figureCount() > gridBefore);
+    QCOMPARE(grid.figureCount(), gridBefore + oneGrid);
+    QVERIFY(bar.figureCount() > barBefore);
+    QTRY_VERIFY(text("lblMeanFy") != label);
+    QTest::qWait(3 * PictureBox::FrameInterval);
+    QCOMPARE(grid.figureCount(), gridBefore + oneGrid);
+}
+
+void tst_MicroView::indicatorsDrawnPerFrameMatchPerTick()
+{
+    struct Shown {
+        QImage x, y, grid;
+        QStringList texts;
+        QPoint corner;
+        bool operator==(const Shown& o) const
+        {
+            return x == o.x && y == o.y && grid == o.grid && texts == o.texts && corner == o.corner;
+        }
+    };
+    const auto shown = [this] {
+        m_w->ShowForceLabels();
+        Shown s;
+        s.x = child<PictureBox>("picForceXIndicator")->surface().image().copy();
+        s.y = child<PictureBox>("picForceYIndicator")->surface().image().copy();
+        s.grid = child<PictureBox>("picMacroView")->surface().image().copy();
+        for (const char* name : {"lblCurrentFx(0)", "lblCurrentFx(1)", "lblCurrentFy", "lblMeanFx(0)", "lblMeanFx(1)",
+                                 "lblMeanFy", "lblFxMeanTotal", "lblFyMeanTotal"})
+            s.texts << text(name);
+        s.corner = m_w->SquarePoints(2);
+        return s;
+    };
+    // The same seeded run with every drawing option, its indicators drawn after each tick or
+    // only every sixteenth, as frames come at the fastest pace; "Clear history" halfway, then a
+    // horizontal total that rises and falls again, so that the bar shrinks. What every frame
+    // shows is kept.
+    constexpr int TicksPerFrame = 16;
+    const auto run = [&](bool everyTick) {
+        m_w.reset();
+        SharedRandom::seed(11);
+        m_w = std::make_unique<frmMicroView>();
+        for (const char* name : {"chkFilledMolecules", "ChkRandomDrawColor", "chkDrawCenterLine", "chkDrawGrid",
+                                 "ChkLeaveTrail", "ChkPerturbation"})
+            child<QCheckBox>(name)->setChecked(true);
+        std::vector<Shown> frames;
+        for (int t = 1; t <= 23 * TicksPerFrame; ++t) {
+            if (t <= 330) {
+                m_w->SimulationTimer_Timer();
+            } else {
+                const float none = 0, push = t <= 340 ? 5000.0f : -3000.0f;
+                m_w->UpdateForceIndicators(none, push, none, none);
+            }
+            if (t == 170)
+                m_w->ClearHistory();
+            if (everyTick || t % TicksPerFrame == 0)
+                m_w->ShowForceIndicators();
+            if (t % TicksPerFrame == 0)
+                frames.push_back(shown());
+        }
+        return frames;
+    };
+    const std::vector<Shown> perTick = run(true);
+    const std::vector<Shown> perFrame = run(false);
+    QCOMPARE(perFrame.size(), perTick.size());
+    for (size_t f = 0; f < perTick.size(); ++f)
+        QVERIFY2(perFrame[f] == perTick[f], qPrintable(QStringLiteral("frame %1").arg(f)));
+    // What a frame shows is the latest tick: its bar, its mean, the grid at its offsets.
+    const Shown& last = perTick.back();
+    const ImageSurface& yBar = child<PictureBox>("picForceYIndicator")->surface();
+    QCOMPARE(last.corner.y(), CLng((*m_w->Statistics().BarY() + 0.5) * yBar.ScaleHeight()));
+    QCOMPARE(last.texts[4], m_w->Statistics().Text(WallForceStats::MeanRight));
+    QVERIFY(countColour(yBar, qRgb(255, 0, 0)) > 0);
+    m_w->DrawMacroGrid();
+    QCOMPARE(child<PictureBox>("picMacroView")->surface().image(), last.grid);
 }
 
 QTEST_MAIN(tst_MicroView)

@@ -149,13 +149,15 @@ void tst_Accessibility::tabFollowsReadingOrder_data()
                                                  "cmdCommand(6)", "HScrSimulationDelay",
                                                  "cmdCommand(1)", "cmdCommand(2)", "cmdCommand(3)",
                                                  "cmdCommand(4)", "cmdCommand(0)"};
-    // The parameter scroll bars two to a row, the drawing switches in two rows, the buttons.
+    // The parameter scroll bars two to a row, the drawing switches in two rows, the buttons, the
+    // chosen pace.
     QTest::newRow("Microscopic View")
         << "Microscopic View"
         << QStringList{"HScrMass",           "HScrdt",          "HScrRadius",        "HScrNoOfMolecules(0)",
                        "HScrTemp",           "HScrNoOfMolecules(1)", "chkFilledMolecules", "ChkRandomDrawColor",
                        "ChkObserveSingleMolecule", "ChkPerturbation", "chkDrawCenterLine", "chkDrawGrid",
-                       "ChkLeaveTrail",      "cmdCommand(1)",   "cmdCommand(2)",     "cmdCommand(0)"};
+                       "ChkLeaveTrail",      "cmdCommand(1)",   "cmdCommand(2)",     "cmdCommand(0)",
+                       "optSpeed(1)"};
 }
 
 void tst_Accessibility::tabFollowsReadingOrder()

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -77,6 +78,8 @@ private slots:
     void nonFiniteCoordinatesDrawNothing();
     void changeIsReportedOncePerFrame();
     void highDensityXorStaysExact();
+    void thinXorFiguresAsRecorded_data();
+    void thinXorFiguresAsRecorded();
 };
 
 void tst_ImageSurface::scaleInTwipsAndPixels()
@@ -323,6 +326,63 @@ void tst_ImageSurface::highDensityXorStaysExact()
         s.Circle(600, 450, 70, RGB(255, 0, 0));
     }
     QCOMPARE(s.image(), before);
+}
+
+// Thin XOR lines, XOR circles and points by the thousand, with ends on half pixels, across the
+// edges and beyond them: the picture hashes were recorded before these figures got their fast
+// paths, and may not change by a bit.
+void tst_ImageSurface::thinXorFiguresAsRecorded_data()
+{
+    QTest::addColumn<bool>("twips");
+    QTest::addColumn<uint>("expected");
+    QTest::newRow("pixels, ends on halves") << false << 0x93dccfecu;
+    QTest::newRow("twips, the view's picture size") << true << 0xf53c86a0u;
+}
+
+void tst_ImageSurface::thinXorFiguresAsRecorded()
+{
+    QFETCH(bool, twips);
+    QFETCH(uint, expected);
+    ImageSurface s(302, 286, twips ? ImageSurface::ScaleMode::Twips : ImageSurface::ScaleMode::Pixels);
+    s.setBackColor(RGB(255, 255, 255));
+    s.Cls();
+    s.setDrawMode(DrawModeXor);
+    QRandomGenerator rng(20260418u);
+    // Whole and half units (pixels, or twips of which 7.5 make half a pixel) a little beyond the
+    // picture on every side, sometimes much further.
+    const float W = s.ScaleWidth(), H = s.ScaleHeight(), unit = twips ? 15.0f : 1.0f;
+    const auto coord = [&](float size) {
+        const float far = rng.bounded(20) == 0 ? 3 * size : 0.2f * size;
+        return std::round(float(rng.generateDouble() * (size + 2 * far) - far) * 2) / 2;
+    };
+    for (int i = 0; i < 6000; ++i) {
+        const Color pen = Color(rng.bounded(0x1000000));
+        switch (rng.bounded(4)) {
+        case 0:
+        case 1: s.Line(coord(W), coord(H), coord(W), coord(H), pen); break;
+        case 2:
+            s.setFillStyle(rng.bounded(2) ? 0 : 1);
+            s.setFillColor(pen);
+            s.Circle(coord(W), coord(H), float(rng.bounded(0, 16)) * unit + (rng.bounded(2) ? 0.5f * unit : 0), pen);
+            break;
+        default:
+            s.setDrawMode(rng.bounded(2) ? DrawModeCopy : DrawModeXor);
+            s.PSet(coord(W), coord(H), pen);
+            s.setDrawMode(DrawModeXor);
+            break;
+        }
+    }
+    uint32_t h = 2166136261u;
+    for (int y = 0; y < s.image().height(); ++y) {
+        const auto* b = s.image().constScanLine(y);
+        for (int i = 0; i < s.image().width() * 4; ++i) {
+            h ^= b[i];
+            h *= 16777619u;
+        }
+    }
+    if (h != expected)
+        qWarning("new hash 0x%08x", h);
+    QCOMPARE(h, uint32_t(expected));
 }
 
 QTEST_APPLESS_MAIN(tst_ImageSurface)
