@@ -26,6 +26,8 @@ void Main()
     auto* f = new frmIdentify;
     f->setAttribute(Qt::WA_DeleteOnClose);
     splash() = f;
+    // A splash: no caption and no frame at all.
+    f->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     f->show();
     f->setWindowTitle(QString());
     // The credit frame starts at the lower edge of the shortened window and scrolls up.
