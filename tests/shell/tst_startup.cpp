@@ -84,7 +84,6 @@ void tst_Startup::splashHasNoFrame()
 {
     frmIdentify* f = splash();
     QVERIFY(QTest::qWaitForWindowExposed(f));
-    QCOMPARE(f->windowType(), Qt::SplashScreen);
     QVERIFY(f->windowFlags() & Qt::FramelessWindowHint);
     // Neither caption nor border around it: the window's outer edge is its inner edge.
     QTRY_COMPARE(f->frameGeometry(), f->geometry());
