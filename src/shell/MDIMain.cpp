@@ -258,10 +258,13 @@ void MDIMain::setWorkAreaScrolls()
 void MDIMain::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
-    // The window manager's restore lands after this event; the size is checked once it has.
+    // Window managers send the restored geometry before or after the new state: the size is
+    // checked at once and again a moment later.
     if (e->type() == QEvent::WindowStateChange
-        && (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized))
+        && (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized)) {
         QTimer::singleShot(0, this, &MDIMain::fitRestoredGeometry);
+        QTimer::singleShot(250, this, &MDIMain::fitRestoredGeometry);
+    }
 }
 
 void MDIMain::fitRestoredGeometry()
