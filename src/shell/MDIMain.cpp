@@ -148,9 +148,14 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* e)
         picStatusLine_Resize();
     // Scrolling the work area moves every child window, a maximised one too; it belongs at
     // the area's corner, or the area keeps showing and hiding its scroll bars around it.
+    // Checked once the move is over: restoring a sub-window moves it before it leaves the
+    // maximised state.
     if (e->type() == QEvent::Move)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && sub->isMaximized() && sub->pos() != QPoint(0, 0))
-            sub->move(0, 0);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && sub->isMaximized())
+            QTimer::singleShot(0, sub, [sub] {
+                if (sub->isMaximized() && sub->pos() != QPoint(0, 0))
+                    sub->move(0, 0);
+            });
     return QMainWindow::eventFilter(watched, e);
 }
 

@@ -91,6 +91,7 @@ private slots:
     void restoredMainWindowFitsTheScreen();
     void viewLargerThanTheScreenStartsInsideAndScrolls();
     void maximisedInAScrolledAreaSettles();
+    void maximisedChildFollowsTheRestoredMainWindow();
 
 private:
     void choose(const char* menu, const QString& item);
@@ -536,6 +537,30 @@ void tst_MDIMain::maximisedInAScrolledAreaSettles()
     QTest::qWait(200);
     QCOMPARE(changes, 0);
     QCOMPARE(sub->geometry(), area->viewport()->rect());
+}
+
+// A maximised child window still fills the work area after the main window was restored to
+// a smaller size.
+void tst_MDIMain::maximisedChildFollowsTheRestoredMainWindow()
+{
+    MDIMain::SetViewFactory(0, [] { return new FixedView(QSize(300, 200)); });
+    EndSplash();
+    QTRY_VERIFY(m_main->isMaximized());
+    choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", 0));
+    auto* sub = qobject_cast<QMdiSubWindow*>(m_main->view(0)->parentWidget());
+    const QSize framed = sub->size();
+    sub->showMaximized();
+    QTRY_VERIFY(sub->isMaximized());
+    m_main->showNormal();
+    QTRY_VERIFY(m_main->width() < m_main->screen()->availableGeometry().width());
+    QTest::qWait(300);
+    QCOMPARE(sub->geometry(), m_main->mdiArea()->viewport()->rect());
+    // Restored, it has its own size again.
+    sub->showNormal();
+    QTRY_VERIFY(!sub->isMaximized());
+    QTest::qWait(50);
+    QCOMPARE(m_main->view(0)->size(), QSize(300, 200));
+    QCOMPARE(sub->size(), framed);
 }
 
 QTEST_MAIN(tst_MDIMain)
