@@ -254,7 +254,9 @@ void MDIMain::setWorkAreaScrolls()
     // A child window larger than the work area can be scrolled into sight; a maximised one
     // fills the area, which then has nothing to scroll.
     const QList<QMdiSubWindow*> subs = m_mdiArea->subWindowList();
-    const bool maximised = std::any_of(subs.begin(), subs.end(), [](QMdiSubWindow* s) { return s->isMaximized(); });
+    // A closed sub-window lingers, hidden, until it is deleted.
+    const bool maximised
+        = std::any_of(subs.begin(), subs.end(), [](QMdiSubWindow* s) { return !s->isHidden() && s->isMaximized(); });
     const Qt::ScrollBarPolicy policy = maximised ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     m_mdiArea->setHorizontalScrollBarPolicy(policy);
     m_mdiArea->setVerticalScrollBarPolicy(policy);

@@ -537,6 +537,12 @@ void tst_MDIMain::maximisedInAScrolledAreaSettles()
     QTest::qWait(200);
     QCOMPARE(changes, 0);
     QCOMPARE(sub->geometry(), area->viewport()->rect());
+    // Once no window is maximised, the large one can be scrolled to again.
+    sub->close();
+    QMdiSubWindow* large = qobject_cast<QMdiSubWindow*>(m_main->view(2)->parentWidget());
+    large->showNormal();
+    QTRY_VERIFY(!large->isMaximized());
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
 }
 
 // A maximised child window still fills the work area after the main window was restored to
