@@ -17,6 +17,16 @@ constexpr Color Black = RGB(0, 0, 0);
 
 int16_t clamp16(int32_t v) { return int16_t(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)); }
 
+// The filled box of the wall side, outline and interior in `pen`.
+void drawBox(DrawingSurface& cv, float x1, float y1, float x2, float y2, Color pen)
+{
+    cv.setFillStyle(0);
+    cv.setFillColor(pen);
+    cv.setForeColor(pen);
+    cv.Line(x1, y1, x2, y2, cv.ForeColor(), LineBox::BoxFilled);
+    cv.setFillStyle(1);
+}
+
 } // namespace
 
 Gas::~Gas() { DestroyMolecules(); }
@@ -318,39 +328,34 @@ void Gas::DrawGas()
     const Color b = cv.BackColor();
     // An XOR pen of c ^ b shows as c on the background.
     const Color grey = Grey ^ b;
-    const Color black = Black ^ b;
     cv.Cls();
     if (m_GridOn)
         DrawGrid();
     cv.setDrawWidth(2);
+    // The grey box first, then the wall line over its edge in copy mode: drawn in XOR, the
+    // line and the box's outline would mix where they overlap and the wall would show dark
+    // grey instead of black.
+    const int16_t mode = cv.DrawMode();
     switch (m_Wall) {
     case 2:
-        cv.setFillStyle(0);
-        cv.setFillColor(grey);
-        cv.setForeColor(grey);
-        cv.Line(L, T, L + W, wc, cv.ForeColor(), LineBox::BoxFilled);
-        cv.setFillStyle(1);
-        cv.LineStep(L, wc, W, 0, black);
+        drawBox(cv, L, T, L + W, wc, grey);
+        cv.setDrawMode(DrawModeCopy);
+        cv.LineStep(L, wc, W, 0, Black);
         break;
     case 1:
-        cv.setFillStyle(0);
-        cv.setFillColor(grey);
-        cv.setForeColor(grey);
-        cv.Line(wc, T, L + W, T + H, cv.ForeColor(), LineBox::BoxFilled);
-        cv.setFillStyle(1);
-        cv.LineStep(wc, T, 0, H, black);
+        drawBox(cv, wc, T, L + W, T + H, grey);
+        cv.setDrawMode(DrawModeCopy);
+        cv.LineStep(wc, T, 0, H, Black);
         break;
     case 0:
-        cv.LineStep(wc, T, 0, H, black);
-        cv.setFillStyle(0);
-        cv.setFillColor(grey);
-        cv.setForeColor(grey);
-        cv.Line(L, T, wc, T + H, cv.ForeColor(), LineBox::BoxFilled);
-        cv.setFillStyle(1);
+        drawBox(cv, L, T, wc, T + H, grey);
+        cv.setDrawMode(DrawModeCopy);
+        cv.LineStep(wc, T, 0, H, Black);
         break;
     default:
         break;
     }
+    cv.setDrawMode(mode);
     cv.setDrawWidth(1);
     ForEachMolecule([&](int, Particle& p) { p.DrawYourself(m_DrawCenterLine); });
 }

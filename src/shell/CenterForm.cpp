@@ -4,6 +4,7 @@
 
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <algorithm>
 
 void CenterForm(QWidget* window)
 {
@@ -18,7 +19,9 @@ void CenterForm(QWidget* window)
     const QRect frame = w->isWindow() ? w->frameGeometry() : w->geometry();
     const float width = float(Toolkit::TwipsX(frame.width()));
     const float height = float(Toolkit::TwipsY(frame.height()));
-    const float left = (Toolkit::ScreenWidth() - width) / 2;
-    const float top = (Toolkit::ScreenHeight() - height) / 10;
+    // A window larger than the screen starts at its top left corner, where its caption and
+    // the controls along its left edge can be reached, rather than above or left of it.
+    const float left = std::max(0.0f, (Toolkit::ScreenWidth() - width) / 2);
+    const float top = std::max(0.0f, (Toolkit::ScreenHeight() - height) / 10);
     w->move(Toolkit::PixelsX(left), Toolkit::PixelsY(top));
 }

@@ -9,10 +9,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -73,6 +76,8 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent)
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     // The workspace colour behind the child windows.
     m_mdiArea->setBackground(m_mdiArea->palette().brush(QPalette::Dark));
+    setWorkAreaScrolls();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MDIMain::setWorkAreaScrolls);
     layout->addWidget(m_mdiArea, 1);
     setCentralWidget(body);
 
@@ -141,6 +146,16 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == m_picStatusLine && e->type() == QEvent::Resize)
         picStatusLine_Resize();
+    // Scrolling the work area moves every child window, a maximised one too; it belongs at
+    // the area's corner, or the area keeps showing and hiding its scroll bars around it.
+    // Checked once the move is over: restoring a sub-window moves it before it leaves the
+    // maximised state.
+    if (e->type() == QEvent::Move)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && sub->isMaximized())
+            QTimer::singleShot(0, sub, [sub] {
+                if (sub->isMaximized() && sub->pos() != QPoint(0, 0))
+                    sub->move(0, 0);
+            });
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -180,7 +195,14 @@ void MDIMain::ShowView(int index)
     // The view's own size, which the sub-window's frame goes around.
     const QSize designed = w->size();
     auto* sub = m_mdiArea->addSubWindow(w);
+    // A maximised sub-window is larger than a fixed-size view: the view stays in its middle.
+    // A view that can grow fills the sub-window instead.
+    QLayout* frame = sub->layout();
+    if (frame && w->minimumSize() == w->maximumSize())
+        frame->setAlignment(w, Qt::AlignCenter);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, &MDIMain::setWorkAreaScrolls);
+    sub->installEventFilter(this);
     sub->setWindowTitle(w->windowTitle());
     sub->setWindowIcon(w->windowIcon().isNull() ? Toolkit::ProgramIcon() : w->windowIcon());
     slot = sub;
@@ -225,6 +247,48 @@ void MDIMain::MDIForm_Unload(int& Cancel)
     } else {
         Cancel = 1;
     }
+}
+
+void MDIMain::setWorkAreaScrolls()
+{
+    // A child window larger than the work area can be scrolled into sight; a maximised one
+    // fills the area, which then has nothing to scroll.
+    const QList<QMdiSubWindow*> subs = m_mdiArea->subWindowList();
+    // A closed sub-window lingers, hidden, until it is deleted.
+    const bool maximised
+        = std::any_of(subs.begin(), subs.end(), [](QMdiSubWindow* s) { return !s->isHidden() && s->isMaximized(); });
+    const Qt::ScrollBarPolicy policy = maximised ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    m_mdiArea->setHorizontalScrollBarPolicy(policy);
+    m_mdiArea->setVerticalScrollBarPolicy(policy);
+}
+
+void MDIMain::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    // Window managers send the restored geometry before or after the new state: the size is
+    // checked at once and again a moment later.
+    if (e->type() == QEvent::WindowStateChange
+        && (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized)) {
+        QTimer::singleShot(0, this, &MDIMain::fitRestoredGeometry);
+        QTimer::singleShot(250, this, &MDIMain::fitRestoredGeometry);
+    }
+}
+
+void MDIMain::fitRestoredGeometry()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    // Shown maximised from the start, the window's normal size is the whole screen: restored,
+    // its caption would lie above the top edge. A normal window leaves room for its frame.
+    const QRect area = s->availableGeometry();
+    const bool fillsArea = width() >= area.width() && height() >= area.height();
+    if (!fillsArea && area.contains(frameGeometry()))
+        return;
+    const int dx = area.width() / 16, dy = area.height() / 16;
+    setGeometry(area.adjusted(dx, dy, -dx, -dy));
 }
 
 void MDIMain::closeEvent(QCloseEvent* e)

@@ -40,6 +40,7 @@ public:
     void picStatusLine_Resize();
 
 protected:
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -47,6 +48,8 @@ private:
     void buildMenus();
     void buildStatusLine();
     void ShowView(int index);
+    void fitRestoredGeometry();
+    void setWorkAreaScrolls();
     static bool isOpen(const QMdiSubWindow* sub);
 
     QMdiArea* m_mdiArea = nullptr;

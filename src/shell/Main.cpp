@@ -27,6 +27,9 @@ void Main()
     f->setAttribute(Qt::WA_DeleteOnClose);
     splash() = f;
     QObject::connect(f, &frmIdentify::SplashFinished, f, &EndSplash);
+    // A splash: no caption and no frame at all. It stays a dialog, which window managers
+    // centre as asked and give the keyboard (Esc ends it).
+    f->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     f->show();
     f->setWindowTitle(QString());
     // The credit frame starts at the lower edge of the shortened window and scrolls up.

@@ -22,6 +22,7 @@ private slots:
     void designedLayout_data();
     void designedLayout();
     void captionsAndLabels();
+    void aboutHasAFixedDialogBorder();
     void creditLinesTopToBottom();
     void logoBorderFollowsThePointer();
     void clicksDoNothingInTheAboutWindow_data();
@@ -132,6 +133,24 @@ void tst_Identify::captionsAndLabels()
     QVERIFY(timer);
     QVERIFY(!timer->isActive());
     QCOMPARE(timer->interval(), 50);
+}
+
+// Shown as About (not as the splash): a caption and a fixed dialog border, no minimise or
+// maximise button.
+void tst_Identify::aboutHasAFixedDialogBorder()
+{
+    frmIdentify w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.windowType(), Qt::Dialog);
+    const Qt::WindowFlags flags = w.windowFlags();
+    QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint)));
+    // What the window manager is told: one size only.
+    QVERIFY(w.windowHandle());
+    QCOMPARE(w.windowHandle()->minimumSize(), w.windowHandle()->maximumSize());
+    QCOMPARE(w.windowHandle()->minimumSize(), w.size());
 }
 
 void tst_Identify::creditLinesTopToBottom()

@@ -99,6 +99,7 @@ private slots:
     void cleanup() { dialog.reset(); }
 
     void windowDesign();
+    void fixedDialogBorder();
     void invalidTextGreysAndDisablesOk_data();
     void invalidTextGreysAndDisablesOk();
     void twoInvalidBoxesNeedBothCorrections();
@@ -172,6 +173,20 @@ void tst_CollisionOptions::windowDesign()
     // Centred horizontally, a tenth of the free height from the top.
     const double left = (Toolkit::ScreenWidth() - Toolkit::TwipsX(dialog->frameGeometry().width())) / 2;
     QVERIFY(qAbs(dialog->frameGeometry().x() - Toolkit::PixelsX(left)) <= 1);
+}
+
+void tst_CollisionOptions::fixedDialogBorder()
+{
+    open();
+    QCOMPARE(dialog->windowType(), Qt::Dialog);
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint)));
+    // What the window manager is told: one size only.
+    QVERIFY(dialog->windowHandle());
+    QCOMPARE(dialog->windowHandle()->minimumSize(), dialog->windowHandle()->maximumSize());
+    QCOMPARE(dialog->windowHandle()->minimumSize(), dialog->size());
 }
 
 void tst_CollisionOptions::invalidTextGreysAndDisablesOk_data()

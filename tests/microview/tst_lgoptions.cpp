@@ -49,6 +49,7 @@ private slots:
     void cleanup() { dialog.reset(); }
 
     void openingWithStartUpValues();
+    void fixedDialogBorder();
     void validation_data();
     void validation();
     void bothInvalidNeedBothCorrections();
@@ -114,6 +115,20 @@ void tst_LGOptions::openingWithStartUpValues()
     QCOMPARE(rows()->text(), QStringLiteral("2"));
     QCOMPARE(columns()->text(), QStringLiteral("0"));
     QCOMPARE(swatch(0), Green);
+}
+
+void tst_LGOptions::fixedDialogBorder()
+{
+    open();
+    QCOMPARE(dialog->windowType(), Qt::Dialog);
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint)));
+    // What the window manager is told: one size only.
+    QVERIFY(dialog->windowHandle());
+    QCOMPARE(dialog->windowHandle()->minimumSize(), dialog->windowHandle()->maximumSize());
+    QCOMPARE(dialog->windowHandle()->minimumSize(), dialog->size());
 }
 
 void tst_LGOptions::validation_data()

@@ -29,6 +29,7 @@ private slots:
     void cleanup();
 
     void afterOpening();
+    void wallLinesAreBlack();
     void controlTexts_data();
     void controlTexts();
     void forceLabelsStartWithTheirCaptions();
@@ -924,6 +925,26 @@ void tst_MicroView::indicatorsDrawnPerFrameMatchPerTick()
     QVERIFY(countColour(yBar, qRgb(255, 0, 0)) > 0);
     m_w->DrawMacroGrid();
     QCOMPARE(child<PictureBox>("picMacroView")->surface().image(), last.grid);
+}
+
+// Each sample's wall line, where it runs along the grey box's edge, is black from end to end;
+// no pixel is the dark grey an XOR of the two would give.
+void tst_MicroView::wallLinesAreBlack()
+{
+    for (int i = 0; i < 3; ++i) {
+        const ImageSurface& s = m_w->picDraw(i)->surface();
+        const QImage& img = s.image();
+        QCOMPARE(countColour(s, qRgb(55, 55, 55)), 0);
+        const float wc = m_w->Sample(i)->WallCoord();
+        const bool across = i == 2;
+        const int at = across ? int(wc * img.height() / s.ScaleHeight()) : int(wc * img.width() / s.ScaleWidth());
+        const int length = across ? img.width() : img.height();
+        for (int along = 0; along < length; ++along) {
+            const QRect band = across ? QRect(along, at - 2, 1, 4) : QRect(at - 2, along, 4, 1);
+            if (countColour(s, qRgb(0, 0, 0), band) < 2)
+                QFAIL(qPrintable(QStringLiteral("sample %1: the wall line is not black at %2").arg(i).arg(along)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_MicroView)

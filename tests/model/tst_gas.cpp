@@ -542,8 +542,8 @@ void tst_Gas::drawGasTopWall()
     configure(g, &canvas, 2, 3, 3);
     g.DrawGas();
     const QImage& image = canvas.image();
-    // The top third grey, the wall a dark line at y = 1000 twips (rows 66 and 67): black
-    // where it lies on the white gas region, black XOR grey where it crosses the grey edge.
+    // The top third grey, the wall a dark line at y = 1000 twips (rows 66 and 67), black over
+    // the grey edge as well as on the white gas region.
     int greyTop = 1000, greyBottom = -1;
     QVERIFY(countPixels(image, qRgb(200, 200, 200), &greyTop, &greyBottom) > 200 * 60);
     QCOMPARE(greyTop, 0);

@@ -92,8 +92,8 @@ void tst_GasGolden::picture_data()
     QTest::addColumn<int>("wall");
     QTest::addColumn<bool>("everyOption");
     QTest::addColumn<uint>("expected");
-    const uint start[3] = {0x5af9454fu, 0x1f8d0437u, 0x2449769du};
-    const uint every[3] = {0x0ba6f59fu, 0x5019cbe7u, 0xef3e22ecu};
+    const uint start[3] = {0x0597970fu, 0x6413a6c7u, 0x4bdc352du};
+    const uint every[3] = {0x5db0f55eu, 0xfe38ab06u, 0x911e54e5u};
     for (int wall = 0; wall < 3; ++wall) {
         QTest::addRow("wall %d, start options", wall) << wall << false << start[wall];
         QTest::addRow("wall %d, every option", wall) << wall << true << every[wall];

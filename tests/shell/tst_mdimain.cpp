@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -39,6 +41,23 @@ protected:
 
 private:
     bool m_refuse;
+};
+
+// A view of a fixed size that goes to its centring place when shown, as the program's views do.
+class FixedView : public QWidget {
+public:
+    explicit FixedView(QSize size)
+    {
+        setWindowTitle(QStringLiteral("Fixed"));
+        setFixedSize(size);
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        CenterForm(this);
+    }
 };
 
 } // namespace
@@ -68,6 +87,11 @@ private slots:
     void childThatStaysOpenKeepsTheMainWindow();
     void statusLabelSpansTheBar();
     void aboutAtFullSize();
+    void maximisedViewStaysCentred();
+    void restoredMainWindowFitsTheScreen();
+    void viewLargerThanTheScreenStartsInsideAndScrolls();
+    void maximisedInAScrolledAreaSettles();
+    void maximisedChildFollowsTheRestoredMainWindow();
 
 private:
     void choose(const char* menu, const QString& item);
@@ -425,6 +449,124 @@ void tst_MDIMain::aboutAtFullSize()
     QVERIFY(m_main->findChildren<frmIdentify*>().isEmpty());
     QVERIFY(m_messages.isEmpty());
     QVERIFY(m_main->isVisible());
+}
+
+// A child window maximised in the work area keeps its fixed-size view in the middle of it.
+void tst_MDIMain::maximisedViewStaysCentred()
+{
+    MDIMain::SetViewFactory(2, [] { return new FixedView(QSize(300, 200)); });
+    choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", 2));
+    QWidget* view = m_main->view(2);
+    QVERIFY(view);
+    auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    sub->showMaximized();
+    QTRY_VERIFY(sub->isMaximized());
+    QTRY_VERIFY(sub->width() > 300 + 20 && sub->height() > 200 + 20);
+    QCOMPARE(view->size(), QSize(300, 200));
+    const QRect inner = sub->contentsRect();
+    QVERIFY2(qAbs(view->geometry().center().x() - inner.center().x()) <= 1, "not centred across");
+    QVERIFY2(qAbs(view->geometry().center().y() - inner.center().y()) <= 1, "not centred up and down");
+}
+
+// Shown maximised from the start, the main window restored is smaller than the screen's
+// free area and lies inside it, frame and caption included.
+void tst_MDIMain::restoredMainWindowFitsTheScreen()
+{
+    EndSplash();
+    QCOMPARE(MainWindow(), m_main);
+    QTRY_VERIFY(m_main->isMaximized());
+    m_main->showNormal();
+    const QRect area = m_main->screen()->availableGeometry();
+    QTRY_VERIFY(!m_main->isMaximized());
+    QTRY_VERIFY2(m_main->width() < area.width() && m_main->height() < area.height(), "as large as the screen");
+    QTRY_VERIFY2(area.contains(m_main->frameGeometry()), "frame beyond the screen");
+}
+
+// A child window larger than the whole screen is placed with its top left corner inside the
+// work area, and the work area scrolls to its far corner.
+void tst_MDIMain::viewLargerThanTheScreenStartsInsideAndScrolls()
+{
+    const QSize screen = m_main->screen()->size();
+    MDIMain::SetViewFactory(2, [screen] { return new FixedView(screen + QSize(200, 200)); });
+    choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", 2));
+    QWidget* view = m_main->view(2);
+    QVERIFY(view);
+    auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    QVERIFY(sub->x() >= 0);
+    QVERIFY(sub->y() >= 0);
+    QMdiArea* area = m_main->mdiArea();
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const QRect shown = area->viewport()->rect();
+    const QPoint farCorner = view->mapTo(area->viewport(), QPoint(view->width() - 1, view->height() - 1));
+    QVERIFY2(shown.contains(farCorner), "the far corner cannot be reached");
+}
+
+// A child window maximised while the work area is scrolled fills the area and the scroll bars
+// settle: they do not keep appearing and going.
+void tst_MDIMain::maximisedInAScrolledAreaSettles()
+{
+    const QSize screen = m_main->screen()->size();
+    MDIMain::SetViewFactory(2, [screen] { return new FixedView(screen + QSize(200, 200)); });
+    MDIMain::SetViewFactory(0, [] { return new FixedView(QSize(300, 200)); });
+    choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", 2));
+    QMdiArea* area = m_main->mdiArea();
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    area->horizontalScrollBar()->setValue(2);
+    area->verticalScrollBar()->setValue(4);
+    choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", 0));
+    auto* sub = qobject_cast<QMdiSubWindow*>(m_main->view(0)->parentWidget());
+    sub->showMaximized();
+    QTRY_VERIFY(sub->isMaximized());
+    QTest::qWait(100);
+    int changes = 0;
+    struct Counter : QObject {
+        int* n;
+        explicit Counter(int* count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+                ++*n;
+            return false;
+        }
+    } counter(&changes);
+    area->horizontalScrollBar()->installEventFilter(&counter);
+    area->verticalScrollBar()->installEventFilter(&counter);
+    QTest::qWait(200);
+    QCOMPARE(changes, 0);
+    QCOMPARE(sub->geometry(), area->viewport()->rect());
+    // Once no window is maximised, the large one can be scrolled to again.
+    sub->close();
+    QMdiSubWindow* large = qobject_cast<QMdiSubWindow*>(m_main->view(2)->parentWidget());
+    large->showNormal();
+    QTRY_VERIFY(!large->isMaximized());
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+}
+
+// A maximised child window still fills the work area after the main window was restored to
+// a smaller size.
+void tst_MDIMain::maximisedChildFollowsTheRestoredMainWindow()
+{
+    MDIMain::SetViewFactory(0, [] { return new FixedView(QSize(300, 200)); });
+    EndSplash();
+    QTRY_VERIFY(m_main->isMaximized());
+    choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", 0));
+    auto* sub = qobject_cast<QMdiSubWindow*>(m_main->view(0)->parentWidget());
+    const QSize framed = sub->size();
+    sub->showMaximized();
+    QTRY_VERIFY(sub->isMaximized());
+    m_main->showNormal();
+    QTRY_VERIFY(m_main->width() < m_main->screen()->availableGeometry().width());
+    QTest::qWait(300);
+    QCOMPARE(sub->geometry(), m_main->mdiArea()->viewport()->rect());
+    // Restored, it has its own size again.
+    sub->showNormal();
+    QTRY_VERIFY(!sub->isMaximized());
+    QTest::qWait(50);
+    QCOMPARE(m_main->view(0)->size(), QSize(300, 200));
+    QCOMPARE(sub->size(), framed);
 }
 
 QTEST_MAIN(tst_MDIMain)

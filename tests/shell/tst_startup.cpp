@@ -21,6 +21,7 @@ private slots:
     void cleanup();
 
     void mainPreparesTheSplash();
+    void splashHasNoFrame();
     void scrollsHoldsAndHandsOver();
     void clickDuringTheScrollEndsOneSecondLater_data();
     void clickDuringTheScrollEndsOneSecondLater();
@@ -77,6 +78,15 @@ void tst_Startup::mainPreparesTheSplash()
     QCOMPARE(f->EffectTimer()->interval(), 50);
     QVERIFY(!f->isModal());
     QVERIFY(!MainWindow());
+}
+
+void tst_Startup::splashHasNoFrame()
+{
+    frmIdentify* f = splash();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(f->windowFlags() & Qt::FramelessWindowHint);
+    // Neither caption nor border around it: the window's outer edge is its inner edge.
+    QTRY_COMPARE(f->frameGeometry(), f->geometry());
 }
 
 void tst_Startup::scrollsHoldsAndHandsOver()
