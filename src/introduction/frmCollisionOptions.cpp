@@ -40,6 +40,22 @@ frmCollisionOptions::frmCollisionOptions(Color pictureBackground, QWidget* paren
 
 void frmCollisionOptions::connectHandlers()
 {
+    connectBodyRows();
+    connectFramesAndOptions();
+    ConnectOptionsRows(this, lblColorSelection, lblCurrentColor, cmdColorSelection, m_colorButtonGroup, cmdCommand,
+                       m_commandGroup);
+    connectCollisionTypes();
+}
+
+void frmCollisionOptions::watchMouseMove(QWidget* w, void (frmCollisionOptions::*handler)())
+{
+    auto* ev = new ControlEvents(this);
+    ev->watch(w);
+    connect(ev, &ControlEvents::MouseMove, this, handler);
+}
+
+void frmCollisionOptions::connectBodyRows()
+{
     using F = frmCollisionOptions;
     void (F::*changes[RowCount])(int) = {&F::txtm_Change, &F::txtR_Change, &F::txtx_Change,
                                          &F::txty_Change, &F::txtux_Change, &F::txtuy_Change};
@@ -64,37 +80,37 @@ void frmCollisionOptions::connectHandlers()
     for (int u = 0; u < 12; ++u)
         unitEvents->watch(lblUnits[u], u);
     connect(unitEvents, &ControlEvents::MouseMove, this, &F::lblUnits_MouseMove);
+}
 
-    auto single = [this](QWidget* w, void (F::*handler)()) {
-        auto* ev = new ControlEvents(this);
-        ev->watch(w);
-        connect(ev, &ControlEvents::MouseMove, this, handler);
-    };
-    single(fraCollisionData, &F::fraCollisionData_MouseMove);
-    single(fraGraphs, &F::fraGraphs_MouseMove);
-    single(fraVisualisationOption, &F::fraVisualisationOption_MouseMove);
-    single(fraModel, &F::fraModel_MouseMove);
-    single(fraColors, &F::fraColors_MouseMove);
-    single(chkGraphS, &F::chkGraphS_MouseMove);
-    single(chkGraphU, &F::chkGraphU_MouseMove);
-    single(chkGraphF, &F::chkGraphF_MouseMove);
-    single(chkProportional, &F::chkProportional_MouseMove);
-    single(chkShowForces, &F::chkShowForces_MouseMove);
-    single(chkShowVelocities, &F::chkShowVelocities_MouseMove);
+void frmCollisionOptions::connectFramesAndOptions()
+{
+    using F = frmCollisionOptions;
+    watchMouseMove(fraCollisionData, &F::fraCollisionData_MouseMove);
+    watchMouseMove(fraGraphs, &F::fraGraphs_MouseMove);
+    watchMouseMove(fraVisualisationOption, &F::fraVisualisationOption_MouseMove);
+    watchMouseMove(fraModel, &F::fraModel_MouseMove);
+    watchMouseMove(fraColors, &F::fraColors_MouseMove);
+    watchMouseMove(chkGraphS, &F::chkGraphS_MouseMove);
+    watchMouseMove(chkGraphU, &F::chkGraphU_MouseMove);
+    watchMouseMove(chkGraphF, &F::chkGraphF_MouseMove);
+    watchMouseMove(chkProportional, &F::chkProportional_MouseMove);
+    watchMouseMove(chkShowForces, &F::chkShowForces_MouseMove);
+    watchMouseMove(chkShowVelocities, &F::chkShowVelocities_MouseMove);
 
     auto* modelEvents = new ControlEvents(this);
     for (int i = 0; i < 3; ++i)
         modelEvents->watch(optModel[i], i);
     connect(modelEvents, &ControlEvents::MouseMove, this, &F::optModel_MouseMove);
+}
 
-    ConnectOptionsRows(this, lblColorSelection, lblCurrentColor, cmdColorSelection, m_colorButtonGroup, cmdCommand,
-                       m_commandGroup);
-
+void frmCollisionOptions::connectCollisionTypes()
+{
+    using F = frmCollisionOptions;
     connect(txte, &TextBox::Change, this, &F::txte_Change);
     connect(m_type1Group, &QButtonGroup::idClicked, this, &F::OptType1_Click);
     connect(m_type2Group, &QButtonGroup::idClicked, this, &F::OptType2_Click);
-    single(lble, &F::lble_MouseMove);
-    single(txte, &F::txte_MouseMove);
+    watchMouseMove(lble, &F::lble_MouseMove);
+    watchMouseMove(txte, &F::txte_MouseMove);
     auto* type1Events = new ControlEvents(this);
     auto* type2Events = new ControlEvents(this);
     for (int i = 0; i < 2; ++i) {

@@ -88,6 +88,14 @@ protected:
 
 private:
     void connectHandlers();
+    /// The boxes of the bodies, their captions and units.
+    void connectBodyRows();
+    /// The frames' hints, the check boxes and the force models.
+    void connectFramesAndOptions();
+    /// The coefficient of restitution and the two kinds of classification.
+    void connectCollisionTypes();
+    /// Shows the hint of `handler` while the mouse moves over `w`.
+    void watchMouseMove(QWidget* w, void (frmCollisionOptions::*handler)());
     /// The change handler shared by the six text-box arrays.
     void FieldChange(Row row, int Index);
     /// Shows `body` (1 or 2) in its column of boxes.
