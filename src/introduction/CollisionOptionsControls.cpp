@@ -149,9 +149,10 @@ void CollisionOptionsControls::BuildVectorsAndModel(QWidget* form)
     fraVisualisationOption = new QGroupBox(QStringLiteral("View vectors"), form);
     fraVisualisationOption->setObjectName(QStringLiteral("fraVisualisationOption"));
     SetGeometryTwips(fraVisualisationOption, RightColumn.left, 60, RightColumn.width, 1200);
-    chkShowVelocities = BuildCheck(QStringLiteral("Velocity"), "chkShowVelocities", fraVisualisationOption, 240, 270, 2700);
-    chkShowForces = BuildCheck(QStringLiteral("Force"), "chkShowForces", fraVisualisationOption, 240, 570, 2700);
-    chkShowMomenta = BuildCheck(QStringLiteral("Momentum"), "chkShowMomenta", fraVisualisationOption, 240, 870, 2700);
+    QWidget* vectors = fraVisualisationOption;
+    chkShowVelocities = BuildCheck(QStringLiteral("Velocity"), "chkShowVelocities", vectors, 240, 270, 2700);
+    chkShowForces = BuildCheck(QStringLiteral("Force"), "chkShowForces", vectors, 240, 570, 2700);
+    chkShowMomenta = BuildCheck(QStringLiteral("Momentum"), "chkShowMomenta", vectors, 240, 870, 2700);
     chkShowMomenta->setChecked(true);
 
     fraModel = new QGroupBox(QStringLiteral("Mathematical Model"), form);
