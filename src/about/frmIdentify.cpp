@@ -40,6 +40,18 @@ constexpr CreditLine CreditLines[] = {
     {5, 2520, 240, "For Pupils and Teachers"},
 };
 
+// The title and subtitle among the credit lines: bold, larger, in their own colour.
+void StressCredit(QLabel* label, qreal pointSize, const QColor& colour)
+{
+    QFont f = label->font();
+    f.setBold(true);
+    f.setPointSizeF(pointSize);
+    label->setFont(f);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
 // The logo: a pale sky with a balloon rising on the left, behind the credit lines.
 QImage LogoPicture()
 {
@@ -131,6 +143,13 @@ frmIdentify::frmIdentify(QWidget* parent) : QDialog(parent)
 
 void frmIdentify::buildControls()
 {
+    buildCredits();
+    buildFooter();
+    connectHandlers();
+}
+
+void frmIdentify::buildCredits()
+{
     m_fraIdentify = new QFrame(this);
     m_fraIdentify->setObjectName(QStringLiteral("FraIdentify"));
     m_fraIdentify->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -158,27 +177,12 @@ void frmIdentify::buildControls()
         label->installEventFilter(this);
         m_lblID[line.index] = label;
     }
-    {
-        QLabel* title = m_lblID[6];
-        QFont f = title->font();
-        f.setBold(true);
-        f.setPointSizeF(13.5);
-        title->setFont(f);
-        QPalette pal = title->palette();
-        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        title->setPalette(pal);
-    }
-    {
-        QLabel* subtitle = m_lblID[2];
-        QFont f = subtitle->font();
-        f.setBold(true);
-        f.setPointSizeF(12);
-        subtitle->setFont(f);
-        QPalette pal = subtitle->palette();
-        pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
-        subtitle->setPalette(pal);
-    }
+    StressCredit(m_lblID[6], 13.5, QColor(0, 0, 255));
+    StressCredit(m_lblID[2], 12, QColor(128, 0, 0));
+}
 
+void frmIdentify::buildFooter()
+{
     m_lblInfo = new QLabel(this);
     m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
     m_lblInfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -215,7 +219,10 @@ void frmIdentify::buildControls()
     m_effectTimer = new QTimer(this);
     m_effectTimer->setObjectName(QStringLiteral("EffectTimer"));
     m_effectTimer->setInterval(50);
+}
 
+void frmIdentify::connectHandlers()
+{
     connect(m_cmdClose, &QPushButton::clicked, this, &frmIdentify::cmdClose_Click);
     connect(m_effectTimer, &QTimer::timeout, this, &frmIdentify::EffectTimer_Timer);
     connect(m_picAuxiliary, &PictureBox::Click, this, &frmIdentify::picAuxiliary_Click);

@@ -73,6 +73,11 @@ protected:
 
 private:
     void buildControls();
+    /// The scrolling frame: the logo picture and the credit lines on it.
+    void buildCredits();
+    /// Below the frame: the memory report, the icon, OK and the timer.
+    void buildFooter();
+    void connectHandlers();
 
     QFrame* m_fraIdentify = nullptr;
     PictureBox* m_picAuxiliary = nullptr;

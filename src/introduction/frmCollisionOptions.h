@@ -1,24 +1,16 @@
 #pragma once
+#include "introduction/CollisionOptionFields.h"
+#include "introduction/CollisionOptionsControls.h"
 #include "surface/CommonDialog.h"
 #include "surface/DrawingSurface.h"
 
 #include <QDialog>
-#include <array>
 #include <cstdint>
-
-class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class ColorSwatch;
-class TextBox;
 
 /// The parameters of the two-body collision experiment: masses, radii, start positions and
 /// velocities, graphs, vectors, force model and colours. Reads the parameter store when it
 /// opens and writes it only on Ok.
-class frmCollisionOptions : public QDialog {
+class frmCollisionOptions : public QDialog, private CollisionOptionsControls {
     Q_OBJECT
 public:
     /// `pictureBackground` is the background of the Introduction's picture: the stored colours
@@ -26,7 +18,7 @@ public:
     explicit frmCollisionOptions(Color pictureBackground, QWidget* parent = nullptr);
 
     /// The set of text boxes holding an invalid number, bit 2^(2 kind + index) each.
-    float InvalidFields() const { return m_InvalidFields; }
+    float InvalidFields() const { return m_validity.InvalidFields(); }
 
     void Form_Load();
     void Form_Resize();
@@ -95,60 +87,26 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    /// One row of text boxes: their kind, check and handler.
-    struct Field {
-        std::array<TextBox*, 2> box{};
-        int16_t kind = 0;
-        int16_t flags = 0;
-        int16_t maximum = 0;
-        /// Only enabled boxes of this row take the valid colour.
-        bool colourWhileEnabledOnly = false;
-    };
-    enum Row { RowMass, RowRadius, RowX, RowY, RowUx, RowUy, RowCount };
-
-    void buildControls();
     void connectHandlers();
+    /// The boxes of the bodies, their captions and units.
+    void connectBodyRows();
+    /// The frames' hints, the check boxes and the force models.
+    void connectFramesAndOptions();
+    /// The coefficient of restitution and the two kinds of classification.
+    void connectCollisionTypes();
+    /// Shows the hint of `handler` while the mouse moves over `w`.
+    void watchMouseMove(QWidget* w, void (frmCollisionOptions::*handler)());
     /// The change handler shared by the six text-box arrays.
     void FieldChange(Row row, int Index);
+    /// Shows `body` (1 or 2) in its column of boxes.
+    void ShowBody(int body, const CollisionBody& b);
     Color shownColour(float stored) const;
     float storedColour(Color shown) const;
     /// Selects the elasticity option that shows e, or none for a value in between.
     void ShowElasticity(float e);
 
     Color m_background;
-    float m_InvalidFields = 0;
+    CollisionOptionFields m_validity;
     CommonDialog CMDcolors;
-
-    std::array<Field, RowCount> m_fields;
-    std::array<QLabel*, RowCount * 2> m_rowLabels{};
-    QGroupBox* fraCollisionData = nullptr;
-    std::array<QLabel*, 2> lblTitle{};
-    std::array<QLabel*, 12> lblUnits{};
-    QGroupBox* fraGraphs = nullptr;
-    QCheckBox* chkGraphS = nullptr;
-    QCheckBox* chkGraphU = nullptr;
-    QCheckBox* chkGraphF = nullptr;
-    QCheckBox* chkProportional = nullptr;
-    QWidget* picCollType1 = nullptr;
-    QWidget* picCollType2 = nullptr;
-    std::array<QRadioButton*, 2> OptType1{};
-    std::array<QRadioButton*, 2> OptType2{};
-    QButtonGroup* m_type1Group = nullptr;
-    QButtonGroup* m_type2Group = nullptr;
-    QLabel* lble = nullptr;
-    TextBox* txte = nullptr;
-    QGroupBox* fraVisualisationOption = nullptr;
-    QCheckBox* chkShowVelocities = nullptr;
-    QCheckBox* chkShowForces = nullptr;
-    QCheckBox* chkShowMomenta = nullptr;
-    QGroupBox* fraModel = nullptr;
-    std::array<QRadioButton*, 3> optModel{};
-    QGroupBox* fraColors = nullptr;
-    std::array<QLabel*, 4> lblColorSelection{};
-    std::array<QPushButton*, 4> cmdColorSelection{};
-    std::array<ColorSwatch*, 4> lblCurrentColor{};
-    std::array<QPushButton*, 3> cmdCommand{};
-    QButtonGroup* m_commandGroup = nullptr;
-    QButtonGroup* m_colorButtonGroup = nullptr;
     bool m_shown = false;
 };
