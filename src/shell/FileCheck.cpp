@@ -96,3 +96,28 @@ QByteArray ReadStart(const QString& path, qint64 maxBytes, QString* problem)
 }
 
 } // namespace FileCheck
+
+bool FileCheck::Open(QFile& file, const QString& path, QString* problem)
+{
+    QString why = ProblemOf(path);
+    if (why.isEmpty()) {
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        struct stat st;
+        if (fd < 0)
+            why = errnoProblem(errno, name);
+        else if (fstat(fd, &st) != 0)
+            why = errnoProblem(errno, name);
+        else if (!S_ISREG(st.st_mode))
+            why = kindProblem(st.st_mode);
+        else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            why = QStringLiteral("the file cannot be read");
+        else
+            return true;
+        if (fd >= 0)
+            close(fd);
+    }
+    if (problem)
+        *problem = why;
+    return false;
+}
