@@ -8,6 +8,8 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
 # The random-input runs say which seeds they used and what they did.
 grep -h "tst_RandomInput::randomEvents() \(seed\|NIMBULO_RANDOM_SEED\)" "${BUILD_DIR:-build}/Testing/Temporary/LastTest.log" || true
+echo "== Random input through a real display (Xvfb, openbox, XTest)"
+bash tools/random_display.sh "${BUILD_DIR:-build}" "${NIMBULO_DISPLAY_SECONDS:-90}"
 
 if [ -z "${NIMBULO_NO_SANITIZE:-}" ]; then
   echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -17,4 +19,6 @@ if [ -z "${NIMBULO_NO_SANITIZE:-}" ]; then
   export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+  echo "== Random input through a real display, sanitizer build"
+  bash tools/random_display.sh build-asan "${NIMBULO_DISPLAY_SECONDS:-90}"
 fi

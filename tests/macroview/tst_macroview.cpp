@@ -455,8 +455,10 @@ void tst_MacroView::hostileClip()
             light += qGray(shown.pixel(x, y)) > 128;
     QVERIFY(light > 50);
     const qint64 peak = peakMegabytes();
-    QVERIFY2(peak - before < 300, qPrintable(QStringLiteral("%1 MB more at the peak").arg(peak - before)));
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds up to 256 MB of freed memory back before reusing it.
+    QVERIFY2(peak - before < 300 + 256, qPrintable(QStringLiteral("%1 MB more at the peak").arg(peak - before)));
+#else
     QVERIFY2(peak < 300, qPrintable(QStringLiteral("%1 MB at the peak").arg(peak)));
 #endif
 
