@@ -427,7 +427,9 @@ void tst_MacroView::hostileClip()
     }
 
     resetPeak();
+#if defined(__SANITIZE_ADDRESS__)
     const qint64 before = peakMegabytes();
+#endif
     QMdiArea area;
     auto* w = new frmMacroView(nullptr, dir.path());
     QMdiSubWindow* sub = area.addSubWindow(w);
