@@ -258,7 +258,10 @@ void tst_MacroView::truncatedClip()
     if (playable) {
         // What the file holds plays to its end; Play then starts it again.
         QTRY_VERIFY_WITH_TIMEOUT(frames >= minFrames, 5000);
-        clip->player()->setPosition(std::max<qint64>(0, clip->player()->duration() - 300));
+        // A clip of a few frames has ended by itself already, or does so at once; a seek after its
+        // end would leave it stopped before its end.
+        if (clip->player()->duration() > 1000)
+            clip->player()->setPosition(clip->player()->duration() - 300);
         QTRY_COMPARE_WITH_TIMEOUT(clip->player()->mediaStatus(), QMediaPlayer::EndOfMedia, 5000);
         QTest::mouseClick(button(w, 1), Qt::LeftButton);
     } else {
