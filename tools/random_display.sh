@@ -18,6 +18,7 @@ else
   Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$runtime/display" >/dev/null 2>&1 &
 fi
 xvfb=$!
+wm=
 trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
 for _ in $(seq 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 sleep 0.5

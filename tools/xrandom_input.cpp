@@ -341,6 +341,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "xrandom_input: no X display with the XTest extension\n");
         return 2;
     }
+    // Windows come and go while they are looked at; an error about one that went is no failure.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     // Qt answers a ping on the root window with these two masks.
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask | StructureNotifyMask);
     const int screenW = DisplayWidth(dpy, DefaultScreen(dpy));

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <dlfcn.h>
 
@@ -56,6 +57,17 @@ void ffmpegLog(void*, int level, const char* format, va_list args)
 }
 
 } // namespace
+
+// The clip is small and decodes in software. Looking for VDPAU hardware, the media library asks
+// libvdpau for a device, and libvdpau prints its failure to load a driver straight to stderr on
+// every machine without one; answering "no implementation" here, before libvdpau is asked, keeps
+// that probe silent. Every program linking this file exports the symbol (see CMakeLists.txt), so
+// that it is found first.
+extern "C" __attribute__((visibility("default"))) int vdp_device_create_x11(void*, int, uint32_t*, void**)
+{
+    constexpr int VdpStatusNoImplementation = 1;
+    return VdpStatusNoImplementation;
+}
 
 QString SelectMediaBackend()
 {
