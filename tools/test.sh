@@ -20,5 +20,6 @@ if [ -z "${NIMBULO_NO_SANITIZE:-}" ]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
   echo "== Random input through a real display, sanitizer build"
-  bash tools/random_display.sh build-asan "${NIMBULO_DISPLAY_SECONDS:-90}"
+  # A smaller quarantine of freed memory, so that the memory check watches the program, not it.
+  ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=32 bash tools/random_display.sh build-asan "${NIMBULO_DISPLAY_SECONDS:-90}"
 fi
