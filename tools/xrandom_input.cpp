@@ -72,9 +72,10 @@ long rssKilobytes(pid_t pid)
 struct Window_ {
     Window id;
     int x, y, w, h; // frame included
+    bool viewable;  // false while minimised
 };
 
-// The program's mapped top-level windows, from the window manager's client list.
+// The program's top-level windows, from the window manager's client list.
 std::vector<Window_> programWindows(pid_t pid)
 {
     std::vector<Window_> result;
@@ -96,7 +97,7 @@ std::vector<Window_> programWindows(pid_t pid)
                 == Success
             && pidData && n == 1 && pid_t(*reinterpret_cast<unsigned long*>(pidData)) == pid) {
             XWindowAttributes attributes;
-            if (XGetWindowAttributes(dpy, list[i], &attributes) && attributes.map_state == IsViewable) {
+            if (XGetWindowAttributes(dpy, list[i], &attributes)) {
                 int x = 0, y = 0;
                 Window child;
                 XTranslateCoordinates(dpy, list[i], DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
@@ -112,7 +113,8 @@ std::vector<Window_> programWindows(pid_t pid)
                     XFree(e);
                 result.push_back({list[i], x - int(extents[0]), y - int(extents[2]),
                                   attributes.width + int(extents[0] + extents[1]),
-                                  attributes.height + int(extents[2] + extents[3])});
+                                  attributes.height + int(extents[2] + extents[3]),
+                                  attributes.map_state == IsViewable});
             }
         }
         if (pidData)
@@ -156,11 +158,10 @@ long pingAll(const std::vector<Window_>& windows, int limitMs)
                 break;
             }
             if (ms > limitMs) {
-                // A window that went away meanwhile answers nothing and is no hang.
+                // A window closed meanwhile answers nothing and is no hang; one the window
+                // manager still lists, minimised or not, must answer.
                 XWindowAttributes a;
-                if (XGetWindowAttributes(dpy, w.id, &a) && a.map_state == IsViewable)
-                    return -1;
-                break;
+                return XGetWindowAttributes(dpy, w.id, &a) ? -1 : slowest;
             }
             pause(2);
         }
@@ -209,6 +210,8 @@ bool randomPoint(const std::vector<Window_>& windows, int& x, int& y)
     if (windows.empty())
         return false;
     const Window_& w = windows[size_t(uniform(0, int(windows.size()) - 1))];
+    if (!w.viewable)
+        return false;
     x = w.x + uniform(0, std::max(0, w.w - 1));
     y = uniform(0, 2) == 0 ? w.y + uniform(0, std::min(45, w.h - 1)) : w.y + uniform(0, std::max(0, w.h - 1));
     return true;
@@ -447,33 +450,18 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
 
-        const std::vector<Window_> windows = programWindows(pid);
-        if (windows.empty()) {
-            // Everything minimised: bring the main window back, as a task bar would.
-            XEvent e{};
-            e.xclient.type = ClientMessage;
-            e.xclient.format = 32;
-            e.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
-            e.xclient.data.l[0] = 2;
-            Atom type;
-            int format;
-            unsigned long count, after;
-            unsigned char* data = nullptr;
-            if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), atom("_NET_CLIENT_LIST"), 0, 1024, False, XA_WINDOW,
-                                   &type, &format, &count, &after, &data)
-                    == Success
-                && data) {
-                for (unsigned long i = 0; i < count; ++i) {
-                    e.xclient.window = reinterpret_cast<Window*>(data)[i];
-                    XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-                }
-                XFree(data);
-            }
+        std::vector<Window_> windows = programWindows(pid);
+        if (std::none_of(windows.begin(), windows.end(), [](const Window_& w) { return w.viewable; })) {
+            // Everything minimised: bring the windows back, as a task bar would.
+            for (const Window_& w : windows)
+                XMapRaised(dpy, w.id);
             XFlush(dpy);
             ++eventsSent;
-            pause(100);
+            pause(200);
             continue;
         }
+        windows.erase(std::remove_if(windows.begin(), windows.end(), [](const Window_& w) { return !w.viewable; }),
+                      windows.end());
         int x = 0, y = 0;
         const int action = uniform(0, 99);
         if (action < 30 && randomPoint(windows, x, y)) { // click with any button, sometimes twice
@@ -524,7 +512,13 @@ int main(int argc, char** argv)
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == 0) {
         kill(pid, SIGTERM);
-        waitpid(pid, &status, 0);
+        for (int i = 0; i < 30 && waitpid(pid, &status, WNOHANG) == 0; ++i)
+            pause(100);
+        // A program that hangs does not end by being asked.
+        if (kill(pid, 0) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
     }
     std::sort(finalRss.begin(), finalRss.end());
     const long finalKb = finalRss.empty() ? lastRss : finalRss[finalRss.size() / 2];
