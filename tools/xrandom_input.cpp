@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,15 @@ namespace {
 Display* dpy = nullptr;
 std::mt19937 rng;
 long eventsSent = 0;
+// What was done last, said when the run fails.
+std::deque<std::string> recent;
+
+void note(const std::string& what)
+{
+    recent.push_back(std::to_string(eventsSent) + " " + what);
+    if (recent.size() > 12)
+        recent.pop_front();
+}
 
 int uniform(int lo, int hi) // inclusive
 {
@@ -444,6 +454,7 @@ int main(int argc, char** argv)
             nextSwap = now + std::chrono::seconds(uniform(10, 25));
             const bool clip = uniform(0, 1) == 0;
             const std::string what = swapIn(folder, originals, clip ? Clip : Pictures[uniform(0, 1)], clip);
+            note(what + " swapped in");
             ++swaps;
             openView(clip ? 1 : 0);
             std::printf("xrandom_input: %s swapped in, view opened\n", what.c_str());
@@ -464,6 +475,9 @@ int main(int argc, char** argv)
                       windows.end());
         int x = 0, y = 0;
         const int action = uniform(0, 99);
+        note(action < 30 ? "click" : action < 40 ? "drag" : action < 48 ? "wheel" : action < 53 ? "click along the top"
+             : action < 80 ? "key" : action < 90 ? "typing" : action < 94 ? "F-key" : action < 96 ? "Ctrl+Tab"
+             : action < 98 ? "Ctrl+F4" : action < 99 ? "Alt+F4" : "Alt+Space");
         if (action < 30 && randomPoint(windows, x, y)) { // click with any button, sometimes twice
             moveTo(x, y);
             const int b = uniform(0, 9);
@@ -540,6 +554,9 @@ int main(int argc, char** argv)
     }
     if (lines > 0)
         ok = false;
+    if (!ok)
+        for (const std::string& r : recent)
+            std::printf("xrandom_input: before the end, event %s\n", r.c_str());
     std::error_code ec;
     fs::remove_all(folder, ec);
     std::printf("xrandom_input: %s\n", ok ? "passed" : "FAILED");
