@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the options-dialog tests: find a control by its name, type into a
 // text box as a user would, and point at a control.
+#include "MovePointer.h"
 #include "surface/ColorSwatch.h"
 #include "surface/TextBox.h"
 
@@ -37,9 +38,8 @@ inline void pointAt(QWidget* w, QPoint at = QPoint(-1, -1))
     if (at == QPoint(-1, -1))
         at = w->rect().center();
     // Start from outside, so that the move is a move even when the pointer already rests there.
-    QTest::mouseMove(w->window(), QPoint(1, 1));
-    QTest::mouseMove(w, at);
-    QCoreApplication::processEvents();
+    MovePointer(w->window(), QPoint(1, 1));
+    MovePointer(w, at);
 }
 
 inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }

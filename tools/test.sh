@@ -5,9 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 export QT_QPA_PLATFORM=offscreen
+# Without a session (a root shell, CI) Qt warns that it has no runtime folder; the tests hear
+# every warning, so they get a private one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+fi
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
 # The random-input runs say which seeds they used and what they did.
 grep -h "tst_RandomInput::randomEvents() \(seed\|NIMBULO_RANDOM_SEED\)" "${BUILD_DIR:-build}/Testing/Temporary/LastTest.log" || true
+echo "== Random input through a real display (Xvfb, openbox, XTest)"
+bash tools/random_display.sh "${BUILD_DIR:-build}" "${NIMBULO_DISPLAY_SECONDS:-90}"
 
 if [ -z "${NIMBULO_NO_SANITIZE:-}" ]; then
   echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -17,4 +26,7 @@ if [ -z "${NIMBULO_NO_SANITIZE:-}" ]; then
   export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+  echo "== Random input through a real display, sanitizer build"
+  # A smaller quarantine of freed memory, so that the memory check watches the program, not it.
+  ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=32 bash tools/random_display.sh build-asan "${NIMBULO_DISPLAY_SECONDS:-90}"
 fi

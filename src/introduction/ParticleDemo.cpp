@@ -3,6 +3,7 @@
 #include "model/ContactBits.h"
 #include "model/LineOfCentres.h"
 #include "model/SharedRandom.h"
+#include "shell/FileCheck.h"
 #include "shell/FilePath.h"
 #include "shell/Numeric.h"
 
@@ -156,16 +157,22 @@ void ParticleDemo::LoadPicture(const QString& folder, const QString& fileName)
     QString why;
     const QFileInfo info(m_picturePath);
     QImage picture;
-    if (!info.exists() || !info.isFile()) {
-        why = QStringLiteral("the file was not found");
+    QFile file;
+    if (const QString problem = FileCheck::ProblemOf(m_picturePath); !problem.isEmpty()) {
+        why = problem;
     } else if (info.size() == 0) {
         why = QStringLiteral("the file is empty");
     } else if (BitmapCutShort(m_picturePath)) {
         why = QStringLiteral("the file is cut short");
-    } else {
-        QImageReader reader(m_picturePath);
-        picture = reader.read();
-        if (picture.isNull()) {
+    } else if (FileCheck::Open(file, m_picturePath, &why)) {
+        QImageReader reader(&file);
+        const QSize declared = reader.size();
+        if (declared.width() > MaxPictureSide || declared.height() > MaxPictureSide) {
+            why = QStringLiteral("it is %1×%2 pixels, larger than the %3×%3 the program shows")
+                      .arg(declared.width())
+                      .arg(declared.height())
+                      .arg(MaxPictureSide);
+        } else if (picture = reader.read(); picture.isNull()) {
             switch (reader.error()) {
             case QImageReader::UnsupportedFormatError:
                 why = QStringLiteral("it is not a picture the program can read");

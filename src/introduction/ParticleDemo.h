@@ -22,6 +22,8 @@ class ParticleDemo {
 public:
     /// How many molecules the demonstration holds at most.
     static constexpr int MaxMolecules = 30;
+    /// The largest picture, in pixels across and down, loaded behind the demonstration.
+    static constexpr int MaxPictureSide = 4096;
     static constexpr float LeftWall = 1000;
     static constexpr float RightWall = 3480;
     /// Half of 4480, rounded to a whole twip.

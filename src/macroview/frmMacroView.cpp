@@ -75,6 +75,7 @@ void frmMacroView::Form_Resize()
     // The layout works from the window's outer size, frame and caption included.
     QWidget* outer = outerWindow();
     const QSize outerPx = outer->isWindow() ? outer->frameGeometry().size() : outer->size();
+    m_laidOutFor = outerPx;
     const float width = float(Toolkit::TwipsX(outerPx.width()));
     const float height = float(Toolkit::TwipsY(outerPx.height()));
 
@@ -95,6 +96,20 @@ void frmMacroView::resizeEvent(QResizeEvent* event)
     Form_Resize();
 }
 
+// On a real display the window manager adds its frame after the window shows; the layout, made
+// from the outer size, follows it when it comes.
+void frmMacroView::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    followFrame();
+}
+
+void frmMacroView::followFrame()
+{
+    if (isWindow() && frameGeometry().size() != m_laidOutFor)
+        Form_Resize();
+}
+
 void frmMacroView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -105,6 +120,8 @@ void frmMacroView::showEvent(QShowEvent* event)
 void frmMacroView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        followFrame();
     if (event->type() == QEvent::ParentChange)
         adoptFrame();
 }

@@ -38,12 +38,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent*) override;
     void changeEvent(QEvent* event) override;
 
 private:
     QWidget* outerWindow();
     void adoptFrame();
+    void followFrame();
 
     QString m_programFolder;
     QString m_clipPath;
@@ -52,4 +54,5 @@ private:
     QPushButton* cmdCommand[2] = {};
     QButtonGroup* m_commands = nullptr;
     QPointer<QWidget> m_adoptedFrame;
+    QSize m_laidOutFor;
 };

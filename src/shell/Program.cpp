@@ -1,5 +1,6 @@
 #include "shell/GlobDef.h"
 
+#include "macroview/MediaBackend.h"
 #include "shell/StatusLine.h"
 #include "surface/MessageBox.h"
 #include "surface/Toolkit.h"
@@ -20,9 +21,7 @@ int RunProgram(int argc, char** argv)
                      argc > 0 ? argv[0] : "nimbulo");
         return 2;
     }
-    // The FFmpeg media backend plays the clip; GStreamer aborts when its plugins are missing.
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    SelectMediaBackend();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nimbulo"));

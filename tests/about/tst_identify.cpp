@@ -1,3 +1,4 @@
+#include "MovePointer.h"
 #include "about/frmIdentify.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
@@ -192,13 +193,13 @@ void tst_Identify::logoBorderFollowsThePointer()
         const QByteArray n(name);
         const QPoint at = n == "FraIdentify" ? QPoint(3, 3) : n == "Picture2" ? QPoint(10, 10) : c->rect().center();
         QVERIFY2(c->visibleRegion().contains(at), name);
-        QTest::mouseMove(c, at);
+        MovePointer(c, at);
     };
     for (const char* elsewhere : {"frmIdentify", "FraIdentify", "lblInfo", "Picture2", "cmdClose"}) {
         pointAt("picLogo");
         QVERIFY2(logo->frameStyle() != QFrame::NoFrame, elsewhere);
         if (QByteArray(elsewhere) == "frmIdentify")
-            QTest::mouseMove(&w, QPoint(w.width() - 4, w.height() - 4));
+            MovePointer(&w, QPoint(w.width() - 4, w.height() - 4));
         else
             pointAt(elsewhere);
         QVERIFY2(logo->frameStyle() == QFrame::NoFrame, elsewhere);

@@ -1,3 +1,5 @@
+#include "HostileFiles.h"
+
 #include "introduction/Book.h"
 #include "introduction/ParticleDemo.h"
 #include "model/SharedRandom.h"
@@ -10,6 +12,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -530,10 +534,14 @@ void tst_ParticleDemo::pictureShown()
 void tst_ParticleDemo::badPicture_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("content"); // "missing", "folder", "empty", "garbage", "cut"
+    QTest::addColumn<QString>("content"); // "missing", "folder", "pipe", "device", "loop", "huge", "empty", "garbage", "cut"
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << 8 << "missing" << "not found";
-    QTest::newRow("a folder of that name") << 6 << "folder" << "not found";
+    QTest::newRow("a folder of that name") << 6 << "folder" << "it is a folder, not a file";
+    QTest::newRow("a pipe of that name") << 8 << "pipe" << "it is a pipe, not a file";
+    QTest::newRow("a device of that name") << 8 << "device" << "it is a device, not a file";
+    QTest::newRow("a link that loops") << 6 << "loop" << "it is a link that leads back to itself";
+    QTest::newRow("too large a picture") << 8 << "huge" << "it is 16000×16000 pixels, larger than the 4096×4096";
     QTest::newRow("empty file") << 6 << "empty" << "empty";
     QTest::newRow("garbage") << 8 << "garbage" << "not a picture";
     QTest::newRow("header only") << 8 << "header" << "damaged";
@@ -551,8 +559,17 @@ void tst_ParticleDemo::badPicture()
     QFile good(programFolder() + '/' + file);
     QVERIFY(good.open(QIODevice::ReadOnly));
     const QByteArray real = good.readAll();
+    const QByteArray name = QFile::encodeName(path);
     if (content == "folder") {
         QVERIFY(QDir(folder.path()).mkdir(file));
+    } else if (content == "pipe") {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (content == "device") {
+        QCOMPARE(symlink("/dev/zero", name.constData()), 0);
+    } else if (content == "loop") {
+        QCOMPARE(symlink(name.constData(), name.constData()), 0);
+    } else if (content == "huge") {
+        QVERIFY(HostileFiles::WriteLargeBitmap(path, 16000, 16000));
     } else if (content != "missing") {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));

@@ -1,3 +1,4 @@
+#include "HostileFiles.h"
 #include "macroview/MediaClip.h"
 #include "macroview/frmMacroView.h"
 #include "shell/GlobDef.h"
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The clip lies beside the test executables, as it lies beside the program.
 class tst_MacroView : public QObject {
@@ -30,8 +33,31 @@ private slots:
     void layout_data();
     void layout();
     void exitClosesTheWindow();
+    void hostileClip_data();
+    void hostileClip();
+    void uncompressedClipPlays();
+    void frameConversion_data();
+    void frameConversion();
 
 private:
+    // The most memory the process has held since the last reset, in megabytes.
+    static qint64 peakMegabytes()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+        return -1;
+    }
+    static void resetPeak()
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+    }
+
     // Sky at the top of the frame and meadow at the bottom: a picture of the clip is shown.
     static bool showsLandscape(MediaClip* clip)
     {
@@ -232,7 +258,10 @@ void tst_MacroView::truncatedClip()
     if (playable) {
         // What the file holds plays to its end; Play then starts it again.
         QTRY_VERIFY_WITH_TIMEOUT(frames >= minFrames, 5000);
-        clip->player()->setPosition(std::max<qint64>(0, clip->player()->duration() - 300));
+        // A clip of a few frames has ended by itself already, or does so at once; a seek after its
+        // end would leave it stopped before its end.
+        if (clip->player()->duration() > 1000)
+            clip->player()->setPosition(clip->player()->duration() - 300);
         QTRY_COMPARE_WITH_TIMEOUT(clip->player()->mediaStatus(), QMediaPlayer::EndOfMedia, 5000);
         QTest::mouseClick(button(w, 1), Qt::LeftButton);
     } else {
@@ -297,6 +326,10 @@ void tst_MacroView::layout()
         }
         QCoreApplication::processEvents();
     }
+    // A window manager adds its frame some time after the window shows; the layout follows it.
+    if (!inMdi && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QTRY_VERIFY(w->frameGeometry().size() != w->size());
+    QCoreApplication::processEvents();
     const QSize outerSize = inMdi ? outer->size() : w->frameGeometry().size();
 
     const QRect pic = w->findChild<QWidget*>(QStringLiteral("picMovie"))->geometry();
@@ -332,6 +365,215 @@ void tst_MacroView::exitClosesTheWindow()
     QTest::mouseClick(button(w, 0), Qt::LeftButton);
     QTRY_VERIFY(guard.isNull());
     QVERIFY(area.subWindowList().isEmpty());
+}
+
+void tst_MacroView::hostileClip_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pipe") << "pipe" << "It is a pipe, not a file.";
+    QTest::newRow("device") << "device" << "It is a device, not a file.";
+    QTest::newRow("folder") << "folder" << "It is a folder, not a file.";
+    QTest::newRow("symlink loop") << "loop" << "It is a link that leads back to itself.";
+    QTest::newRow("dangling link") << "dangling" << "It is a link to a file that does not exist.";
+    QTest::newRow("truncated") << "truncated" << "The file is incomplete: it holds only 2048 of its";
+    QTest::newRow("garbage") << "garbage" << "The file is not a video clip this player can show";
+    QTest::newRow("RIFF header with noise") << "riffnoise" << "The file is not a video clip this player can show";
+    QTest::newRow("0x0") << "zero" << "Its pictures are 0×0 pixels: there is nothing to show.";
+    QTest::newRow("16000x16000 declared") << "huge"
+                                          << "Its pictures are 16000×16000 pixels; this window shows clips of at most 4096×4096.";
+    QTest::newRow("uncompressed 24-bit") << "uncompressed" << "It holds uncompressed 24-bit pictures";
+    QTest::newRow("frames shorter than declared") << "short frames" << "It yields no picture";
+}
+
+// Each file that is no clip, or lies about its pictures, leaves the window usable and says why,
+// without the player reading past what it holds or the process growing without bound.
+void tst_MacroView::hostileClip()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("nimbuloo.avi"));
+    const QByteArray name = QFile::encodeName(path);
+    auto write = [&](const QByteArray& data) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    };
+    if (kind == "pipe") {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (kind == "device") {
+        QCOMPARE(symlink("/dev/zero", name.constData()), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("nimbuloo.avi")));
+    } else if (kind == "loop") {
+        QCOMPARE(symlink(name.constData(), name.constData()), 0);
+    } else if (kind == "dangling") {
+        QCOMPARE(symlink(QFile::encodeName(dir.filePath(QStringLiteral("gone.avi"))).constData(), name.constData()), 0);
+    } else if (kind == "truncated") {
+        QFile whole(JoinPath(Toolkit::AppPath(), QStringLiteral("nimbuloo.avi")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        write(whole.read(2048));
+    } else if (kind == "garbage") {
+        write(HostileFiles::Noise(200000, 7));
+    } else if (kind == "riffnoise") {
+        write(HostileFiles::RiffWithNoise(200000, 11));
+    } else if (kind == "zero") {
+        write(HostileFiles::UncompressedAvi(0, 0, 3));
+    } else if (kind == "huge") {
+        write(HostileFiles::UncompressedAvi(16000, 16000, 2, 24, 4096));
+    } else if (kind == "uncompressed") {
+        write(HostileFiles::UncompressedAvi(320, 224, 25));
+    } else if (kind == "short frames") {
+        write(HostileFiles::UncompressedAvi(320, 224, 10, 32, 1000));
+    }
+
+    resetPeak();
+#if defined(__SANITIZE_ADDRESS__)
+    const qint64 before = peakMegabytes();
+#endif
+    QMdiArea area;
+    auto* w = new frmMacroView(nullptr, dir.path());
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    sub->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    MediaClip* clip = w->clip();
+    QTRY_VERIFY_WITH_TIMEOUT(clip->failed(), MediaClip::FirstPictureTimeout + 3000);
+    QVERIFY2(clip->errorText().contains(w->ClipPath()), qPrintable(clip->errorText()));
+    QVERIFY2(clip->errorText().contains(reason), qPrintable(clip->errorText()));
+
+    // Play does nothing more; the buttons still answer and the words are on the frame.
+    QObject receiver;
+    int frames = 0;
+    connect(clip->videoSink(), &QVideoSink::videoFrameChanged, &receiver, [&] { ++frames; });
+    QTest::mouseClick(button(w, 1), Qt::LeftButton);
+    QTest::qWait(300);
+    QVERIFY(clip->player()->playbackState() != QMediaPlayer::PlayingState);
+    QVERIFY(clip->picture().isNull());
+    const QImage shown = clip->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            light += qGray(shown.pixel(x, y)) > 128;
+    QVERIFY(light > 50);
+    const qint64 peak = peakMegabytes();
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds up to 256 MB of freed memory back before reusing it.
+    QVERIFY2(peak - before < 300 + 256, qPrintable(QStringLiteral("%1 MB more at the peak").arg(peak - before)));
+#else
+    QVERIFY2(peak < 300, qPrintable(QStringLiteral("%1 MB at the peak").arg(peak)));
+#endif
+
+    QPointer<QMdiSubWindow> guard(sub);
+    QTest::mouseClick(button(w, 0), Qt::LeftButton);
+    QTRY_VERIFY(guard.isNull());
+}
+
+// An uncompressed 32-bit clip whose frames hold all their rows is a clip like any other: it plays.
+void tst_MacroView::uncompressedClipPlays()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile f(dir.filePath(QStringLiteral("nimbuloo.avi")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(HostileFiles::UncompressedAvi(320, 224, 25, 32));
+    f.close();
+    frmMacroView w(nullptr, dir.path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    MediaClip* clip = w.clip();
+    QTRY_VERIFY_WITH_TIMEOUT(!clip->picture().isNull() || clip->failed(), 5000);
+    QVERIFY2(!clip->failed(), qPrintable(clip->errorText()));
+    QTest::mouseClick(button(&w, 1), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(clip->player()->mediaStatus() == QMediaPlayer::EndOfMedia || clip->failed(), 5000);
+    QVERIFY2(!clip->failed(), qPrintable(clip->errorText()));
+    QVERIFY(showsLandscape(clip));
+}
+
+void tst_MacroView::frameConversion_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("fit");
+    QTest::addColumn<QSize>("size");
+    // Studio-range red, green and blue of the usual colour space, and plain bytes for RGB.
+    QTest::newRow("YUV 4:2:0, full size") << int(QVideoFrameFormat::Format_YUV420P) << QSize(64, 32) << QSize(64, 32);
+    QTest::newRow("YUV 4:2:0, shrunk to fit") << int(QVideoFrameFormat::Format_YUV420P) << QSize(16, 16) << QSize(16, 8);
+    QTest::newRow("YV12") << int(QVideoFrameFormat::Format_YV12) << QSize(64, 32) << QSize(64, 32);
+    QTest::newRow("NV12") << int(QVideoFrameFormat::Format_NV12) << QSize(64, 32) << QSize(64, 32);
+    QTest::newRow("BGRA") << int(QVideoFrameFormat::Format_BGRA8888) << QSize(64, 32) << QSize(64, 32);
+    QTest::newRow("XRGB") << int(QVideoFrameFormat::Format_XRGB8888) << QSize(64, 32) << QSize(64, 32);
+    QTest::newRow("never larger than the frame") << int(QVideoFrameFormat::Format_RGBX8888) << QSize(640, 320) << QSize(64, 32);
+}
+
+// Frames are turned into pictures plane by plane: the left half red, the right half blue.
+void tst_MacroView::frameConversion()
+{
+    QFETCH(int, format);
+    QFETCH(QSize, fit);
+    QFETCH(QSize, size);
+    const auto pixelFormat = QVideoFrameFormat::PixelFormat(format);
+    QVideoFrame frame(QVideoFrameFormat(QSize(64, 32), pixelFormat));
+    QVERIFY(frame.map(QVideoFrame::WriteOnly));
+    struct Yuv { uchar y, u, v; };
+    const Yuv red{81, 90, 240}, blue{41, 240, 110};
+    for (int row = 0; row < 32; ++row)
+        for (int x = 0; x < 64; ++x) {
+            const Yuv c = x < 32 ? red : blue;
+            const bool isRed = x < 32;
+            uchar* p0 = frame.bits(0) + row * frame.bytesPerLine(0);
+            switch (pixelFormat) {
+            case QVideoFrameFormat::Format_YUV420P:
+            case QVideoFrameFormat::Format_YV12: {
+                p0[x] = c.y;
+                const bool yv = pixelFormat == QVideoFrameFormat::Format_YV12;
+                frame.bits(yv ? 2 : 1)[row / 2 * frame.bytesPerLine(yv ? 2 : 1) + x / 2] = c.u;
+                frame.bits(yv ? 1 : 2)[row / 2 * frame.bytesPerLine(yv ? 1 : 2) + x / 2] = c.v;
+                break;
+            }
+            case QVideoFrameFormat::Format_YUV422P:
+                p0[x] = c.y;
+                frame.bits(1)[row * frame.bytesPerLine(1) + x / 2] = c.u;
+                frame.bits(2)[row * frame.bytesPerLine(2) + x / 2] = c.v;
+                break;
+            case QVideoFrameFormat::Format_NV12:
+                p0[x] = c.y;
+                frame.bits(1)[row / 2 * frame.bytesPerLine(1) + x / 2 * 2] = c.u;
+                frame.bits(1)[row / 2 * frame.bytesPerLine(1) + x / 2 * 2 + 1] = c.v;
+                break;
+            case QVideoFrameFormat::Format_BGRA8888: {
+                const uchar px[4] = {uchar(isRed ? 0 : 255), 0, uchar(isRed ? 255 : 0), 255};
+                memcpy(p0 + 4 * x, px, 4);
+                break;
+            }
+            case QVideoFrameFormat::Format_XRGB8888: {
+                const uchar px[4] = {255, uchar(isRed ? 255 : 0), 0, uchar(isRed ? 0 : 255)};
+                memcpy(p0 + 4 * x, px, 4);
+                break;
+            }
+            default: {
+                const uchar px[4] = {uchar(isRed ? 255 : 0), 0, uchar(isRed ? 0 : 255), 255};
+                memcpy(p0 + 4 * x, px, 4);
+                break;
+            }
+            }
+        }
+    frame.unmap();
+
+    QString problem;
+    const QImage image = MediaClip::FrameToImage(frame, fit, &problem);
+    QVERIFY2(!image.isNull(), qPrintable(problem));
+    QCOMPARE(image.size(), size);
+    for (const QPoint at : {QPoint(0, 0), QPoint(size.width() / 2 - 1, size.height() - 1)}) {
+        const QColor c = image.pixelColor(at);
+        QVERIFY2(c.red() > 240 && c.green() < 15 && c.blue() < 15, qPrintable(c.name()));
+    }
+    for (const QPoint at : {QPoint(size.width() / 2, 0), QPoint(size.width() - 1, size.height() - 1)}) {
+        const QColor c = image.pixelColor(at);
+        QVERIFY2(c.blue() > 240 && c.green() < 15 && c.red() < 15, qPrintable(c.name()));
+    }
 }
 
 QTEST_MAIN(tst_MacroView)

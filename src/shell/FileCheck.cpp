@@ -1,0 +1,123 @@
+#include "shell/FileCheck.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString kindProblem(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return QString();
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a pipe, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a file");
+    return QStringLiteral("it is not an ordinary file");
+}
+
+QString errnoProblem(int error, const QByteArray& name)
+{
+    switch (error) {
+    case ENOENT: {
+        struct stat link;
+        if (lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+            return QStringLiteral("it is a link to a file that does not exist");
+        return QStringLiteral("the file was not found");
+    }
+    case ELOOP: return QStringLiteral("it is a link that leads back to itself");
+    case EACCES:
+    case EPERM: return QStringLiteral("the program may not read it");
+    case ENOTDIR: return QStringLiteral("the file was not found");
+    default: return QStringLiteral("the file cannot be read (%1)").arg(QString::fromLocal8Bit(strerror(error)));
+    }
+}
+
+} // namespace
+
+namespace FileCheck {
+
+QString ProblemOf(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (stat(name.constData(), &st) != 0)
+        return errnoProblem(errno, name);
+    if (const QString kind = kindProblem(st.st_mode); !kind.isEmpty())
+        return kind;
+    if (access(name.constData(), R_OK) != 0)
+        return errnoProblem(errno, name);
+    return QString();
+}
+
+QByteArray ReadStart(const QString& path, qint64 maxBytes, QString* problem)
+{
+    QString why = ProblemOf(path);
+    QByteArray data;
+    if (why.isEmpty()) {
+        const QByteArray name = QFile::encodeName(path);
+        // Non-blocking, so that a file swapped for a pipe since the look above cannot hang us.
+        const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        struct stat st;
+        if (fd < 0) {
+            why = errnoProblem(errno, name);
+        } else if (fstat(fd, &st) != 0) {
+            why = errnoProblem(errno, name);
+        } else if (!S_ISREG(st.st_mode)) {
+            why = kindProblem(st.st_mode);
+        } else {
+            data.resize(qsizetype(qMin<qint64>(maxBytes, st.st_size)));
+            qsizetype got = 0;
+            while (got < data.size()) {
+                const ssize_t n = read(fd, data.data() + got, size_t(data.size() - got));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                got += n;
+            }
+            data.truncate(got);
+        }
+        if (fd >= 0)
+            close(fd);
+    }
+    if (problem)
+        *problem = why;
+    return data;
+}
+
+} // namespace FileCheck
+
+bool FileCheck::Open(QFile& file, const QString& path, QString* problem)
+{
+    QString why = ProblemOf(path);
+    if (why.isEmpty()) {
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        struct stat st;
+        if (fd < 0)
+            why = errnoProblem(errno, name);
+        else if (fstat(fd, &st) != 0)
+            why = errnoProblem(errno, name);
+        else if (!S_ISREG(st.st_mode))
+            why = kindProblem(st.st_mode);
+        else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            why = QStringLiteral("the file cannot be read");
+        else
+            return true;
+        if (fd >= 0)
+            close(fd);
+    }
+    if (problem)
+        *problem = why;
+    return false;
+}
