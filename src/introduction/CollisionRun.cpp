@@ -1,7 +1,9 @@
 #include "introduction/CollisionRun.h"
 
+#include "introduction/CollisionGraphs.h"
 #include "introduction/CollisionLab.h"
 #include "introduction/CollisionResults.h"
+#include "introduction/CollisionScene.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +35,29 @@ bool CollisionRun::IsOver(const CollisionLab& lab) const { return 2 * lab.Contac
 bool CollisionRun::HasCursor() const { return !std::isnan(m_cursorTime); }
 
 void CollisionRun::HideCursor() { m_cursorTime = std::nanf(""); }
+
+void CollisionRun::RedrawCursor(CollisionGraphs& graphs) const
+{
+    if (HasCursor())
+        graphs.DrawTimeCursor(m_cursorTime);
+}
+
+CollisionTick CollisionRun::ShowRecordedTick(int Index, CollisionScene& scene, CollisionGraphs& graphs)
+{
+    const CollisionTick tick = m_record.Row(Index);
+    // An enlarged graph has the picture to itself: the bodies follow unseen until it closes.
+    const bool bodiesShown = graphs.ZoomState() == CollisionGraphs::Zoom::None;
+    // Drawn in XOR: drawing the bodies where they stand rubs them out.
+    if (bodiesShown)
+        scene.DrawBodies();
+    scene.ShowTick(tick);
+    if (bodiesShown)
+        scene.DrawBodies();
+    RedrawCursor(graphs);
+    m_cursorTime = tick.T;
+    graphs.DrawTimeCursor(m_cursorTime);
+    return tick;
+}
 
 QString CollisionRun::ResultsText(CollisionLab& lab, float T, bool collision, bool simulationAllowed) const
 {

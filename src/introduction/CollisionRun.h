@@ -4,7 +4,9 @@
 #include <QString>
 #include <cstdint>
 
+class CollisionGraphs;
 class CollisionLab;
+class CollisionScene;
 
 /// What the replay bar, the results table and the save buttons show, from the state of a run.
 struct CollisionResultControls {
@@ -46,6 +48,12 @@ public:
     bool HasCursor() const;
     void setCursorTime(float T) { m_cursorTime = T; }
     void HideCursor();
+    /// Draws the time cursor again on a picture that was cleared, if one is drawn.
+    void RedrawCursor(CollisionGraphs& graphs) const;
+
+    /// Shows recorded tick `Index` (held to the record): the bodies move there, unless an
+    /// enlarged graph hides them, and the time cursor moves to its time. Answers the tick.
+    CollisionTick ShowRecordedTick(int Index, CollisionScene& scene, CollisionGraphs& graphs);
 
     /// The results text T seconds into the run of `lab`; empty off the collision laboratory and
     /// where neither a run may start nor one was recorded.

@@ -232,18 +232,14 @@ void frmIntroduction::cmdCommand_Click(int Index)
             ShowOptions();
         return;
     case CmdPause:
-        if (m_run == Run::Running)
-            setRun(Run::Paused);
-        else if (m_run == Run::Paused)
-            setRun(Run::Running);
-        else if (m_run == Run::Stepping)
+        if (m_run == Run::Stepping)
             Timer1_Timer();
+        else if (CommandPanel::AfterPause(m_run) != m_run)
+            setRun(CommandPanel::AfterPause(m_run));
         return;
     case CmdStep:
-        if (m_run == Run::Running || m_run == Run::Paused)
-            setRun(Run::Stepping);
-        else if (m_run == Run::Stepping)
-            setRun(Run::Running);
+        if (CommandPanel::AfterStep(m_run) != m_run)
+            setRun(CommandPanel::AfterStep(m_run));
         return;
     default: return;
     }
@@ -462,18 +458,7 @@ void frmIntroduction::hsrReplay_Change()
 {
     if (m_run != Run::Idle || m_collisionRun.Record().IsEmpty() || ShownLaboratory() != Laboratory::Collision)
         return;
-    const CollisionTick tick = m_collisionRun.Record().Row(hsrReplay->Value());
-    // An enlarged graph has the picture to itself: the bodies follow unseen until it closes.
-    const bool bodiesShown = m_graphs->ZoomState() == CollisionGraphs::Zoom::None;
-    if (bodiesShown)
-        m_scene->DrawBodies();
-    m_scene->ShowTick(tick);
-    if (bodiesShown)
-        m_scene->DrawBodies();
-    if (m_collisionRun.HasCursor())
-        m_graphs->DrawTimeCursor(m_collisionRun.CursorTime());
-    m_collisionRun.setCursorTime(tick.T);
-    m_graphs->DrawTimeCursor(tick.T);
+    const CollisionTick tick = m_collisionRun.ShowRecordedTick(hsrReplay->Value(), *m_scene, *m_graphs);
     lblReplayTime->setText(CollisionRun::TimeText(tick.T));
     ShowResults(tick.T);
 }
@@ -531,8 +516,7 @@ void frmIntroduction::picIntroduction_Paint()
         if (m_shownPage == 2 && m_runFinished)
             RedrawGraphs();
         // The picture was cleared: a time cursor is drawn afresh.
-        if (m_collisionRun.HasCursor())
-            m_graphs->DrawTimeCursor(m_collisionRun.CursorTime());
+        m_collisionRun.RedrawCursor(*m_graphs);
     }
 }
 
@@ -547,7 +531,7 @@ void frmIntroduction::picIntroduction_MouseUp(int Button, int, float, float Y)
         const CollisionGraphs::Click click = m_graphs->MouseUp(Button, Y, canEnlarge);
         if (click == CollisionGraphs::Click::RepaintPicture)
             picIntroduction_Paint();
-        else if (click == CollisionGraphs::Click::Drawn && m_collisionRun.HasCursor())
-            m_graphs->DrawTimeCursor(m_collisionRun.CursorTime());
+        else if (click == CollisionGraphs::Click::Drawn)
+            m_collisionRun.RedrawCursor(*m_graphs);
     }
 }

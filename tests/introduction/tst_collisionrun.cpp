@@ -1,5 +1,9 @@
+#include "introduction/CollisionGraphs.h"
 #include "introduction/CollisionLab.h"
 #include "introduction/CollisionRun.h"
+#include "introduction/CollisionScene.h"
+
+#include "surface/ImageSurface.h"
 
 #include <QtTest>
 
@@ -28,6 +32,44 @@ void runToEnd(CollisionRun& run, CollisionLab& lab)
     }
 }
 
+/// The side view's picture, black and drawn in XOR like the window's, after a whole run with
+/// every graph drawn as the timer draws them.
+struct RunPicture {
+    ImageSurface canvas{301, 301};
+    CollisionLab lab;
+    CollisionScene scene{lab, canvas};
+    CollisionGraphs graphs{lab, canvas};
+    CollisionRun run;
+
+    RunPicture()
+    {
+        canvas.setBackColor(0);
+        canvas.setDrawMode(DrawModeXor);
+        canvas.setFillStyle(0);
+        canvas.Cls();
+        predictSideRun(lab);
+        CollisionDisplay d;
+        d.Body1Color = RGB(80, 255, 80);
+        d.Body2Color = RGB(255, 80, 80);
+        d.ShowVelocities = d.GraphDistance = d.GraphVelocity = d.GraphForce = true;
+        scene.setPage(2);
+        scene.setDisplay(d);
+        scene.ResetGround();
+        scene.CalculateViewScale();
+        scene.RedrawScene();
+        graphs.SelectGraphs(d, 2);
+        run.Start(lab);
+        graphs.StartRun(2 * lab.ContactTime());
+        while (!run.IsOver(lab)) {
+            scene.DrawBodies();
+            scene.MoveTo(run.Advance(lab));
+            scene.DrawBodies();
+            graphs.ExtendGraphs();
+            run.RecordTick(lab);
+        }
+    }
+};
+
 } // namespace
 
 class tst_CollisionRun : public QObject {
@@ -35,6 +77,7 @@ class tst_CollisionRun : public QObject {
 private slots:
     void runRecordsEachTickToTwiceTheContactTime();
     void startAndClearForgetTheLastRun();
+    void replayMovesBodiesAndCursorWithoutTraces();
     void controls_data();
     void controls();
     void resultsText();
@@ -78,6 +121,36 @@ void tst_CollisionRun::startAndClearForgetTheLastRun()
     run.Clear();
     QVERIFY(run.Record().IsEmpty());
     QVERIFY(!run.HasCursor());
+}
+
+void tst_CollisionRun::replayMovesBodiesAndCursorWithoutTraces()
+{
+    RunPicture p;
+    const QImage ended = p.canvas.image();
+    const int last = p.run.Record().Count() - 1;
+    QVERIFY(!p.run.HasCursor());
+
+    const CollisionTick start = p.run.ShowRecordedTick(0, p.scene, p.graphs);
+    QCOMPARE(start.T, 0.0f);
+    QCOMPARE(p.run.CursorTime(), 0.0f);
+    QCOMPARE(p.scene.CurrentX(1), start.X[0]);
+    const QImage atStart = p.canvas.image();
+    QVERIFY(atStart != ended);
+
+    // Back and forth: each step rubs out the bodies and the cursor it drew before.
+    p.run.ShowRecordedTick(last / 2, p.scene, p.graphs);
+    QCOMPARE(p.run.CursorTime(), p.run.Record().Row(last / 2).T);
+    p.run.ShowRecordedTick(last + 5, p.scene, p.graphs);
+    QCOMPARE(p.run.CursorTime(), p.run.Time());
+    p.run.ShowRecordedTick(0, p.scene, p.graphs);
+    QCOMPARE(p.canvas.image(), atStart);
+
+    // Redrawn on the cleared picture, the cursor stands where it stood.
+    const QImage withCursor = p.canvas.image();
+    p.run.RedrawCursor(p.graphs);
+    QVERIFY(p.canvas.image() != withCursor);
+    p.run.RedrawCursor(p.graphs);
+    QCOMPARE(p.canvas.image(), withCursor);
 }
 
 void tst_CollisionRun::controls_data()
