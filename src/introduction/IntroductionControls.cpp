@@ -1,5 +1,6 @@
 #include "introduction/IntroductionControls.h"
 
+#include "introduction/CollisionRun.h"
 #include "introduction/IntroductionLayout.h"
 
 #include "shell/GlobDef.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "introduction/CollisionRun.h"
 #include "introduction/CommandPanel.h"
 
+struct CollisionResultControls;
 class HScrollBar;
 class PictureBox;
 class QButtonGroup;

@@ -22,8 +22,9 @@ class PictureBox;
 /// The Introduction: a tutorial of five units of pages, turned with arrow buttons or by typing
 /// a unit and page. Unit 3 holds the two-body collision laboratory: the window checks the
 /// set-up, replays the predicted collision on its timer and shows the bodies, their arrows and
-/// the distance, velocity and force graphs on `picIntroduction`. The pages are a `Book`, the
-/// picture a `CollisionScene` and `CollisionGraphs`; the window turns events into their calls.
+/// the distance, velocity and force graphs on `picIntroduction`. The pages are a `Book`, what the
+/// boxes select a `PageChoice`, the picture a `CollisionScene` and `CollisionGraphs`, a run's
+/// record and replay a `CollisionRun`; the window turns events into their calls.
 class frmIntroduction : public QWidget, private IntroductionControls {
     Q_OBJECT
 public:
