@@ -55,6 +55,9 @@ struct CollisionSetUp {
 
     /// The set-up the options dialog left in `store`.
     static CollisionSetUp FromStore(const ParameterStore& store);
+    /// Puts the experiment's first bodies back in `store`: their colours, masses, speeds and
+    /// places, and the colours of the arrows, as the window has them when it loads.
+    static void ResetStore(ParameterStore& store);
     /// A ready set-up of the view from above of the given kind, with the default masses and
     /// radii: head-on along the x axis, or body 2 standing half a radius off body 1's path.
     static CollisionSetUp Ready(CollisionKind kind);

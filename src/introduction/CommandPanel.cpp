@@ -39,6 +39,25 @@ CommandPanel CommandPanel::For(Run run, Laboratory lab, bool simulationAllowed, 
     return p;
 }
 
+Run CommandPanel::AfterPause(Run run)
+{
+    switch (run) {
+    case Run::Running: return Run::Paused;
+    case Run::Paused: return Run::Running;
+    default: return run;
+    }
+}
+
+Run CommandPanel::AfterStep(Run run)
+{
+    switch (run) {
+    case Run::Running:
+    case Run::Paused: return Run::Stepping;
+    case Run::Stepping: return Run::Running;
+    default: return run;
+    }
+}
+
 QString CommandPanel::Hint(int Index, Run run, Laboratory lab, BookText::View opens)
 {
     switch (Index) {

@@ -37,6 +37,12 @@ struct CommandPanel {
     static CommandPanel For(Run run, Laboratory lab, bool simulationAllowed, bool goToAllowed,
                             BookText::View opens = BookText::View::None);
 
+    /// The state "Pause" (then "Continue") leads to from `run`. Idle stays, and so does
+    /// Stepping, where the button takes one step instead.
+    static Run AfterPause(Run run);
+    /// The state "Step" (then "Run") leads to from `run`; Idle stays.
+    static Run AfterStep(Run run);
+
     /// The status-line hint of a button while the run is in `run`.
     static QString Hint(int Index, Run run, Laboratory lab, BookText::View opens = BookText::View::None);
 };

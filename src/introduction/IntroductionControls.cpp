@@ -1,5 +1,6 @@
 #include "introduction/IntroductionControls.h"
 
+#include "introduction/CollisionRun.h"
 #include "introduction/IntroductionLayout.h"
 
 #include "shell/GlobDef.h"
@@ -49,7 +50,6 @@ void IntroductionControls::BuildControls(QWidget* form)
     txtIntro->setReadOnly(true);
     txtIntro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtIntro->viewport()->setMouseTracking(true);
-    txtIntro->viewport()->installEventFilter(form);
     placeTwips(txtIntro, IntroductionLayout::Text);
 
     BuildCommandButtons(form);
@@ -84,7 +84,6 @@ void IntroductionControls::BuildCommandButtons(QWidget* form)
         cmdCommand[i] = new QPushButton(QString::fromLatin1(captions[i]), form);
         cmdCommand[i]->setObjectName(Toolkit::IndexedName("cmdCommand", i));
         cmdCommand[i]->setMouseTracking(true);
-        cmdCommand[i]->installEventFilter(form);
         m_commandGroup->addButton(cmdCommand[i], i);
         Toolkit::SetGeometryTwips(cmdCommand[i], place[i][0], place[i][1], place[i][2], 375);
     }
@@ -97,11 +96,9 @@ void IntroductionControls::BuildBoxes(QWidget* form)
     lblUnit = new QLabel("Unit:", form);
     lblUnit->setObjectName("lblUnit");
     lblUnit->setMouseTracking(true);
-    lblUnit->installEventFilter(form);
     Toolkit::SetGeometryTwips(lblUnit, 5000, 3630, 480, 285);
     lblPage = new QLabel("Page:", form);
     lblPage->setObjectName("lblPage");
-    lblPage->installEventFilter(form);
     Toolkit::SetGeometryTwips(lblPage, 5940, 3630, 560, 285);
     TextBox** boxes[2] = {&txtUnit, &txtPage};
     const char* names[2] = {"txtUnit", "txtPage"};
@@ -112,7 +109,6 @@ void IntroductionControls::BuildBoxes(QWidget* form)
         box->setText("88");
         box->setMaxTypedLength(2);
         box->setMouseTracking(true);
-        box->installEventFilter(form);
         Toolkit::SetGeometryTwips(box, left[i], 3600, 400, 345);
     }
 }
@@ -129,7 +125,6 @@ void IntroductionControls::BuildResults(QWidget* form)
     txtResults->setFont(fixed);
     txtResults->setToolTip("Mass, velocity, momentum and kinetic energy before and after; select and copy");
     txtResults->viewport()->setMouseTracking(true);
-    txtResults->viewport()->installEventFilter(form);
     txtResults->setEnabled(false);
     Toolkit::SetGeometryTwips(txtResults, 120, IntroductionLayout::ResultsTop, 5655, 3600);
 
@@ -144,7 +139,6 @@ void IntroductionControls::BuildResults(QWidget* form)
     hsrReplay->setRange(0, 0);
     hsrReplay->setToolTip("Move through the recorded run (arrow keys, Home, End)");
     hsrReplay->setMouseTracking(true);
-    hsrReplay->installEventFilter(form);
     hsrReplay->setEnabled(false);
     lblReplay->setBuddy(hsrReplay);
     Toolkit::SetGeometryTwips(hsrReplay, 5895, IntroductionLayout::ResultsTop + 330, 3525, 255);
@@ -162,8 +156,44 @@ void IntroductionControls::BuildResults(QWidget* form)
         button->setObjectName(b.name);
         button->setToolTip(b.tip);
         button->setMouseTracking(true);
-        button->installEventFilter(form);
         button->setEnabled(false);
         Toolkit::SetGeometryTwips(button, b.left, IntroductionLayout::ResultsTop + 750, 1700, 375);
     }
+}
+
+void IntroductionControls::ShowPanel(const CommandPanel& panel)
+{
+    for (int i = 0; i < CommandPanel::Buttons; ++i) {
+        cmdCommand[i]->setEnabled(panel.Enabled[size_t(i)]);
+        if (!panel.Caption[size_t(i)].isEmpty())
+            cmdCommand[i]->setText(panel.Caption[size_t(i)]);
+    }
+}
+
+void IntroductionControls::ShowBoxValid(TextBox* box, bool valid)
+{
+    box->setForeColor(valid ? QColor(0, 0, 255) : QColor(100, 100, 100));
+}
+
+void IntroductionControls::ShowResultsText(const QString& text)
+{
+    if (text.isEmpty())
+        txtResults->clear();
+    else
+        txtResults->setPlainText(text);
+}
+
+void IntroductionControls::ShowResultControls(const CollisionResultControls& c)
+{
+    txtResults->setEnabled(c.ResultsEnabled);
+    hsrReplay->blockSignals(true);
+    hsrReplay->setRange(0, c.ReplayMax);
+    hsrReplay->setValue(c.ReplayMax);
+    hsrReplay->setLargeChange(10);
+    hsrReplay->blockSignals(false);
+    hsrReplay->setEnabled(c.Replay);
+    lblReplay->setEnabled(c.Replay);
+    lblReplayTime->setText(c.TimeText);
+    cmdSaveData->setEnabled(c.Replay);
+    cmdSavePicture->setEnabled(c.SavePicture);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "introduction/CommandPanel.h"
 
+struct CollisionResultControls;
 class HScrollBar;
 class PictureBox;
 class QButtonGroup;
@@ -13,10 +14,19 @@ class QWidget;
 class TextBox;
 
 /// The controls of the Introduction window, built in their places (twips) with their names and
-/// first captions. The window's own event filter sees their mouse moves.
+/// first captions. `IntroductionEvents` passes on their mouse moves.
 struct IntroductionControls {
-    /// Builds every control on `form`, which also filters their events.
+    /// Builds every control on `form`.
     void BuildControls(QWidget* form);
+
+    /// The command buttons' enabled state and, where the panel names one, their caption.
+    void ShowPanel(const CommandPanel& panel);
+    /// A unit or page box in blue when it names a page of the book, else in grey.
+    static void ShowBoxValid(TextBox* box, bool valid);
+    /// The results table's text; an empty text clears the box.
+    void ShowResultsText(const QString& text);
+    /// The results box, the replay bar and the save buttons as `c` has them.
+    void ShowResultControls(const CollisionResultControls& c);
 
     QGroupBox* fraDraw = nullptr;
     PictureBox* picIntroduction = nullptr;

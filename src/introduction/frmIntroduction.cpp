@@ -1,7 +1,7 @@
 #include "introduction/frmIntroduction.h"
 
-#include "introduction/CollisionResults.h"
-#include "introduction/SafeFile.h"
+#include "introduction/CollisionFiles.h"
+#include "introduction/IntroductionEvents.h"
 #include "introduction/PagePicture.h"
 #include "introduction/frmCollisionOptions.h"
 #include "microview/frmLGOptions.h"
@@ -14,15 +14,10 @@
 #include "surface/HScrollBar.h"
 #include "surface/MessageBox.h"
 #include "surface/PictureBox.h"
-#include "surface/SaveFileDialog.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
 #include <QButtonGroup>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <cmath>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,7 +35,7 @@ const QString Crlf = QStringLiteral("\r\n");
 } // namespace
 
 frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder, const Book& book)
-    : QWidget(parent), m_givenBook(book), m_programFolder(programFolder), m_cursorTime(std::nanf(""))
+    : QWidget(parent), m_givenBook(book), m_programFolder(programFolder)
 {
     setObjectName("frmIntroduction");
     setWindowTitle("Introduction");
@@ -48,6 +43,7 @@ frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder, 
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     BuildControls(this);
+    m_events = new IntroductionEvents(*this, this);
     m_scene = std::make_unique<CollisionScene>(m_lab, Canvas());
     m_graphs = std::make_unique<CollisionGraphs>(m_lab, Canvas());
     ConnectHandlers();
@@ -71,6 +67,24 @@ void frmIntroduction::ConnectHandlers()
     connect(hsrReplay, &HScrollBar::Change, this, &frmIntroduction::hsrReplay_Change);
     connect(cmdSaveData, &QPushButton::clicked, this, &frmIntroduction::cmdSaveData_Click);
     connect(cmdSavePicture, &QPushButton::clicked, this, &frmIntroduction::cmdSavePicture_Click);
+    ConnectMouseMoves();
+}
+
+void frmIntroduction::ConnectMouseMoves()
+{
+    using E = IntroductionEvents;
+    using F = frmIntroduction;
+    connect(m_events, &E::FrameStateChange, this, &F::Form_Resize);
+    connect(m_events, &E::cmdCommandMouseMove, this, &F::cmdCommand_MouseMove);
+    connect(m_events, &E::txtIntroMouseMove, this, &F::txtIntro_MouseMove);
+    connect(m_events, &E::txtUnitMouseMove, this, &F::txtUnit_MouseMove);
+    connect(m_events, &E::txtPageMouseMove, this, &F::txtPage_MouseMove);
+    connect(m_events, &E::lblUnitMouseMove, this, &F::lblUnit_MouseMove);
+    connect(m_events, &E::lblPageClick, this, &F::lblPage_Click);
+    connect(m_events, &E::txtResultsMouseMove, this, &F::txtResults_MouseMove);
+    connect(m_events, &E::hsrReplayMouseMove, this, &F::hsrReplay_MouseMove);
+    connect(m_events, &E::cmdSaveDataMouseMove, this, &F::cmdSaveData_MouseMove);
+    connect(m_events, &E::cmdSavePictureMouseMove, this, &F::cmdSavePicture_MouseMove);
 }
 
 DrawingSurface& frmIntroduction::Canvas() const { return *picIntroduction->Canvas(); }
@@ -133,7 +147,7 @@ void frmIntroduction::showEvent(QShowEvent* e)
     m_shown = true;
     // Minimising the sub-window hides this widget without resizing it: its frame tells.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->installEventFilter(this);
+        m_events->watchFrame(sub);
     Form_Resize();
 }
 
@@ -144,42 +158,6 @@ void frmIntroduction::mouseMoveEvent(QMouseEvent* e)
         return;
     Form_MouseMove(Toolkit::ButtonsOf(e->buttons()), Toolkit::ShiftOf(e->modifiers()), float(Toolkit::TwipsX(int(e->position().x()))),
                    float(Toolkit::TwipsY(int(e->position().y()))));
-}
-
-bool frmIntroduction::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::WindowStateChange && watched == parentWidget()) {
-        Form_Resize();
-        return false;
-    }
-    if (event->type() == QEvent::MouseMove) {
-        auto* me = static_cast<QMouseEvent*>(event);
-        const int button = Toolkit::ButtonsOf(me->buttons()), shift = Toolkit::ShiftOf(me->modifiers());
-        const float x = float(Toolkit::TwipsX(int(me->position().x())));
-        const float y = float(Toolkit::TwipsY(int(me->position().y())));
-        for (int i = 0; i < CommandPanel::Buttons; ++i)
-            if (watched == cmdCommand[i])
-                cmdCommand_MouseMove(i, button, shift, x, y);
-        if (watched == txtIntro->viewport())
-            txtIntro_MouseMove(button, shift, x, y);
-        else if (watched == txtUnit)
-            txtUnit_MouseMove(button, shift, x, y);
-        else if (watched == txtPage)
-            txtPage_MouseMove(button, shift, x, y);
-        else if (watched == lblUnit)
-            lblUnit_MouseMove(button, shift, x, y);
-        else if (watched == txtResults->viewport())
-            txtResults_MouseMove();
-        else if (watched == hsrReplay)
-            hsrReplay_MouseMove();
-        else if (watched == cmdSaveData)
-            cmdSaveData_MouseMove();
-        else if (watched == cmdSavePicture)
-            cmdSavePicture_MouseMove();
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == lblPage) {
-        lblPage_Click();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmIntroduction::Form_MouseMove(int, int, float, float) { SetStatusText("Introduction"); }
@@ -219,17 +197,7 @@ void frmIntroduction::ShowFirstPage()
 
 void frmIntroduction::ResetExperiment()
 {
-    ParameterStore& s = Store();
-    for (int i = 1; i <= 2; ++i)
-        s.BodyColor(i) = s.DefaultBodyColor(i);
-    s.BodyMass(1) = 10;
-    s.BodyMass(2) = 15;
-    s.BodyUx(1) = 100;
-    s.BodyUx(2) = 50;
-    s.BodyX(1) = 0;
-    s.BodyX(2) = 100;
-    s.VelocityColor = s.DefaultVelocityColor;
-    s.ForceColor = s.DefaultForceColor;
+    CollisionSetUp::ResetStore(Store());
     m_scene->ResetGround();
 }
 
@@ -256,7 +224,7 @@ void frmIntroduction::cmdCommand_Click(int Index)
         return;
     case CmdGoTo:
         // Only a page of the book is shown, whatever the boxes hold, and never during a run.
-        if (m_run == Run::Idle && m_book.Contains(m_unitNo, m_pageNo))
+        if (m_run == Run::Idle && m_book.Contains(UnitNo(), PageNo()))
             GoToPage();
         return;
     case CmdOptions:
@@ -264,18 +232,14 @@ void frmIntroduction::cmdCommand_Click(int Index)
             ShowOptions();
         return;
     case CmdPause:
-        if (m_run == Run::Running)
-            setRun(Run::Paused);
-        else if (m_run == Run::Paused)
-            setRun(Run::Running);
-        else if (m_run == Run::Stepping)
+        if (m_run == Run::Stepping)
             Timer1_Timer();
+        else if (CommandPanel::AfterPause(m_run) != m_run)
+            setRun(CommandPanel::AfterPause(m_run));
         return;
     case CmdStep:
-        if (m_run == Run::Running || m_run == Run::Paused)
-            setRun(Run::Stepping);
-        else if (m_run == Run::Stepping)
-            setRun(Run::Running);
+        if (CommandPanel::AfterStep(m_run) != m_run)
+            setRun(CommandPanel::AfterStep(m_run));
         return;
     default: return;
     }
@@ -285,9 +249,9 @@ void frmIntroduction::TurnPage(Book::Turn how)
 {
     if (m_run != Run::Idle)
         return;
-    int16_t unit = m_unitNo, page = m_pageNo;
+    int16_t unit = UnitNo(), page = PageNo();
     m_book.TurnPage(how, unit, page);
-    if (unit == m_unitNo && page == m_pageNo)
+    if (unit == UnitNo() && page == PageNo())
         return;
     txtUnit->setText(QString::number(unit));
     txtPage->setText(QString::number(page));
@@ -295,37 +259,15 @@ void frmIntroduction::TurnPage(Book::Turn how)
     GoToPage();
 }
 
-// Typing only selects; the page changes on "Go To". Each box checks the other only when its own
-// text is valid, so a page box not checked again against a new unit keeps "Go To" as it was.
 void frmIntroduction::txtUnit_Change()
 {
-    const int16_t unit = m_book.UnitOfText(txtUnit->Text());
-    txtUnit->setForeColor(unit ? QColor(0, 0, 255) : QColor(100, 100, 100));
-    if (!unit) {
-        setGoToAllowed(false);
-        return;
-    }
-    m_unitNo = unit;
-    if (m_book.PageOfText(m_unitNo, txtPage->Text()))
-        setGoToAllowed(true);
+    ShowBoxValid(txtUnit, m_choice.setUnitText(m_book, txtUnit->Text(), txtPage->Text()));
+    ApplyButtons();
 }
 
 void frmIntroduction::txtPage_Change()
 {
-    const int16_t page = m_book.PageOfText(m_unitNo, txtPage->Text());
-    txtPage->setForeColor(page ? QColor(0, 0, 255) : QColor(100, 100, 100));
-    if (!page) {
-        setGoToAllowed(false);
-        return;
-    }
-    m_pageNo = page;
-    if (m_book.UnitOfText(txtUnit->Text()))
-        setGoToAllowed(true);
-}
-
-void frmIntroduction::setGoToAllowed(bool v)
-{
-    m_goToAllowed = v;
+    ShowBoxValid(txtPage, m_choice.setPageText(m_book, txtUnit->Text(), txtPage->Text()));
     ApplyButtons();
 }
 
@@ -341,8 +283,8 @@ void frmIntroduction::GoToPage()
 void frmIntroduction::ShowPage()
 {
     // Typing in the boxes selects the next page only; the laboratory stays with this one.
-    m_shownUnit = m_unitNo;
-    m_shownPage = m_pageNo;
+    m_shownUnit = UnitNo();
+    m_shownPage = PageNo();
     m_graphs->ClearZoom();
     const Laboratory lab = ShownLaboratory();
     m_introText = m_book.Text(m_shownUnit, m_shownPage);
@@ -357,8 +299,7 @@ void frmIntroduction::ShowPage()
     // Nothing to start on a page without a laboratory: a run could never end there.
     m_simulationAllowed = lab == Laboratory::ParticleDemonstration;
     ApplyButtons();
-    m_record.Clear();
-    m_cursorTime = std::nanf("");
+    m_collisionRun.Clear();
     ShowResults(0);
     ApplyResultControls();
     if (lab == Laboratory::Collision) {
@@ -411,7 +352,7 @@ void frmIntroduction::ShowOptions()
 void frmIntroduction::setRun(Run run)
 {
     m_run = run;
-    if (CommandPanel::For(run, ShownLaboratory(), m_simulationAllowed, m_goToAllowed, ShownView()).TimerOn)
+    if (CommandPanel::For(run, ShownLaboratory(), m_simulationAllowed, m_choice.GoToAllowed(), ShownView()).TimerOn)
         Timer1->start();
     else
         Timer1->stop();
@@ -421,13 +362,7 @@ void frmIntroduction::setRun(Run run)
 
 void frmIntroduction::ApplyButtons()
 {
-    const CommandPanel panel =
-        CommandPanel::For(m_run, ShownLaboratory(), m_simulationAllowed, m_goToAllowed, ShownView());
-    for (int i = 0; i < CommandPanel::Buttons; ++i) {
-        cmdCommand[i]->setEnabled(panel.Enabled[size_t(i)]);
-        if (!panel.Caption[size_t(i)].isEmpty())
-            cmdCommand[i]->setText(panel.Caption[size_t(i)]);
-    }
+    ShowPanel(CommandPanel::For(m_run, ShownLaboratory(), m_simulationAllowed, m_choice.GoToAllowed(), ShownView()));
 }
 
 void frmIntroduction::CheckInitialConditions()
@@ -468,11 +403,8 @@ void frmIntroduction::StartSimulation()
 
 void frmIntroduction::StartCollisionRun()
 {
-    m_simulationTime = 0;
-    m_cursorTime = std::nanf("");
+    m_collisionRun.Start(m_lab);
     m_graphs->StartRun(2 * m_lab.ContactTime());
-    m_record.Clear();
-    m_record.Add(m_lab, 0);
     setRun(Run::Running);
     ShowResults(0);
 }
@@ -480,12 +412,11 @@ void frmIntroduction::StartCollisionRun()
 void frmIntroduction::ShowNextCollisionSnapshot()
 {
     m_scene->DrawBodies();
-    m_simulationTime = m_simulationTime + m_lab.CollisionTimeStep();
-    m_scene->MoveTo(m_simulationTime);
+    m_scene->MoveTo(m_collisionRun.Advance(m_lab));
     m_scene->DrawBodies();
     m_graphs->ExtendGraphs();
-    m_record.Add(m_lab, m_simulationTime);
-    ShowResults(m_simulationTime);
+    m_collisionRun.RecordTick(m_lab);
+    ShowResults(m_collisionRun.Time());
 }
 
 void frmIntroduction::Timer1_Timer()
@@ -497,9 +428,9 @@ void frmIntroduction::Timer1_Timer()
         ShowNextParticleSnapshot();
     } else if (lab == Laboratory::Collision) {
         ShowNextCollisionSnapshot();
-        if (2 * m_lab.ContactTime() <= m_simulationTime) {
+        if (m_collisionRun.IsOver(m_lab)) {
             StopSimulation();
-            m_simulationTime = 0;
+            m_collisionRun.setTime(0);
         }
     }
 }
@@ -515,94 +446,28 @@ void frmIntroduction::StopSimulation()
 
 void frmIntroduction::ShowResults(float T)
 {
-    if (ShownLaboratory() != Laboratory::Collision || (!m_simulationAllowed && m_record.IsEmpty())) {
-        txtResults->clear();
-        return;
-    }
-    txtResults->setPlainText(CollisionResults::At(m_lab, T).Text());
+    ShowResultsText(m_collisionRun.ResultsText(m_lab, T, ShownLaboratory() == Laboratory::Collision, m_simulationAllowed));
 }
 
 void frmIntroduction::ApplyResultControls()
 {
-    const bool collision = ShownLaboratory() == Laboratory::Collision;
-    const bool replay = collision && m_run == Run::Idle && m_record.Count() > 1;
-    txtResults->setEnabled(collision);
-    hsrReplay->blockSignals(true);
-    hsrReplay->setRange(0, replay ? m_record.Count() - 1 : 0);
-    hsrReplay->setValue(replay ? m_record.Count() - 1 : 0);
-    hsrReplay->setLargeChange(10);
-    hsrReplay->blockSignals(false);
-    hsrReplay->setEnabled(replay);
-    lblReplay->setEnabled(replay);
-    lblReplayTime->setText(replay ? QStringLiteral("t = %1 s").arg(double(m_record.Row(m_record.Count() - 1).T), 0, 'f', 3)
-                                  : QString());
-    cmdSaveData->setEnabled(replay);
-    cmdSavePicture->setEnabled(collision && m_run == Run::Idle);
+    ShowResultControls(m_collisionRun.Controls(ShownLaboratory() == Laboratory::Collision, m_run == Run::Idle));
 }
 
 void frmIntroduction::hsrReplay_Change()
 {
-    if (m_run != Run::Idle || m_record.IsEmpty() || ShownLaboratory() != Laboratory::Collision)
+    if (m_run != Run::Idle || m_collisionRun.Record().IsEmpty() || ShownLaboratory() != Laboratory::Collision)
         return;
-    const CollisionTick tick = m_record.Row(hsrReplay->Value());
-    // An enlarged graph has the picture to itself: the bodies follow unseen until it closes.
-    const bool bodiesShown = m_graphs->ZoomState() == CollisionGraphs::Zoom::None;
-    if (bodiesShown)
-        m_scene->DrawBodies();
-    m_scene->ShowTick(tick);
-    if (bodiesShown)
-        m_scene->DrawBodies();
-    if (!std::isnan(m_cursorTime))
-        m_graphs->DrawTimeCursor(m_cursorTime);
-    m_cursorTime = tick.T;
-    m_graphs->DrawTimeCursor(m_cursorTime);
-    lblReplayTime->setText(QStringLiteral("t = %1 s").arg(double(tick.T), 0, 'f', 3));
+    const CollisionTick tick = m_collisionRun.ShowRecordedTick(hsrReplay->Value(), *m_scene, *m_graphs);
+    lblReplayTime->setText(CollisionRun::TimeText(tick.T));
     ShowResults(tick.T);
 }
 
-QString frmIntroduction::AskSavePath(const QString& title, const QString& defaultName, const QString& filter)
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return AskSaveFileName(this, title, QDir(folder).filePath(defaultName), filter);
-}
-
-void frmIntroduction::cmdSaveData_Click()
-{
-    if (m_record.IsEmpty())
-        return;
-    const QString name = QStringLiteral("collision-page%1-e%2.csv").arg(m_shownPage).arg(double(m_lab.Restitution()));
-    const QString path = AskSavePath("Save data", name, "Comma-separated values (*.csv)");
-    if (path.isEmpty())
-        return;
-    QString problem = SafeFile::WriteText(path, m_record.Csv());
-    // The table beside the run, named after it.
-    const QFileInfo run(path);
-    const QString tablePath = run.dir().filePath(run.completeBaseName() + QStringLiteral("-results.csv"));
-    if (problem.isEmpty()) {
-        const CollisionResults table = CollisionResults::At(m_lab, m_record.Row(m_record.Count() - 1).T);
-        problem = SafeFile::WriteText(tablePath, table.Csv());
-    }
-    if (!problem.isEmpty()) {
-        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, "Save data");
-        return;
-    }
-    SetStatusText(QStringLiteral("Saved %1 and %2").arg(QDir::toNativeSeparators(path), QFileInfo(tablePath).fileName()));
-}
+void frmIntroduction::cmdSaveData_Click() { CollisionFiles::SaveData(this, m_lab, m_collisionRun.Record(), m_shownPage); }
 
 void frmIntroduction::cmdSavePicture_Click()
 {
-    const QString name = QStringLiteral("collision-page%1.png").arg(m_shownPage);
-    const QString path = AskSavePath("Save picture", name, "PNG pictures (*.png)");
-    if (path.isEmpty())
-        return;
-    const QString problem = SafeFile::WriteImage(path, picIntroduction->surface().image());
-    if (!problem.isEmpty()) {
-        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, "Save picture");
-        return;
-    }
-    SetStatusText(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)));
+    CollisionFiles::SavePicture(this, picIntroduction->surface().image(), m_shownPage);
 }
 
 void frmIntroduction::HScrSimulationDelay_Change()
@@ -632,7 +497,7 @@ void frmIntroduction::SelectGraphs() { m_graphs->SelectGraphs(CollisionDisplay::
 
 void frmIntroduction::RedrawGraphs()
 {
-    m_simulationTime = 0;
+    m_collisionRun.setTime(0);
     m_graphs->RedrawGraphs();
 }
 
@@ -651,8 +516,7 @@ void frmIntroduction::picIntroduction_Paint()
         if (m_shownPage == 2 && m_runFinished)
             RedrawGraphs();
         // The picture was cleared: a time cursor is drawn afresh.
-        if (!std::isnan(m_cursorTime))
-            m_graphs->DrawTimeCursor(m_cursorTime);
+        m_collisionRun.RedrawCursor(*m_graphs);
     }
 }
 
@@ -667,7 +531,7 @@ void frmIntroduction::picIntroduction_MouseUp(int Button, int, float, float Y)
         const CollisionGraphs::Click click = m_graphs->MouseUp(Button, Y, canEnlarge);
         if (click == CollisionGraphs::Click::RepaintPicture)
             picIntroduction_Paint();
-        else if (click == CollisionGraphs::Click::Drawn && !std::isnan(m_cursorTime))
-            m_graphs->DrawTimeCursor(m_cursorTime);
+        else if (click == CollisionGraphs::Click::Drawn)
+            m_collisionRun.RedrawCursor(*m_graphs);
     }
 }

@@ -2,10 +2,11 @@
 #include "introduction/Book.h"
 #include "introduction/CollisionGraphs.h"
 #include "introduction/CollisionLab.h"
-#include "introduction/CollisionRecord.h"
+#include "introduction/CollisionRun.h"
 #include "introduction/CollisionScene.h"
 #include "introduction/CommandPanel.h"
 #include "introduction/IntroductionControls.h"
+#include "introduction/PageChoice.h"
 #include "introduction/ParticleDemo.h"
 #include "surface/Toolkit.h"
 #include "surface/DrawingSurface.h"
@@ -15,13 +16,15 @@
 #include <cstdint>
 #include <memory>
 
+class IntroductionEvents;
 class PictureBox;
 
 /// The Introduction: a tutorial of five units of pages, turned with arrow buttons or by typing
 /// a unit and page. Unit 3 holds the two-body collision laboratory: the window checks the
 /// set-up, replays the predicted collision on its timer and shows the bodies, their arrows and
-/// the distance, velocity and force graphs on `picIntroduction`. The pages are a `Book`, the
-/// picture a `CollisionScene` and `CollisionGraphs`; the window turns events into their calls.
+/// the distance, velocity and force graphs on `picIntroduction`. The pages are a `Book`, what the
+/// boxes select a `PageChoice`, the picture a `CollisionScene` and `CollisionGraphs`, a run's
+/// record and replay a `CollisionRun`; the window turns events into their calls.
 class frmIntroduction : public QWidget, private IntroductionControls {
     Q_OBJECT
 public:
@@ -64,18 +67,18 @@ public:
     void cmdSaveData_MouseMove();
     void cmdSavePicture_MouseMove();
 
-    const CollisionRecord& record() const { return m_record; }
+    const CollisionRecord& record() const { return m_collisionRun.Record(); }
 
     // What the window shows, for whoever drives it.
     /// The unit and page the boxes select ("Go To" shows them).
-    int16_t UnitNo() const { return m_unitNo; }
-    int16_t PageNo() const { return m_pageNo; }
+    int16_t UnitNo() const { return m_choice.UnitNo(); }
+    int16_t PageNo() const { return m_choice.PageNo(); }
     int16_t PagesPerUnit(int unit) const { return m_book.PagesPerUnit(unit); }
     QString PageCaption(int unit, int page) const { return m_book.PageCaption(unit, page); }
     /// The page's explanation as the window holds it (paragraphs joined by CR LF).
     QString IntroText() const { return m_introText; }
     /// Seconds into the collision run.
-    float SimulationTime() const { return m_simulationTime; }
+    float SimulationTime() const { return m_collisionRun.Time(); }
     int16_t RunFinished() const { return m_runFinished; }
     Run RunState() const { return m_run; }
     const Book& book() const { return m_book; }
@@ -90,10 +93,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectHandlers();
+    void ConnectMouseMoves();
     void InitialisePages();
     /// Opens the view the shown page names through the main window, as its Contents menu does.
     void OpenPageView();
@@ -112,8 +115,6 @@ private:
     void setRun(Run run);
     /// The buttons' captions and enabled state from the run state.
     void ApplyButtons();
-    /// What the unit and page boxes say about "Go To", after either changed.
-    void setGoToAllowed(bool v);
 
     // The collision check and run.
     void CheckInitialConditions();
@@ -125,8 +126,6 @@ private:
     void ShowResults(float T);
     /// The replay bar and the save buttons from the run state and the record.
     void ApplyResultControls();
-    /// A file name from the save dialog, suggested in the user's documents.
-    QString AskSavePath(const QString& title, const QString& defaultName, const QString& filter);
 
     // The drawing.
     void CalculateViewScale();
@@ -143,9 +142,11 @@ private:
     std::unique_ptr<CollisionScene> m_scene;
     std::unique_ptr<CollisionGraphs> m_graphs;
     QString m_programFolder;
+    IntroductionEvents* m_events = nullptr;
 
     // The book.
-    int16_t m_unitNo = 0, m_pageNo = 0;
+    /// The unit and page the boxes select, and whether "Go To" may show them.
+    PageChoice m_choice;
     /// The page on the screen, whose laboratory the buttons and the timer drive.
     int16_t m_shownUnit = 0, m_shownPage = 0;
     QString m_introText;
@@ -156,13 +157,7 @@ private:
     Run m_run = Run::Idle;
     /// The page's laboratory may be started: its check passed and no run ended since.
     bool m_simulationAllowed = false;
-    /// The boxes name a page; "Go To" is enabled when, besides, no run goes on.
-    bool m_goToAllowed = true;
     int16_t m_runFinished = 0;
-    float m_simulationTime = 0;
-
-    // What the run leaves behind.
-    CollisionRecord m_record;
-    /// The time the graphs' time cursor is drawn at; NaN while none is drawn.
-    float m_cursorTime;
+    /// The collision run's time, its recorded ticks and the graphs' time cursor.
+    CollisionRun m_collisionRun;
 };

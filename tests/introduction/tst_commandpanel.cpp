@@ -22,6 +22,8 @@ private slots:
     void hints();
     void pagesThatOpenAView_data();
     void pagesThatOpenAView();
+    void pauseAndStep_data();
+    void pauseAndStep();
 };
 
 void tst_CommandPanel::states_data()
@@ -143,6 +145,27 @@ void tst_CommandPanel::pagesThatOpenAView()
     QVERIFY(!p.TimerOn);
     QCOMPARE(p.Caption[CmdSimulation], QString("Simulation"));
     QCOMPARE(CommandPanel::Hint(CmdSimulation, Run::Idle, Laboratory(lab), opens), hint);
+}
+
+void tst_CommandPanel::pauseAndStep_data()
+{
+    QTest::addColumn<int>("run");
+    QTest::addColumn<int>("afterPause");
+    QTest::addColumn<int>("afterStep");
+    const int idle = int(Run::Idle), running = int(Run::Running), paused = int(Run::Paused),
+              stepping = int(Run::Stepping);
+    QTest::newRow("idle") << idle << idle << idle;
+    QTest::newRow("running") << running << paused << stepping;
+    QTest::newRow("paused") << paused << running << stepping;
+    // Stepping, "Pause" is "Next": it takes a step and the state stays.
+    QTest::newRow("stepping") << stepping << stepping << running;
+}
+
+void tst_CommandPanel::pauseAndStep()
+{
+    QFETCH(int, run);
+    QTEST(int(CommandPanel::AfterPause(Run(run))), "afterPause");
+    QTEST(int(CommandPanel::AfterStep(Run(run))), "afterStep");
 }
 
 QTEST_GUILESS_MAIN(tst_CommandPanel)

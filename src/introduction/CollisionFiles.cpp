@@ -1,0 +1,63 @@
+#include "introduction/CollisionFiles.h"
+
+#include "introduction/CollisionLab.h"
+#include "introduction/CollisionRecord.h"
+#include "introduction/CollisionResults.h"
+#include "introduction/CollisionRun.h"
+#include "introduction/SafeFile.h"
+
+#include "shell/StatusLine.h"
+#include "surface/MessageBox.h"
+#include "surface/SaveFileDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QStandardPaths>
+
+namespace {
+
+/// A file name from the save dialog, suggested in the user's documents.
+QString AskSavePath(QWidget* parent, const QString& title, const QString& defaultName, const QString& filter)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return AskSaveFileName(parent, title, QDir(folder).filePath(defaultName), filter);
+}
+
+} // namespace
+
+void CollisionFiles::SaveData(QWidget* parent, CollisionLab& lab, const CollisionRecord& record, int16_t page)
+{
+    if (record.IsEmpty())
+        return;
+    const QString name = CollisionRun::DataFileName(page, lab.Restitution());
+    const QString path = AskSavePath(parent, "Save data", name, "Comma-separated values (*.csv)");
+    if (path.isEmpty())
+        return;
+    QString problem = SafeFile::WriteText(path, record.Csv());
+    const QString tablePath = CollisionRun::ResultsPathBeside(path);
+    if (problem.isEmpty()) {
+        const CollisionResults table = CollisionResults::At(lab, record.Row(record.Count() - 1).T);
+        problem = SafeFile::WriteText(tablePath, table.Csv());
+    }
+    if (!problem.isEmpty()) {
+        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, "Save data");
+        return;
+    }
+    SetStatusText(QStringLiteral("Saved %1 and %2").arg(QDir::toNativeSeparators(path), QFileInfo(tablePath).fileName()));
+}
+
+void CollisionFiles::SavePicture(QWidget* parent, const QImage& picture, int16_t page)
+{
+    const QString path = AskSavePath(parent, "Save picture", CollisionRun::PictureFileName(page), "PNG pictures (*.png)");
+    if (path.isEmpty())
+        return;
+    const QString problem = SafeFile::WriteImage(path, picture);
+    if (!problem.isEmpty()) {
+        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, "Save picture");
+        return;
+    }
+    SetStatusText(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)));
+}
