@@ -8,6 +8,8 @@
 // it fails on a crash, on anything the program printed, or when its memory grew by more than
 // 20 MB after the warm-up.
 //
+// Minimised windows are brought back with xdotool, as a task bar would.
+//
 // Usage: xrandom_input <program> <seconds> <seed|clock>
 // Prints the seed, the events sent, the longest ping and the memory growth.
 
@@ -464,8 +466,9 @@ int main(int argc, char** argv)
         std::vector<Window_> windows = programWindows(pid);
         if (std::none_of(windows.begin(), windows.end(), [](const Window_& w) { return w.viewable; })) {
             // Everything minimised: bring the windows back, as a task bar would.
+            // openbox takes a pager's activation from xdotool, which asks as one.
             for (const Window_& w : windows)
-                XMapRaised(dpy, w.id);
+                std::system(("xdotool windowactivate " + std::to_string(w.id) + " 2>/dev/null").c_str());
             XFlush(dpy);
             ++eventsSent;
             pause(200);
