@@ -544,8 +544,10 @@ int main(int argc, char** argv)
                 seed, eventsSent, pings, longestPing, swaps, restarts);
     std::printf("xrandom_input: memory after warm-up %.1f MB, at the end %.1f MB (peak %.1f MB): growth %.1f MB\n",
                 warmRss / 1024.0, finalKb / 1024.0, peakAfterWarm / 1024.0, growthMb);
-    if (growthMb > 20) {
-        std::printf("xrandom_input: memory grew by more than 20 MB\n");
+    // A sanitizer build holds freed memory back for a while: its pass allows for that.
+    const double limitMb = getenv("XRANDOM_GROWTH_LIMIT_MB") ? std::atof(getenv("XRANDOM_GROWTH_LIMIT_MB")) : 20.0;
+    if (growthMb > limitMb) {
+        std::printf("xrandom_input: memory grew by more than %.0f MB\n", limitMb);
         ok = false;
     }
     std::ifstream printed(errors);
