@@ -27,6 +27,7 @@ if [ -z "${NIMBULO_NO_SANITIZE:-}" ]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
   echo "== Random input through a real display, sanitizer build"
-  # A smaller quarantine of freed memory, so that the memory check watches the program, not it.
-  ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=32 bash tools/random_display.sh build-asan "${NIMBULO_DISPLAY_SECONDS:-90}"
+  # The sanitizer holds freed memory back (a quarantine, kept small here) and grows its own
+  # caches: the memory limit allows for both; the Release pass holds the program to 20 MB.
+  ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=32 XRANDOM_GROWTH_LIMIT_MB=60 bash tools/random_display.sh build-asan "${NIMBULO_DISPLAY_SECONDS:-90}"
 fi

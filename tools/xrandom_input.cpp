@@ -8,6 +8,8 @@
 // it fails on a crash, on anything the program printed, or when its memory grew by more than
 // 20 MB after the warm-up.
 //
+// Minimised windows are brought back with xdotool, as a task bar would.
+//
 // Usage: xrandom_input <program> <seconds> <seed|clock>
 // Prints the seed, the events sent, the longest ping and the memory growth.
 
@@ -464,8 +466,9 @@ int main(int argc, char** argv)
         std::vector<Window_> windows = programWindows(pid);
         if (std::none_of(windows.begin(), windows.end(), [](const Window_& w) { return w.viewable; })) {
             // Everything minimised: bring the windows back, as a task bar would.
+            // openbox takes a pager's activation from xdotool, which asks as one.
             for (const Window_& w : windows)
-                XMapRaised(dpy, w.id);
+                std::system(("xdotool windowactivate " + std::to_string(w.id) + " 2>/dev/null").c_str());
             XFlush(dpy);
             ++eventsSent;
             pause(200);
@@ -541,8 +544,10 @@ int main(int argc, char** argv)
                 seed, eventsSent, pings, longestPing, swaps, restarts);
     std::printf("xrandom_input: memory after warm-up %.1f MB, at the end %.1f MB (peak %.1f MB): growth %.1f MB\n",
                 warmRss / 1024.0, finalKb / 1024.0, peakAfterWarm / 1024.0, growthMb);
-    if (growthMb > 20) {
-        std::printf("xrandom_input: memory grew by more than 20 MB\n");
+    // A sanitizer build holds freed memory back for a while: its pass allows for that.
+    const double limitMb = getenv("XRANDOM_GROWTH_LIMIT_MB") ? std::atof(getenv("XRANDOM_GROWTH_LIMIT_MB")) : 20.0;
+    if (growthMb > limitMb) {
+        std::printf("xrandom_input: memory grew by more than %.0f MB\n", limitMb);
         ok = false;
     }
     std::ifstream printed(errors);
