@@ -1,10 +1,10 @@
 #pragma once
+#include "microview/MicroViewControls.h"
 #include "microview/SimulationSpeed.h"
 #include "microview/WallForceStats.h"
 #include "model/Gas.h"
 
 #include <QElapsedTimer>
-#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -16,20 +16,14 @@
 
 class HScrollBar;
 class PictureBox;
-class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 class QTimer;
-class StaticShape;
 
 /// The Microscopic View: three gas samples, magnified pieces of the balloon's left, right and
 /// top wall, stepped together from a timer. The impulses their molecules give the walls are
 /// summed into current and mean forces, two force bars and a grid that drifts behind the
 /// balloon's picture, so that the balloon is seen to move the way the net force pushes it.
-class frmMicroView : public QWidget {
+/// The controls are `MicroViewControls`; the window connects their events to its handlers.
+class frmMicroView : public QWidget, private MicroViewControls {
     Q_OBJECT
 public:
     explicit frmMicroView(QWidget* parent = nullptr);
@@ -112,8 +106,8 @@ public:
     static constexpr int LabelInterval = 80;
 
     /// The client area, in twips.
-    static constexpr float ClientWidth = 15000;
-    static constexpr float ClientHeight = 9630;
+    static constexpr float ClientWidth = MicroViewControls::ClientWidth;
+    static constexpr float ClientHeight = MicroViewControls::ClientHeight;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,8 +117,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls();
-    void BuildMacroShapes();
+    void ConnectHandlers();
     QWidget* OuterWindow();
     // Applies f to every sample still held, in index order.
     void ForEachSample(const std::function<void(Gas&)>& f);
@@ -145,43 +138,8 @@ private:
     };
     Drawn m_drawnBarX, m_drawnBarY, m_drawnGrid;
 
-    std::array<QGroupBox*, 3> fraDraw{};
-    std::array<PictureBox*, 3> m_picDraw{};
-    HScrollBar* HScrMass = nullptr;
-    QLabel* lblMass = nullptr;
-    HScrollBar* HScrRadius = nullptr;
-    QLabel* lblRadius = nullptr;
-    HScrollBar* HScrTemp = nullptr;
-    QLabel* lblTemp = nullptr;
-    HScrollBar* HScrdt = nullptr;
-    QLabel* lbldt = nullptr;
-    std::array<HScrollBar*, 2> HScrNoOfMolecules{};
-    std::array<QLabel*, 2> lblNoOfMolecules{};
-    QCheckBox* chkFilledMolecules = nullptr;
-    QCheckBox* ChkRandomDrawColor = nullptr;
-    QCheckBox* ChkPerturbation = nullptr;
-    QCheckBox* ChkLeaveTrail = nullptr;
-    QCheckBox* ChkObserveSingleMolecule = nullptr;
-    QCheckBox* chkDrawCenterLine = nullptr;
-    QCheckBox* chkDrawGrid = nullptr;
-    std::array<QPushButton*, 3> cmdCommand{};
-    QButtonGroup* m_commands = nullptr;
     QTimer* m_SimulationTimer = nullptr;
-    std::array<QGroupBox*, 4> fraCalculations{};
-    std::array<QLabel*, 2> lblCurrentFx{};
-    std::array<QLabel*, 2> lblMeanFx{};
-    QLabel* lblCurrentFy = nullptr;
-    QLabel* lblMeanFy = nullptr;
-    QLabel* lblFxMeanTotal = nullptr;
-    QLabel* lblFyMeanTotal = nullptr;
-    QGroupBox* fraMacroView = nullptr;
-    PictureBox* picMacroView = nullptr;
-    PictureBox* picForceXIndicator = nullptr;
-    PictureBox* picForceYIndicator = nullptr;
-    QGroupBox* fraSpeed = nullptr;
-    std::array<QRadioButton*, SimulationSpeed::PaceCount> optSpeed{};
 
-    std::array<QLabel*, WallForceStats::ForceTextCount> m_forceLabels{};
     bool m_forceTextsPending = false;
     QTimer* m_labelFrame = nullptr;
     // Draws the indicators when no frame of the pictures comes to do it.
@@ -189,5 +147,4 @@ private:
     QElapsedTimer m_labelClock;
     QPointer<QWidget> m_paintingWindow;
     QPointer<QWidget> m_centredFrame;
-    QImage m_balloonPicture;
 };

@@ -1,0 +1,372 @@
+#include "microview/MicroViewControls.h"
+
+#include "microview/StaticShape.h"
+#include "shell/GlobDef.h"
+#include "surface/HScrollBar.h"
+#include "surface/PictureBox.h"
+#include "surface/Toolkit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr Color Red = RGB(255, 0, 0);
+constexpr Color White = RGB(255, 255, 255);
+
+// Layout, in twips.
+constexpr float Margin = 120;
+constexpr float Gap = 120;
+constexpr float FrameTitle = 330;
+constexpr float SampleWidth = 4840;
+constexpr float SampleHeight = 4800;
+constexpr float CalcTop = Margin + SampleHeight + 90;
+constexpr float CalcHeight = 660;
+constexpr float ControlsTop = CalcTop + CalcHeight + 150;
+constexpr float BarRowPitch = 480;
+constexpr float BarHeight = 255;
+constexpr float BarLabelWidth = 1000;
+constexpr float BarWidth = SampleWidth - BarLabelWidth - 40;
+constexpr float CheckTop = ControlsTop + 3 * BarRowPitch;
+constexpr float CheckRowPitch = 360;
+// Check box columns: the longest caption gets the widest column.
+constexpr float CheckColumn[4] = {0, 2900, 5400, 7800};
+constexpr float CheckWidth[4] = {2860, 2460, 2360, 2000};
+constexpr float TotalsTop = CheckTop + 2 * CheckRowPitch + 120;
+constexpr float ButtonWidth = 1500;
+constexpr float ButtonHeight = 420;
+constexpr float MacroHeight = TotalsTop + CalcHeight - ControlsTop;
+constexpr float IndicatorThickness = 240;
+constexpr float SpeedTop = TotalsTop + CalcHeight + 90;
+static_assert(SpeedTop + CalcHeight + Margin == MicroViewControls::ClientHeight, "the controls fill the client area");
+static_assert(Margin + 3 * SampleWidth + 2 * Gap + Margin == MicroViewControls::ClientWidth, "the frames fill the width");
+
+float columnLeft(int i) { return Margin + i * (SampleWidth + Gap); }
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    // Texts such as "<Fx> =" are shown as they are, never read as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setToolTip(tip);
+    return l;
+}
+
+QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    c->setToolTip(tip);
+    c->setChecked(false);
+    return c;
+}
+
+HScrollBar* makeBar(QWidget* parent, const QString& name, int min, int max, int start)
+{
+    auto* b = new HScrollBar(parent);
+    b->setObjectName(name);
+    b->setRange(min, max);
+    b->setValue(start);
+    return b;
+}
+
+// The surface's size follows the box's interior at once, so the samples can be laid out on it
+// before the window is first shown.
+void sizeSurface(PictureBox* box)
+{
+    box->surface().resize(box->contentsRect().width(), box->contentsRect().height());
+}
+
+} // namespace
+
+// Keep the order: it is the order of the controls among their siblings.
+void MicroViewControls::BuildControls(QWidget* form)
+{
+    BuildSamples(form);
+    BuildCalculations(form);
+    BuildBars(form);
+    BuildChecks(form);
+    BuildCommandButtons(form);
+    BuildSpeed(form);
+    BuildMacroView(form);
+    BuildMacroShapes();
+}
+
+void MicroViewControls::BuildSamples(QWidget* form)
+{
+    const QString wallNames[3] = {QStringLiteral("Left Wall"), QStringLiteral("Right Wall"), QStringLiteral("Top Wall")};
+    for (int i = 0; i < 3; ++i) {
+        QGroupBox* f = new QGroupBox(wallNames[i], form);
+        f->setObjectName(Toolkit::IndexedName("fraDraw", i));
+        Toolkit::SetGeometryTwips(f, columnLeft(i), Margin, SampleWidth, SampleHeight);
+        fraDraw[size_t(i)] = f;
+
+        auto* pic = new PictureBox(f, ImageSurface::ScaleMode::Twips);
+        pic->setObjectName(Toolkit::IndexedName("picDraw", i));
+        pic->setToolTip(QStringLiteral("Microscopic view of gas molecules' movement"));
+        Toolkit::SetGeometryTwips(pic, Margin, FrameTitle, SampleWidth - 2 * Margin, SampleHeight - FrameTitle - Margin);
+        sizeSurface(pic);
+        DrawingSurface* s = pic->Canvas();
+        s->setBackColor(White);
+        s->setDrawMode(DrawModeXor);
+        s->Cls();
+        m_picDraw[size_t(i)] = pic;
+    }
+}
+
+void MicroViewControls::BuildCalculations(QWidget* form)
+{
+    // The force on each wall, under its sample; the totals beside the buttons.
+    const QString calcNames[4] = {QStringLiteral("Calculations of Totals"), QStringLiteral("Left Wall Calculations"),
+                                  QStringLiteral("Top Wall Calculations"), QStringLiteral("Right Wall Calculations")};
+    for (int i = 0; i < 4; ++i) {
+        fraCalculations[size_t(i)] = new QGroupBox(calcNames[i], form);
+        fraCalculations[size_t(i)]->setObjectName(Toolkit::IndexedName("fraCalculations", i));
+    }
+    Toolkit::SetGeometryTwips(fraCalculations[1], columnLeft(0), CalcTop, SampleWidth, CalcHeight);
+    Toolkit::SetGeometryTwips(fraCalculations[3], columnLeft(1), CalcTop, SampleWidth, CalcHeight);
+    Toolkit::SetGeometryTwips(fraCalculations[2], columnLeft(2), CalcTop, SampleWidth, CalcHeight);
+    Toolkit::SetGeometryTwips(fraCalculations[0], columnLeft(0), TotalsTop, SampleWidth, CalcHeight);
+
+    const float labelWidth = (SampleWidth - 3 * Margin) / 2;
+    const float labelTop = FrameTitle - 30;
+    const auto placePair = [&](QLabel* current, QLabel* mean) {
+        Toolkit::SetGeometryTwips(current, Margin, labelTop, labelWidth, BarHeight);
+        Toolkit::SetGeometryTwips(mean, 2 * Margin + labelWidth, labelTop, labelWidth, BarHeight);
+    };
+    const QString sides[2] = {QStringLiteral("left"), QStringLiteral("right")};
+    for (int i = 0; i < 2; ++i) {
+        QGroupBox* f = fraCalculations[i == 0 ? 1 : 3];
+        lblCurrentFx[size_t(i)] = makeLabel(f, Toolkit::IndexedName("lblCurrentFx", i), QStringLiteral("  Fx ="),
+                                            QStringLiteral("Current value of force on %1 wall").arg(sides[i]));
+        lblMeanFx[size_t(i)] = makeLabel(f, Toolkit::IndexedName("lblMeanFx", i), QStringLiteral("<Fx> ="),
+                                         QStringLiteral("Mean value of force on %1 wall").arg(sides[i]));
+        placePair(lblCurrentFx[size_t(i)], lblMeanFx[size_t(i)]);
+    }
+    lblCurrentFy = makeLabel(fraCalculations[2], QStringLiteral("lblCurrentFy"), QStringLiteral("  Fy ="),
+                             QStringLiteral("Current value of force on top wall"));
+    lblMeanFy = makeLabel(fraCalculations[2], QStringLiteral("lblMeanFy"), QStringLiteral("<Fy> ="),
+                          QStringLiteral("Mean value of force on top wall"));
+    placePair(lblCurrentFy, lblMeanFy);
+    lblFxMeanTotal = makeLabel(fraCalculations[0], QStringLiteral("lblFxMeanTotal"), QStringLiteral("<Fx> ="),
+                               QStringLiteral("Mean value (in time) of horizontal force"));
+    lblFyMeanTotal = makeLabel(fraCalculations[0], QStringLiteral("lblFyMeanTotal"), QStringLiteral("<Fy> ="),
+                               QStringLiteral("Mean value (in time) of vertical force"));
+    placePair(lblFxMeanTotal, lblFyMeanTotal);
+    m_forceLabels = {lblCurrentFx[0], lblCurrentFx[1], lblCurrentFy, lblMeanFx[0],
+                     lblMeanFx[1],    lblMeanFy,       lblFxMeanTotal, lblFyMeanTotal};
+    for (int i = 0; i < WallForceStats::ForceTextCount; ++i) {
+        // Opaque: a new value repaints the label alone, not the frame behind it.
+        m_forceLabels[size_t(i)]->setAutoFillBackground(true);
+    }
+}
+
+void MicroViewControls::BuildBars(QWidget* form)
+{
+    // The parameters, in two columns of scroll bars, each with its value to the left.
+    HScrMass = makeBar(form, QStringLiteral("HScrMass"), 1, 500, 1);
+    lblMass = makeLabel(form, QStringLiteral("lblMass"), QString(), QStringLiteral("Molecules' mass"));
+    HScrRadius = makeBar(form, QStringLiteral("HScrRadius"), 10, 150, 10);
+    lblRadius = makeLabel(form, QStringLiteral("lblRadius"), QString(), QStringLiteral("Molecules' radius"));
+    HScrTemp = makeBar(form, QStringLiteral("HScrTemp"), 290, 330, 293);
+    HScrTemp->setLargeChange(10);
+    lblTemp = makeLabel(form, QStringLiteral("lblTemp"), QString(), QStringLiteral("Temperature of sample (K)"));
+    HScrdt = makeBar(form, QStringLiteral("HScrdt"), 1, 50, 1);
+    lbldt = makeLabel(form, QStringLiteral("lbldt"), QString(), QStringLiteral("Time \"step\" of simulation"));
+    const QString countTips[2] = {QStringLiteral("# of columns of molecules"), QStringLiteral("# of rows of molecules")};
+    for (int i = 0; i < 2; ++i) {
+        HScrNoOfMolecules[size_t(i)] = makeBar(form, Toolkit::IndexedName("HScrNoOfMolecules", i), 1, 5, 5);
+        lblNoOfMolecules[size_t(i)] = makeLabel(form, Toolkit::IndexedName("lblNoOfMolecules", i), QString(), countTips[i]);
+    }
+    const struct {
+        QLabel* label;
+        HScrollBar* bar;
+        int column;
+        int row;
+    } bars[] = {{lblMass, HScrMass, 0, 0},         {lblRadius, HScrRadius, 0, 1},
+                {lblTemp, HScrTemp, 0, 2},         {lbldt, HScrdt, 1, 0},
+                {lblNoOfMolecules[0], HScrNoOfMolecules[0], 1, 1}, {lblNoOfMolecules[1], HScrNoOfMolecules[1], 1, 2}};
+    for (const auto& b : bars) {
+        const float left = columnLeft(b.column);
+        const float top = ControlsTop + b.row * BarRowPitch;
+        Toolkit::SetGeometryTwips(b.label, left, top, BarLabelWidth, BarHeight);
+        Toolkit::SetGeometryTwips(b.bar, left + BarLabelWidth + 40, top, BarWidth, BarHeight);
+    }
+}
+
+void MicroViewControls::BuildChecks(QWidget* form)
+{
+    chkFilledMolecules = makeCheck(form, QStringLiteral("chkFilledMolecules"), QStringLiteral("\"Compact\" molecules"),
+                                   QStringLiteral("Check to draw solid molecules"));
+    ChkRandomDrawColor = makeCheck(form, QStringLiteral("ChkRandomDrawColor"), QStringLiteral("Random Draw  Color"),
+                                   QStringLiteral("Check to draw molecules in random colors"));
+    ChkPerturbation = makeCheck(form, QStringLiteral("ChkPerturbation"), QStringLiteral("Perturbation"),
+                                QStringLiteral("Check to introduce perturbation in the molecules' movement"));
+    ChkLeaveTrail = makeCheck(form, QStringLiteral("ChkLeaveTrail"), QStringLiteral("Track movement"),
+                              QStringLiteral("Check to make molecules' paths visible"));
+    ChkObserveSingleMolecule = makeCheck(form, QStringLiteral("ChkObserveSingleMolecule"), QStringLiteral("Observe Molecule"),
+                                         QStringLiteral("Check to observe a single molecules of the sample"));
+    chkDrawCenterLine = makeCheck(form, QStringLiteral("chkDrawCenterLine"), QStringLiteral("Draw molecule distance"),
+                                  QStringLiteral("Check to draw molecules' current distance from lattice positions"));
+    chkDrawGrid = makeCheck(form, QStringLiteral("chkDrawGrid"), QStringLiteral("Draw Grid"),
+                            QStringLiteral("Check to draw lattice grid"));
+    // The look of the molecules on the first row, their paths and the physics on the second.
+    QCheckBox* const checks[2][4] = {{chkFilledMolecules, ChkRandomDrawColor, ChkObserveSingleMolecule, ChkPerturbation},
+                                     {chkDrawCenterLine, chkDrawGrid, ChkLeaveTrail, nullptr}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (checks[r][c])
+                Toolkit::SetGeometryTwips(checks[r][c], columnLeft(0) + CheckColumn[c], CheckTop + r * CheckRowPitch,
+                                          CheckWidth[c], BarHeight);
+}
+
+void MicroViewControls::BuildCommandButtons(QWidget* form)
+{
+    m_commands = new QButtonGroup(form);
+    const QString captions[3] = {QStringLiteral("Exit"), QStringLiteral("Simulate"), QStringLiteral("Clear history")};
+    const int order[3] = {1, 2, 0};
+    const float buttonsRight = columnLeft(1) + SampleWidth;
+    const float buttonGap = (SampleWidth - 3 * ButtonWidth) / 3;
+    for (int i = 0; i < 3; ++i) {
+        cmdCommand[size_t(i)] = new QPushButton(captions[i], form);
+        cmdCommand[size_t(i)]->setObjectName(Toolkit::IndexedName("cmdCommand", i));
+        m_commands->addButton(cmdCommand[size_t(i)], i);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const float left = buttonsRight - (3 - k) * ButtonWidth - (2 - k) * buttonGap;
+        Toolkit::SetGeometryTwips(cmdCommand[size_t(order[k])], left, TotalsTop + (CalcHeight - ButtonHeight) / 2 + 60,
+                                  ButtonWidth, ButtonHeight);
+    }
+    cmdCommand[0]->setToolTip(QStringLiteral("Click to exit"));
+    cmdCommand[2]->setToolTip(QStringLiteral("Click to restart calculations of mean force values"));
+}
+
+void MicroViewControls::BuildSpeed(QWidget* form)
+{
+    // The pace, under the button that starts the simulation.
+    fraSpeed = new QGroupBox(QStringLiteral("Simulation Speed"), form);
+    fraSpeed->setObjectName(QStringLiteral("fraSpeed"));
+    Toolkit::SetGeometryTwips(fraSpeed, columnLeft(1), SpeedTop, SampleWidth, CalcHeight);
+    const QString speedTips[SimulationSpeed::PaceCount] = {
+        QStringLiteral("Click to run the simulation slowly, to follow single molecules"),
+        QStringLiteral("Click to run the simulation one step per picture shown"),
+        QStringLiteral("Click to run the simulation four times faster"),
+        QStringLiteral("Click to run the simulation as fast as the computer can")};
+    const float optionWidth = (SampleWidth - 2 * Margin) / SimulationSpeed::PaceCount;
+    for (int i = 0; i < SimulationSpeed::PaceCount; ++i) {
+        auto* o = new QRadioButton(SimulationSpeed::Caption(SimulationSpeed::Pace(i)), fraSpeed);
+        o->setObjectName(Toolkit::IndexedName("optSpeed", i));
+        o->setToolTip(speedTips[i]);
+        o->setFocusPolicy(Qt::ClickFocus);
+        Toolkit::SetGeometryTwips(o, Margin + i * optionWidth, FrameTitle - 30, optionWidth - 40, BarHeight);
+        optSpeed[size_t(i)] = o;
+        // One of a group of option buttons: Tab reaches the group at the one that is on, the
+        // arrows moving within.
+        QObject::connect(o, &QRadioButton::toggled, o,
+                         [o](bool on) { o->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
+    }
+}
+
+void MicroViewControls::BuildMacroView(QWidget* form)
+{
+    fraMacroView = new QGroupBox(QStringLiteral("Macroscopic Movement"), form);
+    fraMacroView->setObjectName(QStringLiteral("fraMacroView"));
+    Toolkit::SetGeometryTwips(fraMacroView, columnLeft(2), ControlsTop, SampleWidth, MacroHeight);
+    const float macroLeft = Margin + IndicatorThickness + 60;
+    const float macroWidth = SampleWidth - macroLeft - Margin;
+    const float macroHeight = MacroHeight - FrameTitle - Margin - IndicatorThickness - 60;
+    picMacroView = new PictureBox(fraMacroView, ImageSurface::ScaleMode::Twips);
+    picMacroView->setObjectName(QStringLiteral("picMacroView"));
+    picMacroView->setToolTip(QStringLiteral("Macroscopic view of Nimbulo's direction of movement"));
+    Toolkit::SetGeometryTwips(picMacroView, macroLeft, FrameTitle, macroWidth, macroHeight);
+    sizeSurface(picMacroView);
+    picMacroView->Canvas()->setBackColor(White);
+    picMacroView->Canvas()->Cls();
+
+    picForceYIndicator = new PictureBox(fraMacroView, ImageSurface::ScaleMode::Pixels);
+    picForceYIndicator->setObjectName(QStringLiteral("picForceYIndicator"));
+    picForceYIndicator->setToolTip(QStringLiteral("Vertical force indicator"));
+    Toolkit::SetGeometryTwips(picForceYIndicator, Margin, FrameTitle, IndicatorThickness, macroHeight);
+    picForceXIndicator = new PictureBox(fraMacroView, ImageSurface::ScaleMode::Pixels);
+    picForceXIndicator->setObjectName(QStringLiteral("picForceXIndicator"));
+    picForceXIndicator->setToolTip(QStringLiteral("Horizontal force indicator"));
+    Toolkit::SetGeometryTwips(picForceXIndicator, macroLeft, FrameTitle + macroHeight + 60, macroWidth, IndicatorThickness);
+    for (PictureBox* box : {picForceXIndicator, picForceYIndicator}) {
+        sizeSurface(box);
+        DrawingSurface* s = box->Canvas();
+        s->setBackColor(White);
+        s->setForeColor(Red);
+        s->setFillStyle(0);
+        s->setFillColor(Red);
+        s->Cls();
+    }
+}
+// The balloon and the three magnifiers over the walls whose gas the samples show.
+void MicroViewControls::BuildMacroShapes()
+{
+    const float W = picMacroView->surface().ScaleWidth();
+    const float H = picMacroView->surface().ScaleHeight();
+    const float bodyWidth = H * 0.46f, bodyHeight = H * 0.58f;
+    const float cx = W / 2, cy = H * 0.54f;
+    const float lensRadius = H * 0.13f;
+    const float handle = lensRadius * 1.0f;
+    const float d = 0.7071f;
+
+    auto* body = new StaticShape(picMacroView, QStringLiteral("Nimbulo"), StaticShape::Kind::Oval,
+                                 QRectF(cx - bodyWidth / 2, cy - bodyHeight / 2, bodyWidth, bodyHeight));
+    body->setFillStyle(0);
+    body->setFillColor(RGB(255, 150, 40));
+    body->setBorderColor(RGB(170, 60, 0));
+    body->setBorderWidth(2);
+
+    const QPointF centres[4] = {{}, {cx - bodyWidth / 2, cy}, {cx + bodyWidth / 2, cy}, {cx, cy - bodyHeight / 2}};
+    // Each handle leaves its lens away from the balloon: down-left, down-right and up-right.
+    const QPointF handleDir[4] = {{}, {-d, d}, {d, d}, {d, -d}};
+    for (int i = 1; i <= 3; ++i) {
+        const QPointF c = centres[i];
+        auto* lens = new StaticShape(picMacroView, Toolkit::IndexedName("Magnifier", i), StaticShape::Kind::Circle,
+                                     QRectF(c.x() - lensRadius, c.y() - lensRadius, 2 * lensRadius, 2 * lensRadius));
+        lens->setBorderColor(RGB(40, 40, 40));
+        lens->setBorderWidth(2);
+        const QPointF from = c + handleDir[i] * lensRadius;
+        const QPointF to = from + handleDir[i] * handle;
+        auto* grip = new StaticShape(picMacroView, Toolkit::IndexedName("Handle", i), StaticShape::Kind::Line,
+                                     QRectF(from, QSizeF(to.x() - from.x(), to.y() - from.y())));
+        grip->setBorderColor(RGB(90, 50, 20));
+        grip->setBorderWidth(3);
+        const float side = lensRadius * 0.7f;
+        auto* glass = new StaticShape(picMacroView, Toolkit::IndexedName("mirror", i), StaticShape::Kind::Square,
+                                      QRectF(c.x() - side / 2, c.y() - side / 2, side, side));
+        glass->setFillStyle(0);
+        glass->setFillColor(RGB(200, 200, 200));
+        glass->setBorderColor(RGB(40, 40, 40));
+    }
+    LayShapesOverGrid();
+}
+
+void MicroViewControls::LayShapesOverGrid()
+{
+    const double tx = picMacroView->surface().ScaleWidth() / picMacroView->surface().pixelWidth();
+    const double ty = picMacroView->surface().ScaleHeight() / picMacroView->surface().pixelHeight();
+    // The shapes never change: they are painted once into a transparent picture, which every
+    // frame lays over the grid.
+    picMacroView->setOverlay([this, tx, ty](QPainter& p) {
+        const qreal dpr = p.device()->devicePixelRatioF();
+        const QSize size = picMacroView->contentsRect().size() * dpr;
+        if (m_balloonPicture.size() != size || m_balloonPicture.devicePixelRatio() != dpr) {
+            m_balloonPicture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            m_balloonPicture.setDevicePixelRatio(dpr);
+            m_balloonPicture.fill(Qt::transparent);
+            QPainter shapes(&m_balloonPicture);
+            for (const StaticShape* s : picMacroView->findChildren<StaticShape*>(QString(), Qt::FindDirectChildrenOnly))
+                s->paint(shapes, tx, ty);
+        }
+        p.drawImage(QPointF(0, 0), m_balloonPicture);
+    });
+}
