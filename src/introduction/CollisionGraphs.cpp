@@ -193,12 +193,13 @@ void PrintLabel(DrawingSurface& pic, float x, float y, const QString& text, Colo
 }
 
 // The power of ten written into the quantity's label, so that values need no exponent: 0
-// unless the largest value is ten thousand or more, or below a hundredth.
-int PowerOfTen(double largest)
+// unless the largest value is ten thousand or more, or below a hundredth; else the grid
+// step's, so that the values read in steps of 1 to 10.
+int PowerOfTen(double largest, double step)
 {
-    if (!(largest > 0) || !std::isfinite(largest) || (largest >= 1e-2 && largest < 1e4))
+    if (!(largest > 0) || !std::isfinite(largest) || (largest >= 1e-2 && largest < 1e4) || !(step > 0))
         return 0;
-    return int(std::floor(std::log10(largest)));
+    return int(std::floor(std::log10(step)));
 }
 
 QString TenToThe(int power)
@@ -216,12 +217,12 @@ QString TenToThe(int power)
 // lines read apart; plain decimals, trailing zeros dropped.
 QString GridValue(double v, double step)
 {
-    const int decimals = std::clamp(1 - int(std::floor(std::log10(step))), 0, 6);
+    const int decimals = std::clamp(1 - int(std::floor(std::log10(step))), -3, 6);
     const double unit = std::pow(10.0, decimals);
     double r = std::round(v * unit) / unit;
     if (std::fabs(r) < 0.5 / unit)
         r = 0;
-    QString text = QString::number(r, 'f', decimals);
+    QString text = QString::number(r, 'f', std::max(decimals, 0));
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);
@@ -300,7 +301,10 @@ std::vector<CollisionGraphs::Label> CollisionGraphs::GraphLabels(const Graph& g)
             m = std::max(m, std::fabs(item.second));
         return m;
     };
-    const int valuePower = PowerOfTen(largest(values)), timePower = PowerOfTen(largest(times));
+    const double valueGrid = grid ? G / std::fabs(g.ScaleV) : 1, timeGrid = grid ? G / std::fabs(g.ScaleT) : 1;
+    const int valuePower = PowerOfTen(largest(values), valueGrid), timePower = PowerOfTen(largest(times), timeGrid);
+    // Every how many lines a label goes so that neighbours keep apart.
+    auto stride = [&](float size) { return grid ? std::max(1.0, std::ceil(double(size + gap) / G)) : 1.0; };
     auto withPower = [](QString label, int power) {
         return power ? label.replace(QStringLiteral("("), QStringLiteral("(") + TenToThe(power) + QLatin1Char(' '))
                      : label;
@@ -308,16 +312,18 @@ std::vector<CollisionGraphs::Label> CollisionGraphs::GraphLabels(const Graph& g)
 
     // The time's name at the lower right.
     const QString timeLabel = withPower(QStringLiteral("t (s)"), timePower);
-    const float timeWidth = float(LabelSize(pic, timeLabel).width());
-    const QRectF timeBox = boxAt(g.Right - timeWidth - 2 * pixel, g.Bottom - line - pixel, timeLabel);
+    const QRectF timeBox = boxAt(g.Right - float(LabelSize(pic, timeLabel).width()) - 2 * pixel, g.Bottom - line - pixel, timeLabel);
     if (fits(timeBox))
         labels.push_back({timeBox, timeLabel, text});
 
     // The values, down the left edge: each across its line, the zero line's beside it.
-    const double valueStep = grid ? G / std::fabs(g.ScaleV) / std::pow(10.0, valuePower) : 1;
+    const double valueEvery = stride(line);
+    const double valueStep = valueGrid / std::pow(10.0, valuePower);
     std::vector<Label> column;
     float columnWidth = 0;
     for (const auto& [at, value] : values) {
+        if (std::fmod(std::round((double(at) - oy) / G), valueEvery) != 0)
+            continue;
         const QString s = GridValue(value / std::pow(10.0, valuePower), valueStep);
         float y = at - line / 2;
         if (value == 0)
@@ -344,8 +350,13 @@ std::vector<CollisionGraphs::Label> CollisionGraphs::GraphLabels(const Graph& g)
     const float rowWidth = float(titleRow(0, 0).back().Box.right());
     const float leftX = g.Left + 2 * pixel + columnWidth + 2 * gap, rightX = g.Right - rowWidth - 2 * pixel;
     const float topY = g.Top + pixel, bottomY = g.Bottom - 2 * line - 2 * gap;
-    const std::vector<Label> candidates[4] = {titleRow(leftX, topY), titleRow(rightX, topY),
-                                              titleRow(leftX, bottomY), titleRow(rightX, bottomY)};
+    // Along the top from the left, then along the bottom.
+    std::vector<std::vector<Label>> candidates;
+    for (const float y : {topY, bottomY}) {
+        for (float x = leftX; x < rightX; x += 10 * pixel)
+            candidates.push_back(titleRow(x, y));
+        candidates.push_back(titleRow(rightX, y));
+    }
     const std::vector<Label>* chosen = nullptr;
     for (int pass = 0; pass < 2 && !chosen; ++pass)
         for (const auto& row : candidates) {
@@ -365,11 +376,20 @@ std::vector<CollisionGraphs::Label> CollisionGraphs::GraphLabels(const Graph& g)
             labels.push_back(l);
 
     // The times along the bottom, each centred under its line, as many as fit side by side.
-    const double timeStep = grid ? G / std::fabs(g.ScaleT) / std::pow(10.0, timePower) : 1;
+    float timeWidth = 0;
+    for (const auto& item : times)
+        timeWidth = std::max(timeWidth, float(LabelSize(pic, GridValue(item.second / std::pow(10.0, timePower),
+                                                                          timeGrid / std::pow(10.0, timePower)))
+                                                 .width()));
+    const double timeEvery = stride(timeWidth + 2 * pixel);
+    const double timeStep = timeEvery * timeGrid / std::pow(10.0, timePower);
     for (const auto& [at, time] : times) {
+        if (std::fmod(std::round((double(at) - ox) / G), timeEvery) != 0)
+            continue;
         const QString s = GridValue(time / std::pow(10.0, timePower), timeStep);
         const QRectF box = boxAt(at - float(LabelSize(pic, s).width()) / 2, g.Bottom - line - pixel, s);
-        if (fits(box))
+        // A time is left out where a curve would run through it.
+        if (fits(box) && !CurveCrosses(g, box))
             labels.push_back({box, s, text});
     }
     return labels;
@@ -379,18 +399,46 @@ void CollisionGraphs::DrawGraphLabels(const Graph& g)
 {
     DrawingSurface& pic = m_canvas;
     const float G = GridStep(g);
-    for (const Label& l : GraphLabels(g)) {
-        // The grid lines under the label drawn once more go away (XOR): the text stands on the
-        // bare background, and drawing the frame again brings the whole grid back.
-        const QRectF& box = l.Box;
-        ForEachGridLine(g, G, [&](bool vertical, float at) {
-            if (vertical && box.left() < at && at < box.right())
-                pic.Line(at, Max(float(box.top()), g.Top), at, Min(float(box.bottom()), g.Bottom), m_gridColor);
-            else if (!vertical && box.top() < at && at < box.bottom())
-                pic.Line(Max(float(box.left()), g.Left), at, Min(float(box.right()), g.Right), at, m_gridColor);
-        });
-        PrintLabel(pic, float(box.left()) + PixelTwips(pic), float(box.top()), l.Text, l.Colour);
+    const std::vector<Label> labels = GraphLabels(g);
+    const float pixel = PixelTwips(pic);
+    // The grid lines under the labels drawn once more go away (XOR): the text stands on the
+    // bare background, and drawing the frame again brings the whole grid back. Across a row of
+    // labels (the times, the quantity with the bodies) the line goes from its first label to
+    // its last, so that no stub of it reads as a minus sign; each piece is drawn once.
+    std::vector<QRectF> rows;
+    for (const Label& l : labels) {
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const QRectF& r) { return r.top() == l.Box.top(); });
+        if (row == rows.end())
+            rows.push_back(l.Box);
+        else
+            *row = row->united(l.Box);
     }
+    ForEachGridLine(g, G, [&](bool vertical, float at) {
+        if (vertical) {
+            for (const Label& l : labels)
+                if (l.Box.left() <= at && at <= l.Box.right())
+                    pic.Line(at, Max(float(l.Box.top()), g.Top), at, Min(float(l.Box.bottom()), g.Bottom), m_gridColor);
+            return;
+        }
+        std::vector<std::pair<double, double>> pieces;
+        for (const QRectF& r : rows)
+            if (r.top() <= at && at <= r.bottom())
+                pieces.emplace_back(r.left(), r.right());
+        // Nor do the few pixels between two labels or before the first at the left edge.
+        const double stub = 12 * double(pixel);
+        std::sort(pieces.begin(), pieces.end());
+        for (size_t i = 0; i < pieces.size();) {
+            double right = pieces[i].second;
+            size_t j = i + 1;
+            for (; j < pieces.size() && pieces[j].first <= right + stub; ++j)
+                right = std::max(right, pieces[j].second);
+            const double left = pieces[i].first <= g.Left + stub ? g.Left : pieces[i].first;
+            pic.Line(Max(float(left), g.Left), at, Min(float(right), g.Right), at, m_gridColor);
+            i = j;
+        }
+    });
+    for (const Label& l : labels)
+        PrintLabel(pic, float(l.Box.left()) + pixel, float(l.Box.top()), l.Text, l.Colour);
 }
 
 QString CollisionGraphs::ImpulseText(int16_t Body) const
@@ -416,6 +464,20 @@ void CollisionGraphs::ShadeImpulse(Graph& g)
                                    : 15.0;
         const double tc = m_lab.ContactTime(), te = m_lab.ContactEnd();
         const float py0 = SnapY(g.OriginY);
+        // The hatches stop short of the labels, as they do of the curves.
+        const std::vector<Label> labels = GraphLabels(g);
+        auto clipped = [&](float x, float from, float to) {
+            for (const Label& l : labels) {
+                const QRectF& box = l.Box;
+                if (x < box.left() - pixel || x > box.right() + pixel || std::max(from, to) < box.top() - pixel
+                    || std::min(from, to) > box.bottom() + pixel)
+                    continue;
+                if (box.top() - pixel <= from && from <= box.bottom() + pixel)
+                    return from;
+                to = to > from ? float(box.top() - 2 * pixel) : float(box.bottom() + 2 * pixel);
+            }
+            return to;
+        };
         for (double x = tc * g.ScaleT + g.OriginX + pixel; x < te * g.ScaleT + g.OriginX; x += 3 * pixel) {
             const float t = float((x - g.OriginX) / g.ScaleT);
             if (t < g.ShownTimeMin || t > g.ShownTimeMax)
@@ -424,8 +486,9 @@ void CollisionGraphs::ShadeImpulse(Graph& g)
                 const float f = m_lab.EvaluateMotion(CollisionLab::AlongX, CollisionLab::Force, b, t);
                 const float py = SnapY(float(double(f) * g.ScaleV + g.OriginY));
                 const float inset = float(py > py0 ? -pixel : pixel);
-                if (std::fabs(py - py0) > 2 * pixel)
-                    pic.Line(SnapX(float(x)), py0, SnapX(float(x)), py + inset, g.LineColor[b - 1]);
+                const float end = clipped(float(x), py0, py + inset);
+                if (std::fabs(py - py0) > 2 * pixel && (end - py0) * (py - py0) > 0)
+                    pic.Line(SnapX(float(x)), py0, SnapX(float(x)), end, g.LineColor[b - 1]);
             }
         }
     }
