@@ -233,10 +233,13 @@ QString GridValue(double v, double step)
 }
 } // namespace
 
-bool CollisionGraphs::CurveCrosses(const Graph& g, const QRectF& box) const
+bool CollisionGraphs::CurveCrosses(const Graph& g, const QRectF& label) const
 {
     if (g.ScaleT == 0 || !(g.Step > 0))
         return false;
+    // A curve rising or falling just beside the label is as much in the way.
+    const double near = 2 * double(PixelTwips(m_canvas));
+    const QRectF box = label.adjusted(-near, 0, near, 0);
     // The plotted points of the box's times and one either side; the curve runs straight
     // between them.
     const double t0 = (box.left() - g.OriginX) / g.ScaleT, t1 = (box.right() - g.OriginX) / g.ScaleT;

@@ -94,8 +94,8 @@ private:
     void DrawGraphFrame(const Graph& g);
     /// Writes the graph's labels, each on a patch cleared of the grid lines.
     void DrawGraphLabels(const Graph& g);
-    /// Whether a curve of the graph runs through the box.
-    bool CurveCrosses(const Graph& g, const QRectF& box) const;
+    /// Whether a curve of the graph runs through the label's box or up or down just beside it.
+    bool CurveCrosses(const Graph& g, const QRectF& label) const;
     /// Hatches the area under each body's force curve during the contact and writes ∫F dt
     /// beside the change of momentum.
     void ShadeImpulse(Graph& g);
