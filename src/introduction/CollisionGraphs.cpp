@@ -427,7 +427,7 @@ void CollisionGraphs::DrawGraphLabels(const Graph& g)
         for (const QRectF& r : rows)
             if (r.top() <= at && at <= r.bottom())
                 pieces.emplace_back(r.left(), r.right());
-        // Nor do the few pixels between two labels or before the first at the left edge.
+        // Nor do the few pixels between two labels or between a label and the box's edge.
         const double stub = 12 * double(pixel);
         std::sort(pieces.begin(), pieces.end());
         for (size_t i = 0; i < pieces.size();) {
@@ -436,6 +436,7 @@ void CollisionGraphs::DrawGraphLabels(const Graph& g)
             for (; j < pieces.size() && pieces[j].first <= right + stub; ++j)
                 right = std::max(right, pieces[j].second);
             const double left = pieces[i].first <= g.Left + stub ? g.Left : pieces[i].first;
+            right = right >= g.Right - stub ? g.Right : right;
             pic.Line(Max(float(left), g.Left), at, Min(float(right), g.Right), at, m_gridColor);
             i = j;
         }
