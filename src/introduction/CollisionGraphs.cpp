@@ -108,28 +108,54 @@ void CollisionGraphs::SetValueRange(Graph& g)
     g.ValueMax = high;
 }
 
+namespace {
+// The side of the grid's squares: five to the farther edge from the zero line.
+float GridStep(const CollisionGraphs::Graph& g)
+{
+    return Max(std::fabs(g.Top - g.OriginY) / 5, std::fabs(g.Bottom - g.OriginY) / 5);
+}
+
+// Calls line(vertical, position) for each grid line of the box; the axes are not grid lines.
+template <class F> void ForEachGridLine(const CollisionGraphs::Graph& g, float G, F line)
+{
+    if (!(G > 0) || !std::isfinite(G))
+        return;
+    const float ox = g.OriginX, oy = g.OriginY;
+    const double first = std::ceil((g.Left - ox) / G), last = std::floor((g.Right - ox) / G);
+    for (double n = std::max(first, -1000.0); n <= std::min(last, 1000.0); ++n)
+        if (n != 0)
+            line(true, float(ox + n * G));
+    const double high = std::ceil((g.Top - oy) / G), low = std::floor((g.Bottom - oy) / G);
+    for (double n = std::max(high, -1000.0); n <= std::min(low, 1000.0); ++n)
+        if (n != 0)
+            line(false, float(oy + n * G));
+}
+
+// One pixel of the picture in twips.
+float PixelTwips(const DrawingSurface& surface)
+{
+    const auto* image = dynamic_cast<const ImageSurface*>(&surface);
+    return image ? float(image->fromLogical(QPointF(1, 0)).x() - image->fromLogical(QPointF(0, 0)).x()) : 15.0f;
+}
+} // namespace
+
 void CollisionGraphs::DrawGraphFrame(const Graph& g)
 {
     DrawingSurface& pic = m_canvas;
     const float left = g.Left, right = g.Right, top = g.Top, bottom = g.Bottom;
     const float ox = g.OriginX, oy = g.OriginY;
-    const float G = Max(std::fabs(top - oy) / 5, std::fabs(bottom - oy) / 5);
-    if (G > 0 && std::isfinite(G)) {
-        // A square grid through the origin, inside the box only.
-        const double first = std::ceil((left - ox) / G), last = std::floor((right - ox) / G);
-        for (double n = std::max(first, -1000.0); n <= std::min(last, 1000.0); ++n)
-            if (n != 0)
-                pic.Line(float(ox + n * G), top, float(ox + n * G), bottom, m_gridColor);
-        const double high = std::ceil((top - oy) / G), low = std::floor((bottom - oy) / G);
-        for (double n = std::max(high, -1000.0); n <= std::min(low, 1000.0); ++n)
-            if (n != 0)
-                pic.Line(left, float(oy + n * G), right, float(oy + n * G), m_gridColor);
-    }
+    // A square grid through the origin, inside the box only.
+    ForEachGridLine(g, GridStep(g), [&](bool vertical, float at) {
+        if (vertical)
+            pic.Line(at, top, at, bottom, m_gridColor);
+        else
+            pic.Line(left, at, right, at, m_gridColor);
+    });
     if (top <= oy && oy <= bottom)
         pic.Line(left, oy, right, oy, m_axisColor);
     if (left <= ox && ox <= right)
         pic.Line(ox, top, ox, bottom, m_axisColor);
-    DrawGraphLabels(g, G);
+    DrawGraphLabels(g);
 }
 
 QString CollisionGraphs::QuantityLabel(int16_t Kind)
@@ -165,62 +191,258 @@ void PrintLabel(DrawingSurface& pic, float x, float y, const QString& text, Colo
     pic.setForeColor(fore);
     pic.setFontSize(size);
 }
+
+// The power of ten written into the quantity's label, so that values need no exponent: 0
+// unless the largest value is ten thousand or more, or below a hundredth; else the grid
+// step's, so that the values read in steps of 1 to 10.
+int PowerOfTen(double largest, double step)
+{
+    if (!(largest > 0) || !std::isfinite(largest) || (largest >= 1e-2 && largest < 1e4) || !(step > 0))
+        return 0;
+    return int(std::floor(std::log10(step)));
+}
+
+QString TenToThe(int power)
+{
+    static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString text = QStringLiteral("10");
+    if (power < 0)
+        text += QStringLiteral("⁻");
+    for (const QChar c : QString::number(std::abs(power)))
+        text += digits[c.digitValue()];
+    return text;
+}
+
+// A value at a grid line to two significant digits of the grid's step, so that neighbouring
+// lines read apart; plain decimals, trailing zeros dropped.
+QString GridValue(double v, double step)
+{
+    const int decimals = std::clamp(1 - int(std::floor(std::log10(step))), -3, 6);
+    const double unit = std::pow(10.0, decimals);
+    double r = std::round(v * unit) / unit;
+    if (std::fabs(r) < 0.5 / unit)
+        r = 0;
+    QString text = QString::number(r, 'f', std::max(decimals, 0));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
 } // namespace
 
-void CollisionGraphs::DrawGraphLabels(const Graph& g, float G)
+bool CollisionGraphs::CurveCrosses(const Graph& g, const QRectF& label) const
+{
+    if (g.ScaleT == 0 || !(g.Step > 0))
+        return false;
+    // A curve rising or falling just beside the label is as much in the way.
+    const double near = 2 * double(PixelTwips(m_canvas));
+    const QRectF box = label.adjusted(-near, 0, near, 0);
+    // The plotted points of the box's times and one either side; the curve runs straight
+    // between them.
+    const double t0 = (box.left() - g.OriginX) / g.ScaleT, t1 = (box.right() - g.OriginX) / g.ScaleT;
+    const double k0 = std::max(0.0, std::floor((std::min(t0, t1) - g.TimeMin) / g.Step));
+    const double k1 = std::min(100.0, std::ceil((std::max(t0, t1) - g.TimeMin) / g.Step));
+    for (int16_t b = 1; b <= 2; ++b) {
+        double previous = 0;
+        for (double k = k0; k <= k1; ++k) {
+            const float t = float(g.TimeMin + k * g.Step);
+            const double y = double(m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, t)) * g.ScaleV + g.OriginY;
+            const double from = k == k0 ? y : previous;
+            if (std::max(from, y) >= box.top() && std::min(from, y) <= box.bottom())
+                return true;
+            previous = y;
+        }
+    }
+    return false;
+}
+
+std::vector<CollisionGraphs::Label> CollisionGraphs::GraphLabels(const Graph& g) const
 {
     DrawingSurface& pic = m_canvas;
-    const Color back = pic.BackColor();
-    const Color text = RGB(220, 220, 220) ^ back;
+    std::vector<Label> labels;
     const float line = float(LabelSize(pic, QStringLiteral("0")).height());
     if (!(line > 0))
-        return;
-    PrintLabel(pic, g.Left + 30, g.Top, QuantityLabel(g.Kind), text);
-    // The legend: each body's name in its curve's colour.
-    const QString names[2] = {QStringLiteral("body 1"), QStringLiteral("body 2")};
-    float right = g.Right - 30;
-    for (int b = 1; b >= 0; --b) {
-        right -= float(LabelSize(pic, names[b]).width());
-        PrintLabel(pic, right, g.Top, names[b], g.LineColor[b]);
-        right -= 90;
-    }
-    const QString timeLabel = QStringLiteral("t (s)");
-    const float timeWidth = float(LabelSize(pic, timeLabel).width());
-    PrintLabel(pic, g.Right - timeWidth - 30, g.Bottom - line, timeLabel, text);
-    if (!(G > 0) || !std::isfinite(G) || g.ScaleV == 0 || g.ScaleT == 0)
-        return;
+        return labels;
+    const Color text = RGB(220, 220, 220) ^ pic.BackColor();
+    const float pixel = PixelTwips(pic), gap = 2 * pixel;
+    const float G = GridStep(g);
+    const bool grid = G > 0 && std::isfinite(G) && g.ScaleV != 0 && g.ScaleT != 0;
     const float ox = g.OriginX, oy = g.OriginY;
-    // Three significant digits, without an exponent below a million.
-    auto number = [](double v) {
-        if (std::fabs(v) < 1e-9)
-            return QStringLiteral("0");
-        if (std::fabs(v) >= 1000 && std::fabs(v) < 1e6)
-            return QString::number(std::round(v), 'f', 0);
-        return QString::number(v, 'g', 3);
+    auto boxAt = [&](float x, float y, const QString& s) {
+        return QRectF(x - pixel, y, LabelSize(pic, s).width() + 2 * pixel, line);
     };
-    // Values at the horizontal lines, every line or every few where the box is short.
-    const double high = std::ceil((g.Top - oy) / G), low = std::floor((g.Bottom - oy) / G);
-    float lastBottom = g.Top + line;
-    for (double n = std::max(high, -1000.0); n <= std::min(low, 1000.0); ++n) {
-        // Each value just above its line, none over the one before nor over the times.
-        const float y = float(oy + n * G);
-        if (y - line < lastBottom || y > g.Bottom - line)
-            continue;
-        PrintLabel(pic, g.Left + 30, y - line, number(n * G / g.ScaleV), text);
-        lastBottom = y;
+    // Inside the box, clear of every label placed and of the axes, which are not cleared.
+    auto fits = [&](const QRectF& box) {
+        if (box.left() < g.Left + pixel || box.right() > g.Right - pixel || box.top() < g.Top
+            || box.bottom() > g.Bottom - pixel)
+            return false;
+        if ((box.left() <= ox && ox <= box.right()) || (box.top() <= oy && oy <= box.bottom()))
+            return false;
+        const QRectF around = box.adjusted(-gap, -gap, gap, gap);
+        return std::none_of(labels.begin(), labels.end(), [&](const Label& l) { return l.Box.intersects(around); });
+    };
+
+    // The values of the lines across and the times of the lines up, with their powers of ten.
+    std::vector<std::pair<float, double>> values, times;
+    if (grid) {
+        ForEachGridLine(g, G, [&](bool vertical, float at) {
+            if (vertical)
+                times.emplace_back(at, (double(at) - ox) / g.ScaleT);
+            else
+                values.emplace_back(at, (double(at) - oy) / g.ScaleV);
+        });
+        if (g.Top <= oy && oy <= g.Bottom)
+            values.emplace_back(oy, 0.0);
+        std::sort(values.begin(), values.end());
     }
-    // Times just right of their lines, as many as fit side by side.
-    const double first = std::ceil((g.Left - ox) / G), last = std::floor((g.Right - ox) / G);
-    float lastRight = g.Left;
-    for (double n = std::max(first, -1000.0); n <= std::min(last, 1000.0); ++n) {
-        const float x = float(ox + n * G);
-        const QString label = number(n * G / g.ScaleT);
-        const float width = float(LabelSize(pic, label).width());
-        if (n == 0 || x < lastRight + 60 || x + 20 + width > g.Right - timeWidth - 120)
+    auto largest = [](const std::vector<std::pair<float, double>>& list) {
+        double m = 0;
+        for (const auto& item : list)
+            m = std::max(m, std::fabs(item.second));
+        return m;
+    };
+    const double valueGrid = grid ? G / std::fabs(g.ScaleV) : 1, timeGrid = grid ? G / std::fabs(g.ScaleT) : 1;
+    const int valuePower = PowerOfTen(largest(values), valueGrid), timePower = PowerOfTen(largest(times), timeGrid);
+    // Every how many lines a label goes so that neighbours keep apart.
+    auto stride = [&](float size) { return grid ? std::max(1.0, std::ceil(double(size + gap) / G)) : 1.0; };
+    auto withPower = [](QString label, int power) {
+        return power ? label.replace(QStringLiteral("("), QStringLiteral("(") + TenToThe(power) + QLatin1Char(' '))
+                     : label;
+    };
+
+    // The time's name at the lower right.
+    const QString timeLabel = withPower(QStringLiteral("t (s)"), timePower);
+    const QRectF timeBox = boxAt(g.Right - float(LabelSize(pic, timeLabel).width()) - 2 * pixel, g.Bottom - line - pixel, timeLabel);
+    if (fits(timeBox))
+        labels.push_back({timeBox, timeLabel, text});
+
+    // The values, down the left edge: each across its line, the zero line's beside it.
+    const double valueEvery = stride(line);
+    const double valueStep = valueGrid / std::pow(10.0, valuePower);
+    std::vector<Label> column;
+    float columnWidth = 0;
+    for (const auto& [at, value] : values) {
+        if (std::fmod(std::round((double(at) - oy) / G), valueEvery) != 0)
             continue;
-        PrintLabel(pic, x + 20, g.Bottom - line, label, text);
-        lastRight = x + 20 + width;
+        const QString s = GridValue(value / std::pow(10.0, valuePower), valueStep);
+        float y = at - line / 2;
+        if (value == 0)
+            y = at - line - pixel >= g.Top ? at - line - pixel : at + pixel;
+        y = std::max(y, g.Top);
+        const QRectF box = boxAt(g.Left + 2 * pixel, y, s);
+        column.push_back({box, s, text});
+        columnWidth = std::max(columnWidth, float(box.width()));
     }
+
+    // The quantity and the bodies' colours in one row, in a corner of the box where no curve
+    // runs if there is one.
+    const QString quantity = withPower(QuantityLabel(g.Kind), valuePower);
+    const QString names[2] = {QStringLiteral("body 1"), QStringLiteral("body 2")};
+    auto titleRow = [&](float x, float y) {
+        std::vector<Label> row;
+        row.push_back({boxAt(x, y, quantity), quantity, text});
+        for (int b = 0; b < 2; ++b) {
+            x = float(row.back().Box.right() + 2 * gap + pixel);
+            row.push_back({boxAt(x, y, names[b]), names[b], g.LineColor[b]});
+        }
+        return row;
+    };
+    const float rowWidth = float(titleRow(0, 0).back().Box.right());
+    const float leftX = g.Left + 2 * pixel + columnWidth + 2 * gap, rightX = g.Right - rowWidth - 2 * pixel;
+    const float topY = g.Top + pixel, bottomY = g.Bottom - 2 * line - 2 * gap;
+    // Along the top from the left, then along the bottom.
+    std::vector<std::vector<Label>> candidates;
+    for (const float y : {topY, bottomY}) {
+        for (float x = leftX; x < rightX; x += 10 * pixel)
+            candidates.push_back(titleRow(x, y));
+        candidates.push_back(titleRow(rightX, y));
+    }
+    const std::vector<Label>* chosen = nullptr;
+    for (int pass = 0; pass < 2 && !chosen; ++pass)
+        for (const auto& row : candidates) {
+            const bool free = std::all_of(row.begin(), row.end(), [&](const Label& l) {
+                return fits(l.Box) && (pass == 1 || !CurveCrosses(g, l.Box));
+            });
+            if (free) {
+                chosen = &row;
+                break;
+            }
+        }
+    if (chosen)
+        labels.insert(labels.end(), chosen->begin(), chosen->end());
+
+    for (const Label& l : column)
+        if (fits(l.Box))
+            labels.push_back(l);
+
+    // The times along the bottom, each centred under its line, as many as fit side by side.
+    float timeWidth = 0;
+    for (const auto& item : times)
+        timeWidth = std::max(timeWidth, float(LabelSize(pic, GridValue(item.second / std::pow(10.0, timePower),
+                                                                          timeGrid / std::pow(10.0, timePower)))
+                                                 .width()));
+    const double timeEvery = stride(timeWidth + 2 * pixel);
+    const double timeStep = timeEvery * timeGrid / std::pow(10.0, timePower);
+    for (const auto& [at, time] : times) {
+        if (std::fmod(std::round((double(at) - ox) / G), timeEvery) != 0)
+            continue;
+        const QString s = GridValue(time / std::pow(10.0, timePower), timeStep);
+        const QRectF box = boxAt(at - float(LabelSize(pic, s).width()) / 2, g.Bottom - line - pixel, s);
+        // A time is left out where a curve would run through it.
+        if (fits(box) && !CurveCrosses(g, box))
+            labels.push_back({box, s, text});
+    }
+    return labels;
+}
+
+void CollisionGraphs::DrawGraphLabels(const Graph& g)
+{
+    DrawingSurface& pic = m_canvas;
+    const float G = GridStep(g);
+    const std::vector<Label> labels = GraphLabels(g);
+    const float pixel = PixelTwips(pic);
+    // The grid lines under the labels drawn once more go away (XOR): the text stands on the
+    // bare background, and drawing the frame again brings the whole grid back. Across a row of
+    // labels (the times, the quantity with the bodies) the line goes from its first label to
+    // its last, so that no stub of it reads as a minus sign; each piece is drawn once.
+    std::vector<QRectF> rows;
+    for (const Label& l : labels) {
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const QRectF& r) { return r.top() == l.Box.top(); });
+        if (row == rows.end())
+            rows.push_back(l.Box);
+        else
+            *row = row->united(l.Box);
+    }
+    ForEachGridLine(g, G, [&](bool vertical, float at) {
+        if (vertical) {
+            for (const Label& l : labels)
+                if (l.Box.left() <= at && at <= l.Box.right())
+                    pic.Line(at, Max(float(l.Box.top()), g.Top), at, Min(float(l.Box.bottom()), g.Bottom), m_gridColor);
+            return;
+        }
+        std::vector<std::pair<double, double>> pieces;
+        for (const QRectF& r : rows)
+            if (r.top() <= at && at <= r.bottom())
+                pieces.emplace_back(r.left(), r.right());
+        // Nor do the few pixels between two labels or between a label and the box's edge.
+        const double stub = 12 * double(pixel);
+        std::sort(pieces.begin(), pieces.end());
+        for (size_t i = 0; i < pieces.size();) {
+            double right = pieces[i].second;
+            size_t j = i + 1;
+            for (; j < pieces.size() && pieces[j].first <= right + stub; ++j)
+                right = std::max(right, pieces[j].second);
+            const double left = pieces[i].first <= g.Left + stub ? g.Left : pieces[i].first;
+            right = right >= g.Right - stub ? g.Right : right;
+            pic.Line(Max(float(left), g.Left), at, Min(float(right), g.Right), at, m_gridColor);
+            i = j;
+        }
+    });
+    for (const Label& l : labels)
+        PrintLabel(pic, float(l.Box.left()) + pixel, float(l.Box.top()), l.Text, l.Colour);
 }
 
 QString CollisionGraphs::ImpulseText(int16_t Body) const
@@ -246,6 +468,20 @@ void CollisionGraphs::ShadeImpulse(Graph& g)
                                    : 15.0;
         const double tc = m_lab.ContactTime(), te = m_lab.ContactEnd();
         const float py0 = SnapY(g.OriginY);
+        // The hatches stop short of the labels, as they do of the curves.
+        const std::vector<Label> labels = GraphLabels(g);
+        auto clipped = [&](float x, float from, float to) {
+            for (const Label& l : labels) {
+                const QRectF& box = l.Box;
+                if (x < box.left() - pixel || x > box.right() + pixel || std::max(from, to) < box.top() - pixel
+                    || std::min(from, to) > box.bottom() + pixel)
+                    continue;
+                if (box.top() - pixel <= from && from <= box.bottom() + pixel)
+                    return from;
+                to = to > from ? float(box.top() - 2 * pixel) : float(box.bottom() + 2 * pixel);
+            }
+            return to;
+        };
         for (double x = tc * g.ScaleT + g.OriginX + pixel; x < te * g.ScaleT + g.OriginX; x += 3 * pixel) {
             const float t = float((x - g.OriginX) / g.ScaleT);
             if (t < g.ShownTimeMin || t > g.ShownTimeMax)
@@ -254,8 +490,9 @@ void CollisionGraphs::ShadeImpulse(Graph& g)
                 const float f = m_lab.EvaluateMotion(CollisionLab::AlongX, CollisionLab::Force, b, t);
                 const float py = SnapY(float(double(f) * g.ScaleV + g.OriginY));
                 const float inset = float(py > py0 ? -pixel : pixel);
-                if (std::fabs(py - py0) > 2 * pixel)
-                    pic.Line(SnapX(float(x)), py0, SnapX(float(x)), py + inset, g.LineColor[b - 1]);
+                const float end = clipped(float(x), py0, py + inset);
+                if (std::fabs(py - py0) > 2 * pixel && (end - py0) * (py - py0) > 0)
+                    pic.Line(SnapX(float(x)), py0, SnapX(float(x)), end, g.LineColor[b - 1]);
             }
         }
     }

@@ -2,8 +2,10 @@
 #include "introduction/CollisionDisplay.h"
 #include "surface/DrawingSurface.h"
 
+#include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class CollisionLab;
 
@@ -37,6 +39,14 @@ public:
         bool Shaded = false;
     };
 
+    /// One text written on a graph: its box in twips (grid lines are cleared under it), its
+    /// text and colour.
+    struct Label {
+        QRectF Box;
+        QString Text;
+        Color Colour = 0;
+    };
+
     CollisionGraphs(CollisionLab& lab, DrawingSurface& canvas) : m_lab(lab), m_canvas(canvas) {}
 
     /// Chooses the graphs of the display's switches, in the order distance, velocity, force,
@@ -62,6 +72,9 @@ public:
 
     /// The name and unit of a graph's quantity, as its label shows it.
     static QString QuantityLabel(int16_t Kind);
+    /// The labels of a graph: its quantity and the power of ten of its values, the bodies'
+    /// colours, the values at the grid lines and the times; none touches another.
+    std::vector<Label> GraphLabels(const Graph& g) const;
     /// The text beside a shaded impulse: ∫F dt of body 1 or 2 and its change of momentum.
     QString ImpulseText(int16_t Body) const;
 
@@ -79,8 +92,10 @@ private:
     void SetGraphRange(Graph& g, float T0, float T1);
     void SetValueRange(Graph& g);
     void DrawGraphFrame(const Graph& g);
-    /// The quantity, the values at the grid lines and the colour of each body.
-    void DrawGraphLabels(const Graph& g, float gridStep);
+    /// Writes the graph's labels, each on a patch cleared of the grid lines.
+    void DrawGraphLabels(const Graph& g);
+    /// Whether a curve of the graph runs through the label's box or up or down just beside it.
+    bool CurveCrosses(const Graph& g, const QRectF& label) const;
     /// Hatches the area under each body's force curve during the contact and writes ∫F dt
     /// beside the change of momentum.
     void ShadeImpulse(Graph& g);

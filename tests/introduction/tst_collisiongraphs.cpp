@@ -90,6 +90,8 @@ private slots:
     void forceSpikeUpright();
     void zoom_data();
     void zoom();
+    void labels_data();
+    void labels();
 };
 
 void tst_CollisionGraphs::sideView()
@@ -282,6 +284,87 @@ void tst_CollisionGraphs::zoom()
             // The contact view shows 24 steps around the contact, the whole run 100.
             QVERIFY(std::fabs(span - (zooms[i] == int(Zoom::Contact) ? 24 : 100) * dt) < 1e-4f);
         }
+    }
+}
+
+void tst_CollisionGraphs::labels_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QList<int>>("clicks"); // button * 10 + graph, as in zoom
+    for (int model = 0; model <= 2; ++model) {
+        const QByteArray name = QByteArray::number(model);
+        QTest::newRow("list, model " + name) << model << QList<int>{};
+        QTest::newRow("enlarged velocity, model " + name) << model << QList<int>{12};
+        QTest::newRow("enlarged force, model " + name) << model << QList<int>{13};
+        QTest::newRow("force at the contact, model " + name) << model << QList<int>{13, 23};
+        QTest::newRow("distance at the contact, model " + name) << model << QList<int>{11, 21};
+    }
+}
+
+void tst_CollisionGraphs::labels()
+{
+    QFETCH(int, model);
+    QFETCH(QList<int>, clicks);
+    Picture p(2, defaults(ForceModel(model)));
+    p.graphs.SelectGraphs(allGraphs(), 2);
+    p.run();
+    for (int click : clicks)
+        p.graphs.MouseUp(click / 10, (p.graphs.Listed(click % 10).Top + p.graphs.Listed(click % 10).Bottom) / 2, true);
+    QList<const CollisionGraphs::Graph*> shown;
+    if (clicks.isEmpty())
+        for (int g = 1; g <= p.graphs.GraphCount(); ++g)
+            shown << &p.graphs.Listed(g);
+    else
+        shown << &p.graphs.Enlarged();
+    const QRectF picture(p.canvas.ScaleLeft(), p.canvas.ScaleTop(), p.canvas.ScaleWidth(), p.canvas.ScaleHeight());
+    const QRgb gridPixel = qRgb(120, 120, 120);
+    for (const CollisionGraphs::Graph* g : shown) {
+        const std::vector<CollisionGraphs::Label> labels = p.graphs.GraphLabels(*g);
+        const QRectF box(QPointF(g->Left, g->Top), QPointF(g->Right, g->Bottom));
+        const QString unit = CollisionGraphs::QuantityLabel(g->Kind).section(QLatin1Char(' '), -1).mid(1);
+        int quantities = 0, values = 0, times = 0;
+        bool largeValues = false;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const CollisionGraphs::Label& l = labels[i];
+            QVERIFY2(!l.Text.contains(QRegularExpression("\\de[+-]?\\d")), qPrintable(l.Text));
+            QVERIFY2(picture.contains(l.Box) && box.contains(l.Box), qPrintable(l.Text));
+            for (size_t j = 0; j < i; ++j)
+                QVERIFY2(!labels[j].Box.adjusted(-15, -15, 15, 15).intersects(l.Box),
+                         qPrintable(labels[j].Text + " / " + l.Text));
+            bool number = false;
+            const double v = l.Text.toDouble(&number);
+            if (number) {
+                // Four digits at most before the point; larger values get a power of ten.
+                QVERIFY2(std::fabs(v) < 1e4, qPrintable(l.Text));
+                // The values stand at the left edge, the times along the bottom.
+                (l.Box.left() < g->Left + 30 ? values : times) += 1;
+            }
+            if (l.Text.startsWith(CollisionGraphs::QuantityLabel(g->Kind).left(2)) && l.Text.endsWith(unit)) {
+                ++quantities;
+                largeValues = l.Text.contains(QStringLiteral("10"));
+            }
+            // The text stands on the background: no grid pixel is left under it.
+            const QRect device = QRectF(p.canvas.toDevice(float(l.Box.left()), float(l.Box.top())),
+                                        p.canvas.toDevice(float(l.Box.right()), float(l.Box.bottom())))
+                                     .toAlignedRect()
+                                     .adjusted(1, 1, -1, -1);
+            for (int y = device.top(); y <= device.bottom(); ++y)
+                for (int x = device.left(); x <= device.right(); ++x)
+                    QVERIFY2(p.canvas.image().pixel(x, y) != gridPixel,
+                             qPrintable(QString("%1 at %2,%3").arg(l.Text).arg(x).arg(y)));
+        }
+        QCOMPARE(quantities, 1);
+        QVERIFY2(values >= 3 && times >= 3, qPrintable(QString("%1 values, %2 times").arg(values).arg(times)));
+        // The forces of the linear model reach hundreds of millions of newtons.
+        if (g->Kind == CollisionLab::Force && model == 0 && clicks.size() < 2)
+            QVERIFY(largeValues);
+    }
+    // Drawn twice, the whole picture with its labels goes away.
+    if (clicks.isEmpty()) {
+        p.graphs.RedrawGraphs();
+        QImage blank(p.canvas.image().size(), p.canvas.image().format());
+        blank.fill(Qt::black);
+        QCOMPARE(p.canvas.image(), blank);
     }
 }
 
