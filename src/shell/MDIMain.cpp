@@ -90,6 +90,10 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent)
 
 MDIMain::~MDIMain()
 {
+    // The work area and its children outlive this part of the window and still report closing.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
+        disconnect(sub, nullptr, this, nullptr);
     if (lblStatusLine() == m_lblStatusLine)
         SetStatusLineLabel(nullptr);
 }
