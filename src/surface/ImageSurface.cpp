@@ -347,6 +347,12 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
         }
     }
     sprite.rowRuns.back() = int(sprite.runs.size());
+    // Only the colour is XOR-ed: the blit need not mask each pixel.
+    for (int y = 0; y < sprite.image.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(sprite.image.scanLine(y));
+        for (int x = 0; x < sprite.image.width(); ++x)
+            row[x] &= 0x00FFFFFFu;
+    }
     // Elements of the map stay where they are until it is cleared, which happens above.
     m_lastKey = key;
     m_lastSprite = &m_sprites.emplace(key, std::move(sprite)).first->second;
@@ -374,7 +380,7 @@ void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
             const int from = std::max(sprite.runs[size_t(r)].start, left);
             const int to = std::min(sprite.runs[size_t(r)].start + sprite.runs[size_t(r)].length - 1, right);
             for (int x = from; x <= to; ++x)
-                t[at.x() + x] ^= s[x] & 0x00FFFFFFu;
+                t[at.x() + x] ^= s[x];
         }
     }
 }
@@ -407,27 +413,29 @@ void walkXorLineChecked(uchar* base, qsizetype bytesPerLine, int w, int h, QPoin
     }
 }
 
-// The same walk between two ends inside the picture, which it never leaves: a pointer moves
-// with it, and it ends where the pointer reaches the far end's pixel.
+// The same walk between two ends inside the picture, which it never leaves. The walk above steps
+// along the longer axis every time, and its pixel i of L steps there lies floor(i M / L + 1/2) of
+// M steps along the shorter one. That position is kept as a 32.32 fixed-point sum grown by
+// M / L rounded up: the sum runs ahead of the exact value by less than L / 2^32, and the exact
+// value sits at least 1 / 2L below the next whole number, so while L stays under 2^15 both
+// floor to the same pixel. No step then waits for the last one's error test, as in the walk.
 void walkXorLineInside(uchar* base, qsizetype bytesPerLine, QPoint a, QPoint b, QRgb bits)
 {
-    const int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
+    const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
     const qsizetype stepX = a.x() < b.x() ? 1 : -1;
     const qsizetype stepY = (a.y() < b.y() ? 1 : -1) * qsizetype(bytesPerLine / sizeof(QRgb));
-    QRgb* p = reinterpret_cast<QRgb*>(base + qsizetype(a.y()) * bytesPerLine) + a.x();
-    const QRgb* const end = reinterpret_cast<QRgb*>(base + qsizetype(b.y()) * bytesPerLine) + b.x();
-    int err = dx + dy;
-    for (;;) {
-        *p ^= bits;
-        if (p == end)
-            break;
-        // Both tests read the error before either step, as in the walk above; chosen without
-        // jumps, since a slanted line's steps follow no pattern a processor could guess.
-        const int e2 = 2 * err;
-        const bool alongX = e2 >= dy, alongY = e2 <= dx;
-        err += (alongX ? dy : 0) + (alongY ? dx : 0);
-        p += (alongX ? stepX : 0) + (alongY ? stepY : 0);
+    const bool alongX = dx >= dy;
+    const int L = alongX ? dx : dy, M = alongX ? dy : dx;
+    const qsizetype major = alongX ? stepX : stepY, minor = alongX ? stepY : stepX;
+    QRgb* const start = reinterpret_cast<QRgb*>(base + qsizetype(a.y()) * bytesPerLine) + a.x();
+    if (L == 0) {
+        *start ^= bits;
+        return;
     }
+    const quint64 growth = ((quint64(M) << 32) + quint64(L) - 1) / quint64(L);
+    quint64 sum = quint64(1) << 31;
+    for (int i = 0; i <= L; ++i, sum += growth)
+        start[qsizetype(i) * major + qsizetype(sum >> 32) * minor] ^= bits;
 }
 
 } // namespace
@@ -442,7 +450,8 @@ void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
     uchar* const base = m_image.bits();
     const qsizetype bytesPerLine = m_image.bytesPerLine();
     const auto inside = [w, h](QPoint p) { return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h; };
-    if (inside(a) && inside(b))
+    // Longer lines than any picture holds would need more bits for the walk's sums.
+    if (inside(a) && inside(b) && std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())) < (1 << 15))
         walkXorLineInside(base, bytesPerLine, a, b, bits);
     else
         walkXorLineChecked(base, bytesPerLine, w, h, a, b, bits);
