@@ -154,6 +154,12 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* e)
     // the area's corner, or the area keeps showing and hiding its scroll bars around it.
     // Checked once the move is over: restoring a sub-window moves it before it leaves the
     // maximised state.
+    // A sub-window maximised or restored while the main window is inactive is not activated,
+    // so no activation signal tells the work area; its own state change does, once over
+    // (maximising hides and shows it on the way).
+    if (qobject_cast<QMdiSubWindow*>(watched)
+        && (e->type() == QEvent::WindowStateChange || e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        QTimer::singleShot(0, this, &MDIMain::setWorkAreaScrolls);
     if (e->type() == QEvent::Move)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && sub->isMaximized())
             QTimer::singleShot(0, sub, [sub] {
@@ -262,8 +268,11 @@ void MDIMain::setWorkAreaScrolls()
     const bool maximised
         = std::any_of(subs.begin(), subs.end(), [](QMdiSubWindow* s) { return !s->isHidden() && s->isMaximized(); });
     const Qt::ScrollBarPolicy policy = maximised ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    m_mdiArea->setHorizontalScrollBarPolicy(policy);
-    m_mdiArea->setVerticalScrollBarPolicy(policy);
+    // Setting a policy lays the area out again even when it is unchanged.
+    if (m_mdiArea->horizontalScrollBarPolicy() != policy)
+        m_mdiArea->setHorizontalScrollBarPolicy(policy);
+    if (m_mdiArea->verticalScrollBarPolicy() != policy)
+        m_mdiArea->setVerticalScrollBarPolicy(policy);
 }
 
 void MDIMain::changeEvent(QEvent* e)

@@ -92,6 +92,7 @@ private slots:
     void viewLargerThanTheScreenStartsInsideAndScrolls();
     void maximisedInAScrolledAreaSettles();
     void maximisedChildFollowsTheRestoredMainWindow();
+    void maximisedUnderAMinimisedMainWindowSettles();
 
 private:
     void choose(const char* menu, const QString& item);
@@ -567,6 +568,27 @@ void tst_MDIMain::maximisedChildFollowsTheRestoredMainWindow()
     QTest::qWait(50);
     QCOMPARE(m_main->view(0)->size(), QSize(300, 200));
     QCOMPARE(sub->size(), framed);
+}
+
+// A child window maximised while the main window is minimised, and so never activated, turns
+// the scroll bars off as well: left on, the area showed and hid them around it without end.
+void tst_MDIMain::maximisedUnderAMinimisedMainWindowSettles()
+{
+    MDIMain::SetViewFactory(0, [] { return new FixedView(QSize(300, 200)); });
+    choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", 0));
+    QMdiArea* area = m_main->mdiArea();
+    auto* sub = qobject_cast<QMdiSubWindow*>(m_main->view(0)->parentWidget());
+    m_main->showMinimized();
+    QTRY_VERIFY(!area->activeSubWindow());
+    sub->showMaximized();
+    QTRY_VERIFY(sub->isMaximized());
+    QTRY_COMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QTRY_COMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Restored, it can be scrolled to again.
+    sub->showNormal();
+    QTRY_VERIFY(!sub->isMaximized());
+    QTRY_COMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QTRY_COMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 QTEST_MAIN(tst_MDIMain)
