@@ -90,8 +90,6 @@ public:
     /// Draws the two bars of the latest tick and the grid, if a tick came since they were last
     /// drawn. Called as the window paints a frame; ticks come far faster than frames.
     void ShowForceIndicators();
-    /// The grid offset moved by `step` twips, wrapped to the range of one grid spacing each way.
-    static float MoveGrid(float offset, double step) { return WallForceStats::MoveGrid(offset, step); }
     /// The bar of `value` (-0.5 to 0.5 of the box) from the middle of the box: indicator 0 the
     /// vertical box, 1 the horizontal one.
     void DrawSquare(int16_t Indicator, PictureBox* box, float& value);

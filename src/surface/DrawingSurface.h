@@ -6,7 +6,6 @@
 
 class QImage;
 class QPoint;
-class QString;
 
 /// A colour packed as red + 256*green + 65536*blue.
 using Color = int32_t;
