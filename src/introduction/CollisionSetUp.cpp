@@ -49,12 +49,7 @@ void CollisionSetUp::ResetStore(ParameterStore& s)
 {
     for (int i = 1; i <= 2; ++i)
         s.BodyColor(i) = s.DefaultBodyColor(i);
-    s.BodyMass(1) = 10;
-    s.BodyMass(2) = 15;
-    s.BodyUx(1) = 100;
-    s.BodyUx(2) = 50;
-    s.BodyX(1) = 0;
-    s.BodyX(2) = 100;
+    SetFirstBodies(s);
     s.VelocityColor = s.DefaultVelocityColor;
     s.ForceColor = s.DefaultForceColor;
 }

@@ -10,6 +10,16 @@ ParameterStore& Store()
 
 Color StoredColor(float value) { return CLng(value); }
 
+void SetFirstBodies(ParameterStore& s)
+{
+    s.BodyMass(1) = 10;
+    s.BodyMass(2) = 15;
+    s.BodyX(1) = 0;
+    s.BodyX(2) = 100;
+    s.BodyUx(1) = 100;
+    s.BodyUx(2) = 50;
+}
+
 void SetCollisionDefaults(Color background)
 {
     ParameterStore& s = Store();
@@ -19,16 +29,11 @@ void SetCollisionDefaults(Color background)
     s.DefaultVelocityColor = float(StoredColor(s.DefaultBodyColor(2)) ^ RGB(0, 0, 255));
     s.DefaultForceColor = float(RGB(255, 0, 0) ^ background);
 
-    s.BodyMass(1) = 10;
-    s.BodyMass(2) = 15;
+    SetFirstBodies(s);
     s.BodyRadius(1) = 10;
     s.BodyRadius(2) = 10;
-    s.BodyX(1) = 0;
-    s.BodyX(2) = 100;
     s.BodyY(1) = 0;
     s.BodyY(2) = 0;
-    s.BodyUx(1) = 100;
-    s.BodyUx(2) = 50;
     s.BodyUy(1) = 0;
     s.BodyUy(2) = 0;
 

@@ -80,6 +80,9 @@ ParameterStore& Store();
 /// A stored colour turned back into a packed colour.
 Color StoredColor(float value);
 
+/// The experiment's first masses, start places and speeds of the bodies along x; radii, y and
+/// the rest are left alone.
+void SetFirstBodies(ParameterStore& store);
 /// Renews the default collision colours against `background` (the Introduction picture's
 /// background) and resets the bodies and the eight switches. Current colours, the collision
 /// types, the coefficient of restitution and CurrentPage are left alone.
