@@ -42,6 +42,34 @@ QString errnoProblem(int error, const QByteArray& name)
     }
 }
 
+// Opens `path` without blocking, and only if it is still an ordinary file once open (a file
+// swapped for a pipe since the look cannot hang us), its length in bytes in `size`; -1, with the
+// reason in `why`, otherwise.
+int openOrdinary(const QString& path, QString& why, qint64* size = nullptr)
+{
+    why = FileCheck::ProblemOf(path);
+    if (!why.isEmpty())
+        return -1;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        why = errnoProblem(errno, name);
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        why = errnoProblem(errno, name);
+    else if (!S_ISREG(st.st_mode))
+        why = kindProblem(st.st_mode);
+    else {
+        if (size)
+            *size = st.st_size;
+        return fd;
+    }
+    close(fd);
+    return -1;
+}
+
 } // namespace
 
 namespace FileCheck {
@@ -61,34 +89,22 @@ QString ProblemOf(const QString& path)
 
 QByteArray ReadStart(const QString& path, qint64 maxBytes, QString* problem)
 {
-    QString why = ProblemOf(path);
+    QString why;
     QByteArray data;
-    if (why.isEmpty()) {
-        const QByteArray name = QFile::encodeName(path);
-        // Non-blocking, so that a file swapped for a pipe since the look above cannot hang us.
-        const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        struct stat st;
-        if (fd < 0) {
-            why = errnoProblem(errno, name);
-        } else if (fstat(fd, &st) != 0) {
-            why = errnoProblem(errno, name);
-        } else if (!S_ISREG(st.st_mode)) {
-            why = kindProblem(st.st_mode);
-        } else {
-            data.resize(qsizetype(qMin<qint64>(maxBytes, st.st_size)));
-            qsizetype got = 0;
-            while (got < data.size()) {
-                const ssize_t n = read(fd, data.data() + got, size_t(data.size() - got));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break;
-                got += n;
-            }
-            data.truncate(got);
+    qint64 size = 0;
+    if (const int fd = openOrdinary(path, why, &size); fd >= 0) {
+        data.resize(qsizetype(qMin<qint64>(maxBytes, size)));
+        qsizetype got = 0;
+        while (got < data.size()) {
+            const ssize_t n = read(fd, data.data() + got, size_t(data.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
         }
-        if (fd >= 0)
-            close(fd);
+        data.truncate(got);
+        close(fd);
     }
     if (problem)
         *problem = why;
@@ -99,23 +115,12 @@ QByteArray ReadStart(const QString& path, qint64 maxBytes, QString* problem)
 
 bool FileCheck::Open(QFile& file, const QString& path, QString* problem)
 {
-    QString why = ProblemOf(path);
-    if (why.isEmpty()) {
-        const QByteArray name = QFile::encodeName(path);
-        const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        struct stat st;
-        if (fd < 0)
-            why = errnoProblem(errno, name);
-        else if (fstat(fd, &st) != 0)
-            why = errnoProblem(errno, name);
-        else if (!S_ISREG(st.st_mode))
-            why = kindProblem(st.st_mode);
-        else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-            why = QStringLiteral("the file cannot be read");
-        else
+    QString why;
+    if (const int fd = openOrdinary(path, why); fd >= 0) {
+        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
             return true;
-        if (fd >= 0)
-            close(fd);
+        why = QStringLiteral("the file cannot be read");
+        close(fd);
     }
     if (problem)
         *problem = why;

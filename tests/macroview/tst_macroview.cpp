@@ -66,6 +66,16 @@ private:
         const QColor meadow = shown.pixelColor(shown.width() / 2, shown.height() - 8);
         return sky.blue() > sky.red() + 40 && meadow.green() > meadow.blue() + 20;
     }
+    // The message is on the frame, in light text on the dark ground.
+    static bool showsWords(MediaClip* clip)
+    {
+        const QImage shown = clip->grab().toImage();
+        int light = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                light += qGray(shown.pixel(x, y)) > 128;
+        return light > 50;
+    }
     static QPushButton* button(QWidget* w, int index)
     {
         return w->findChild<QPushButton*>(Toolkit::IndexedName("cmdCommand", index));
@@ -192,13 +202,7 @@ void tst_MacroView::unplayableClip()
     QCOMPARE(frames, 0);
     QVERIFY(w.isVisible());
 
-    // The message is on the frame, in light text on the dark ground.
-    const QImage shown = clip->grab().toImage();
-    int light = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            light += qGray(shown.pixel(x, y)) > 128;
-    QVERIFY(light > 50);
+    QVERIFY(showsWords(clip));
 }
 
 void tst_MacroView::truncatedClip_data()
@@ -453,12 +457,7 @@ void tst_MacroView::hostileClip()
     QTest::qWait(300);
     QVERIFY(clip->player()->playbackState() != QMediaPlayer::PlayingState);
     QVERIFY(clip->picture().isNull());
-    const QImage shown = clip->grab().toImage();
-    int light = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            light += qGray(shown.pixel(x, y)) > 128;
-    QVERIFY(light > 50);
+    QVERIFY(showsWords(clip));
     const qint64 peak = peakMegabytes();
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds up to 256 MB of freed memory back before reusing it.

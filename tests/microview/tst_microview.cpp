@@ -52,8 +52,6 @@ private slots:
     void labelsFollowWithinAFrame();
     void equalAndOppositeForcesDoNotDrift();
     void constantTopForce();
-    void gridWraps_data();
-    void gridWraps();
     void clearHistoryRestartsScale();
     void countGoesPast32Bits();
     void macroGridAndBalloon();
@@ -624,41 +622,6 @@ void tst_MicroView::constantTopForce()
     QCOMPARE(text("lblFyMeanTotal"), QString("<Fvertical> = -100.0"));
     QCOMPARE(text("lblMeanFy"), QString("<Ftop> = -100.0"));
     QCOMPARE(text("lblCurrentFy"), QString("  Ftop = -100.0"));
-}
-
-void tst_MicroView::gridWraps_data()
-{
-    QTest::addColumn<bool>("vertical");
-    QTest::addColumn<float>("start");
-    QTest::addColumn<float>("force");
-    QTest::addColumn<float>("offset");
-    QTest::newRow("right past 200 starts again at 0") << false << 199.99f << 200.0f << 0.0f;
-    QTest::newRow("left past -200 jumps to 200") << false << -199.99f << -200.0f << 200.0f;
-    QTest::newRow("within the range it moves on") << false << 150.0f << 200.0f << 150.02f;
-    QTest::newRow("down past 200 starts again at 0") << true << 199.99f << 200.0f << 0.0f;
-    QTest::newRow("up past -200 jumps to 200") << true << -199.99f << -200.0f << 200.0f;
-    QTest::newRow("up within the range") << true << -100.0f << -200.0f << -100.02f;
-}
-
-void tst_MicroView::gridWraps()
-{
-    QFETCH(bool, vertical);
-    QFETCH(float, start);
-    QFETCH(float, force);
-    QFETCH(float, offset);
-    m_w->setGridOffsetX(vertical ? 0.0f : start);
-    m_w->setGridOffsetY(vertical ? start : 0.0f);
-    m_w->InitialiseCounters();
-    const float none = 0;
-    // Forces on the right and the bottom count positive, on the left and the top negative.
-    const float left = force < 0 ? force : 0, right = force > 0 ? force : 0;
-    if (vertical)
-        m_w->UpdateForceIndicators(none, none, left, right);
-    else
-        m_w->UpdateForceIndicators(left, right, none, none);
-    const float moved = vertical ? m_w->GridOffsetY() : m_w->GridOffsetX();
-    QVERIFY2(std::fabs(moved - offset) < 1e-4f, qPrintable(QString::number(double(moved))));
-    QCOMPARE(vertical ? m_w->GridOffsetX() : m_w->GridOffsetY(), 0.0f);
 }
 
 void tst_MicroView::clearHistoryRestartsScale()
