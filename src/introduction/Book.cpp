@@ -2,9 +2,21 @@
 
 #include "shell/Numeric.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
+
+// The translators know one heading for all pages; the numbers are filled in after.
+const char* const HeadingSource = "Unit:%1 , Page:%2";
+
+QString translatedHeading(int unit, int page)
+{
+    return QCoreApplication::translate("Book", HeadingSource).arg(unit).arg(page);
+}
 
 QString unit3Page1Text()
 {
@@ -81,14 +93,36 @@ QString Book::PageCaption(int unit, int page) const
 {
     if (unit < 1 || unit > Units || page < 1 || page > MaxPages)
         return QString();
-    return QStringLiteral("Unit:") + QString::number(unit) + QStringLiteral(" , Page:") + QString::number(page);
+    return translatedHeading(unit, page);
+}
+
+QString Book::InCurrentLanguage(const QString& asDesigned)
+{
+    static const QRegularExpression heading(QStringLiteral("^Unit:(\\d+) , Page:(\\d+)$"));
+    QStringList lines = asDesigned.split(Crlf);
+    for (QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QRegularExpressionMatch m = heading.match(line);
+        line = m.hasMatch() ? translatedHeading(m.captured(1).toInt(), m.captured(2).toInt())
+                            : QCoreApplication::translate("Book", line.toUtf8().constData());
+    }
+    return lines.join(Crlf);
+}
+
+const BookPage& Book::row(int unit, int page) const
+{
+    static const BookPage none;
+    return Contains(unit, page) ? m_pages[size_t(slot(unit, page))] : none;
 }
 
 BookPage Book::Page(int unit, int page) const
 {
-    if (!Contains(unit, page))
-        return BookPage();
-    return m_pages[size_t(slot(unit, page))];
+    BookPage shown = row(unit, page);
+    if (shown.FrameCaption)
+        shown.FrameCaption = InCurrentLanguage(*shown.FrameCaption);
+    shown.Text = InCurrentLanguage(shown.Text);
+    return shown;
 }
 
 void Book::setPage(int unit, int page, const BookPage& v)
@@ -99,17 +133,21 @@ void Book::setPage(int unit, int page, const BookPage& v)
 
 QString Book::Text(int unit, int page) const
 {
-    const QString own = Page(unit, page).Text;
-    return own.isEmpty() ? PageCaption(unit, page) : own;
+    const QString own = row(unit, page).Text;
+    return own.isEmpty() ? PageCaption(unit, page) : InCurrentLanguage(own);
 }
 
-std::optional<QString> Book::FrameCaption(int unit, int page) const { return Page(unit, page).FrameCaption; }
+std::optional<QString> Book::FrameCaption(int unit, int page) const
+{
+    const std::optional<QString>& caption = row(unit, page).FrameCaption;
+    return caption ? std::optional<QString>(InCurrentLanguage(*caption)) : std::nullopt;
+}
 
-Laboratory Book::LaboratoryOf(int unit, int page) const { return Page(unit, page).Lab; }
+Laboratory Book::LaboratoryOf(int unit, int page) const { return row(unit, page).Lab; }
 
-QString Book::DrawingOf(int unit, int page) const { return Page(unit, page).Drawing; }
+QString Book::DrawingOf(int unit, int page) const { return row(unit, page).Drawing; }
 
-BookText::View Book::ViewOf(int unit, int page) const { return Page(unit, page).OpensView; }
+BookText::View Book::ViewOf(int unit, int page) const { return row(unit, page).OpensView; }
 
 void Book::TurnPage(Turn how, int16_t& unit, int16_t& page) const
 {

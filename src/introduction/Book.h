@@ -29,6 +29,10 @@ struct BookPage {
 /// unit has, what its caption and text are, which laboratory it holds) is answered from one
 /// table. The table's own rows know the page counts, the laboratories and the collision pages'
 /// texts; the words of the book as the program ships it come from a `BookText`.
+///
+/// The table holds the words as designed; every caption and text it hands out is looked up in
+/// the application's translators (context "Book") when it is asked for, so a page asked for
+/// again after a language change comes in the new language.
 class Book {
 public:
     static constexpr int16_t Units = 5;
@@ -47,7 +51,7 @@ public:
     int16_t PagesPerUnit(int unit) const;
     /// Whether unit and page name a page of the book.
     bool Contains(int unit, int page) const;
-    /// "Unit:n , Page:m" for every unit 1..5 and page 1..8, empty elsewhere.
+    /// "Unit:n , Page:m" (translated) for every unit 1..5 and page 1..8, empty elsewhere.
     QString PageCaption(int unit, int page) const;
     /// The page's explanation: its own text, or its caption when it has none.
     QString Text(int unit, int page) const;
@@ -55,7 +59,7 @@ public:
     Laboratory LaboratoryOf(int unit, int page) const;
     QString DrawingOf(int unit, int page) const;
     BookText::View ViewOf(int unit, int page) const;
-    /// The page itself; a page outside the book is an empty one.
+    /// The page itself, its words translated; a page outside the book is an empty one.
     BookPage Page(int unit, int page) const;
     /// Replaces one page's contents (the page counts stay).
     void setPage(int unit, int page, const BookPage& v);
@@ -70,7 +74,14 @@ public:
     /// Turns from (unit, page); at the first or last page or unit nothing changes.
     void TurnPage(Turn how, int16_t& unit, int16_t& page) const;
 
+    /// Words of the book as the installed translators give them: every line (lines are
+    /// separated by CR LF) is one text, a "Unit:n , Page:m" heading is one text with the
+    /// numbers as placeholders, empty lines stay. With no translator they come back unchanged.
+    static QString InCurrentLanguage(const QString& asDesigned);
+
 private:
+    /// The page's row as stored, words as designed; an empty row outside the book.
+    const BookPage& row(int unit, int page) const;
     std::array<int16_t, Units + 1> m_pagesPerUnit{};
     std::vector<BookPage> m_pages;
     int slot(int unit, int page) const { return (unit - 1) * MaxPages + (page - 1); }

@@ -308,6 +308,26 @@ void frmIntroduction::ShowPage()
     }
 }
 
+// A language change must not disturb a run or the picture: only the words are shown again.
+void frmIntroduction::ShowPageWords()
+{
+    if (!m_book.Contains(m_shownUnit, m_shownPage))
+        return;
+    m_introText = m_book.Text(m_shownUnit, m_shownPage);
+    if (ShownLaboratory() == Laboratory::ParticleDemonstration && !m_demo.PictureProblem().isEmpty())
+        m_introText += Crlf + Crlf + m_demo.PictureProblem();
+    if (const auto caption = m_book.FrameCaption(m_shownUnit, m_shownPage))
+        fraDraw->setTitle(*caption);
+    txtIntro->setPlainText(QString(m_introText).replace(Crlf, QStringLiteral("\n")));
+}
+
+void frmIntroduction::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        ShowPageWords();
+}
+
 void frmIntroduction::OpenPageView()
 {
     MDIMain* main = MainWindow();

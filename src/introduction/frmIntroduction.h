@@ -93,6 +93,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void ConnectHandlers();
@@ -103,6 +104,8 @@ private:
     void ShowFirstPage();
     void ResetExperiment();
     void ShowPage();
+    /// The shown page's caption and text again, in the current language; nothing else changes.
+    void ShowPageWords();
     void ShowOptions();
     void GoToPage();
     void TurnPage(Book::Turn how);

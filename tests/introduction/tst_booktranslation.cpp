@@ -1,0 +1,285 @@
+#include "introduction/Book.h"
+#include "introduction/BookText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+const QString SourceDir = QStringLiteral(NIMBULO_SOURCE_DIR);
+
+struct TsEntry {
+    QString context, source, translation, type;
+};
+
+QVector<TsEntry> readTs(const QString& path)
+{
+    QVector<TsEntry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsEntry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            entry = TsEntry{context, {}, {}, {}};
+        else if (xml.name() == QLatin1String("source"))
+            entry.source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            entry.type = xml.attributes().value(QLatin1String("type")).toString();
+            entry.translation = xml.readElementText();
+            entries.append(entry);
+        }
+    }
+    if (xml.hasError())
+        entries.clear();
+    return entries;
+}
+
+// What a translator of the book must translate: every frame caption, every line of a page's
+// text but the headings, and the one heading with its numbers as placeholders.
+QSet<QString> bookSources(const BookText& words)
+{
+    static const QRegularExpression heading(QStringLiteral("^Unit:\\d+ , Page:\\d+$"));
+    QSet<QString> sources{QStringLiteral("Unit:%1 , Page:%2")};
+    for (const BookText::Page& p : words.pages()) {
+        if (!p.frameCaption.isEmpty())
+            sources.insert(p.frameCaption);
+        for (const QString& line : p.text.split(Crlf))
+            if (!line.isEmpty() && !heading.match(line).hasMatch())
+                sources.insert(line);
+    }
+    return sources;
+}
+
+QStringList matches(const QRegularExpression& re, const QString& text)
+{
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    return found;
+}
+
+int runScript(const QStringList& args, QString* output = nullptr)
+{
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(QStringLiteral("python3"), QStringList{SourceDir + QStringLiteral("/tools/book_ts.py")} + args);
+    if (!script.waitForFinished(30000))
+        return -1;
+    if (output)
+        *output = QString::fromUtf8(script.readAll());
+    return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
+}
+
+} // namespace
+
+class tst_BookTranslation : public QObject {
+    Q_OBJECT
+private slots:
+    void filesCoverTheBook_data();
+    void filesCoverTheBook();
+    void pagesInTheLanguage_data();
+    void pagesInTheLanguage();
+    void asDesignedWithoutTranslator();
+    void translationFollowsTheInstalledTranslator();
+    void filesAreUpToDate();
+    void refreshKeepsTranslations();
+};
+
+void tst_BookTranslation::filesCoverTheBook_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("Greek") << "el";
+}
+
+void tst_BookTranslation::filesCoverTheBook()
+{
+    QFETCH(QString, language);
+    const QVector<TsEntry> entries = readTs(SourceDir + QStringLiteral("/i18n/book_%1.ts").arg(language));
+    QVERIFY(!entries.isEmpty());
+    const QSet<QString> sources = bookSources(BookText::FromResource());
+    QSet<QString> translated;
+    for (const TsEntry& e : entries) {
+        QCOMPARE(e.context, QString("Book"));
+        QVERIFY2(sources.contains(e.source), qPrintable("no longer in the book: " + e.source));
+        QVERIFY2(e.type.isEmpty(), qPrintable(e.type + ": " + e.source));
+        QVERIFY2(!e.translation.trimmed().isEmpty(), qPrintable("empty: " + e.source));
+        QVERIFY2(!translated.contains(e.source), qPrintable("twice: " + e.source));
+        translated.insert(e.source);
+    }
+    const QSet<QString> missing = sources - translated;
+    QVERIFY2(missing.isEmpty(), qPrintable("missing: " + QStringList(missing.values()).join(" | ")));
+    qInfo("%d texts of the book in %s", int(translated.size()), qPrintable(language));
+}
+
+void tst_BookTranslation::pagesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("qm");
+    // A word the language does not write in, and the few that stand as symbols.
+    QTest::addColumn<QString>("foreignWord");
+    QTest::addColumn<QStringList>("symbols");
+    // In a language not written in Latin letters, those are symbols and names of the original's.
+    QTest::addColumn<bool>("latinOnlyFromTheOriginal");
+    QTest::newRow("Greek") << ":/i18n/book_el.qm" << "[A-Za-z]{3,}"
+                           << QStringList{"mtot", "Fleft", "Fhorizontal", "Fvertical"} << true;
+    // A lone Greek letter is a symbol (the velocities υ1, υ2).
+    QTest::newRow("English") << ":/i18n/book_en.qm" << "[\\x{0370}-\\x{03FF}\\x{1F00}-\\x{1FFF}]{2,}"
+                             << QStringList() << false;
+}
+
+void tst_BookTranslation::pagesInTheLanguage()
+{
+    QFETCH(QString, qm);
+    QFETCH(QString, foreignWord);
+    QFETCH(QStringList, symbols);
+    QFETCH(bool, latinOnlyFromTheOriginal);
+    QTranslator translator;
+    QVERIFY(translator.load(qm));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    const BookText words = BookText::FromResource();
+    QVERIFY(words.ok());
+    const Book book(words);
+    const QRegularExpression foreign(QStringLiteral("\\b") + foreignWord + QStringLiteral("\\b"),
+                                     QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
+    const QRegularExpression number(QStringLiteral("[0-9]+"));
+    for (const BookText::Page& p : words.pages()) {
+        const QString where = QStringLiteral("unit %1, page %2: ").arg(p.unit).arg(p.page);
+        const QString caption = book.FrameCaption(p.unit, p.page).value_or(QString());
+        const QString text = book.Text(p.unit, p.page);
+        for (const QString& word : matches(foreign, caption + Crlf + text + Crlf + book.PageCaption(p.unit, p.page)))
+            QVERIFY2(symbols.contains(word), qPrintable(where + word));
+        // Same lines, same empty lines; numbers and symbols stay, no Latin word is made up.
+        const QStringList designed = p.text.split(Crlf), shown = text.split(Crlf);
+        QCOMPARE(shown.size(), designed.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown[i].isEmpty(), designed[i].isEmpty());
+            for (const QString& n : matches(number, designed[i]))
+                QVERIFY2(matches(number, shown[i]).contains(n), qPrintable(where + n + " lost in " + shown[i]));
+            for (const QString& w : matches(latin, latinOnlyFromTheOriginal ? shown[i] : QString()))
+                QVERIFY2(matches(latin, designed[i]).contains(w), qPrintable(where + w + " added in " + shown[i]));
+        }
+    }
+}
+
+void tst_BookTranslation::asDesignedWithoutTranslator()
+{
+    const BookText words = BookText::FromResource();
+    const Book book(words);
+    for (const BookText::Page& p : words.pages()) {
+        QCOMPARE(book.Text(p.unit, p.page), p.text);
+        QCOMPARE(book.Page(p.unit, p.page).Text, p.text);
+        QCOMPARE(book.FrameCaption(p.unit, p.page), std::optional<QString>(p.frameCaption));
+    }
+    // The table's own words of the collision pages are the book's lines too.
+    const Book table;
+    QCOMPARE(table.Text(3, 1), words.page(3, 1)->text);
+    QCOMPARE(table.Text(3, 2), words.page(3, 2)->text);
+}
+
+void tst_BookTranslation::translationFollowsTheInstalledTranslator()
+{
+    // A page asked for again after a translator comes or goes is in the new language; the
+    // translator's own words are what comes out.
+    const Book book = Book::Shipped();
+    const QString designed = book.Text(2, 4);
+    QTranslator greek;
+    QVERIFY(greek.load(QStringLiteral(":/i18n/book_el.qm")));
+    QCoreApplication::installTranslator(&greek);
+    const QStringList lines = book.Text(2, 4).split(Crlf);
+    QCOMPARE(lines.first(), QString("Ενότητα:2 , Σελίδα:4"));
+    QCOMPARE(lines[2], greek.translate("Book", designed.split(Crlf)[2].toUtf8().constData()));
+    QCOMPARE(book.PageCaption(5, 3), QString("Ενότητα:5 , Σελίδα:3"));
+    QCOMPARE(*book.FrameCaption(2, 4), QString("Ένα αέριο"));
+    QCoreApplication::removeTranslator(&greek);
+    QCOMPARE(book.Text(2, 4), designed);
+    QCOMPARE(*book.FrameCaption(2, 4), QString("A gas"));
+}
+
+void tst_BookTranslation::filesAreUpToDate()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        QSKIP("python3 is not installed");
+    QString output;
+    QCOMPARE(runScript({QStringLiteral("--check")}, &output), 0);
+    QVERIFY2(output.isEmpty(), qPrintable(output));
+}
+
+void tst_BookTranslation::refreshKeepsTranslations()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        QSKIP("python3 is not installed");
+    // A book whose first page gets a new line and loses one: the rest keep their translations.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("assets/book")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("i18n")));
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("el")})
+        QVERIFY(QFile::copy(SourceDir + QStringLiteral("/i18n/book_%1.ts").arg(language),
+                            root.filePath(QStringLiteral("i18n/book_%1.ts").arg(language))));
+    QFile json(SourceDir + QStringLiteral("/assets/book/book.json"));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    QJsonObject doc = QJsonDocument::fromJson(json.readAll()).object();
+    QJsonArray pages = doc.value("pages").toArray();
+    QJsonObject first = pages[0].toObject();
+    QJsonArray text = first.value("text").toArray();
+    const QString dropped = text[2].toString();
+    text[2] = QStringLiteral("A new line of the book.");
+    first["text"] = text;
+    pages[0] = first;
+    doc["pages"] = pages;
+    QFile changed(root.filePath(QStringLiteral("assets/book/book.json")));
+    QVERIFY(changed.open(QIODevice::WriteOnly));
+    changed.write(QJsonDocument(doc).toJson());
+    changed.close();
+
+    QCOMPARE(runScript({QStringLiteral("--check"), QStringLiteral("--root"), root.path()}), 1);
+    QCOMPARE(runScript({QStringLiteral("--root"), root.path()}), 0);
+    QCOMPARE(runScript({QStringLiteral("--check"), QStringLiteral("--root"), root.path()}), 0);
+
+    const QVector<TsEntry> before = readTs(SourceDir + QStringLiteral("/i18n/book_el.ts"));
+    const QVector<TsEntry> after = readTs(root.filePath(QStringLiteral("i18n/book_el.ts")));
+    QCOMPARE(after.size(), before.size());
+    int kept = 0;
+    for (const TsEntry& e : after) {
+        QVERIFY(e.source != dropped);
+        if (e.source == QLatin1String("A new line of the book.")) {
+            QCOMPARE(e.type, QString("unfinished"));
+            QVERIFY(e.translation.isEmpty());
+            continue;
+        }
+        for (const TsEntry& old : before)
+            if (old.source == e.source) {
+                QCOMPARE(e.translation, old.translation);
+                QVERIFY(e.type.isEmpty());
+                ++kept;
+            }
+    }
+    QCOMPARE(kept, before.size() - 1);
+}
+
+QTEST_GUILESS_MAIN(tst_BookTranslation)
+#include "tst_booktranslation.moc"
