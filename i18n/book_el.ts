@@ -468,5 +468,370 @@
         <extracomment>Unit 5, page 3: a line of the text.</extracomment>
         <translation>Με λίγα λόγια: τα μόρια που κινούνται δίνουν ωθήσεις, οι ωθήσεις δημιουργούν δυνάμεις και η συνισταμένη δύναμη κινεί το αερόστατο.</translation>
     </message>
+    <message>
+        <source>hot air</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>θερμός αέρας</translation>
+    </message>
+    <message>
+        <source>cold air</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>κρύος αέρας</translation>
+    </message>
+    <message>
+        <source>rises</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>ανεβαίνει</translation>
+    </message>
+    <message>
+        <source>drifts</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>παρασύρεται</translation>
+    </message>
+    <message>
+        <source>Why does it move?</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Γιατί κινείται;</translation>
+    </message>
+    <message>
+        <source>buoyancy: the push</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>άνωση: η δύναμη</translation>
+    </message>
+    <message>
+        <source>of the air around</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>από τον αέρα γύρω</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>βάρος</translation>
+    </message>
+    <message>
+        <source>net force</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>συνισταμένη</translation>
+    </message>
+    <message>
+        <source>up: it rises</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>πάνω: ανεβαίνει</translation>
+    </message>
+    <message>
+        <source>A force is drawn as an arrow</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Η δύναμη σχεδιάζεται ως βέλος</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>this book</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>αυτό το βιβλίο</translation>
+    </message>
+    <message>
+        <source>Microscopic View</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Μικροσκοπική Όψη</translation>
+    </message>
+    <message>
+        <source>molecules at the walls</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>μόρια στα τοιχώματα</translation>
+    </message>
+    <message>
+        <source>Macroscopic View</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Μακροσκοπική Όψη</translation>
+    </message>
+    <message>
+        <source>the balloon in flight</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>το αερόστατο σε πτήση</translation>
+    </message>
+    <message>
+        <source>Open them from the Contents menu</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Άνοιξέ τις από το μενού Περιεχόμενα</translation>
+    </message>
+    <message>
+        <source>a drop of water</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>μια σταγόνα νερό</translation>
+    </message>
+    <message>
+        <source>magnified many million times:</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>μεγέθυνση εκατομμύρια φορές:</translation>
+    </message>
+    <message>
+        <source>molecules, always moving</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>μόρια σε διαρκή κίνηση</translation>
+    </message>
+    <message>
+        <source>Molecules vibrate about fixed places,</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Τα μόρια ταλαντώνονται σε σταθερές θέσεις,</translation>
+    </message>
+    <message>
+        <source>held by forces like springs</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>δεμένα με δυνάμεις σαν ελατήρια</translation>
+    </message>
+    <message>
+        <source>evaporating</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>εξάτμιση</translation>
+    </message>
+    <message>
+        <source>Close together, sliding past each other</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Κοντά το ένα στο άλλο, γλιστρούν μεταξύ τους</translation>
+    </message>
+    <message>
+        <source>Far apart, flying in straight lines</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Σε μεγάλες αποστάσεις, κινούνται σε ευθείες</translation>
+    </message>
+    <message>
+        <source>(green arrows: velocities)</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>(πράσινα βέλη: ταχύτητες)</translation>
+    </message>
+    <message>
+        <source>cold</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>κρύο</translation>
+    </message>
+    <message>
+        <source>hot</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>θερμό</translation>
+    </message>
+    <message>
+        <source>slow on average</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>πιο αργά μόρια</translation>
+    </message>
+    <message>
+        <source>fast on average</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>πιο γρήγορα μόρια</translation>
+    </message>
+    <message>
+        <source>Temperature measures the mean</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Η θερμοκρασία μετρά τη μέση</translation>
+    </message>
+    <message>
+        <source>kinetic energy of the molecules</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>κινητική ενέργεια των μορίων</translation>
+    </message>
+    <message>
+        <source>Two molecules collide</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Δύο μόρια συγκρούονται</translation>
+    </message>
+    <message>
+        <source>before</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>πριν</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>μετά</translation>
+    </message>
+    <message>
+        <source>A molecule bounces off a wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Ένα μόριο αναπηδά σε τοίχωμα</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>τοίχωμα</translation>
+    </message>
+    <message>
+        <source>before the hit</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>πριν από την κρούση</translation>
+    </message>
+    <message>
+        <source>velocity v</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>ταχύτητα v</translation>
+    </message>
+    <message>
+        <source>after the hit</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>μετά την κρούση</translation>
+    </message>
+    <message>
+        <source>velocity -v</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>ταχύτητα -v</translation>
+    </message>
+    <message>
+        <source>push on</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>ώθηση</translation>
+    </message>
+    <message>
+        <source>the wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>σε αυτό</translation>
+    </message>
+    <message>
+        <source>change of momentum:</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>μεταβολή της ορμής:</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>χρόνος</translation>
+    </message>
+    <message>
+        <source>force on the wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>δύναμη στο τοίχωμα</translation>
+    </message>
+    <message>
+        <source>mean force</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>μέση δύναμη</translation>
+    </message>
+    <message>
+        <source>Each red spike is one hit: a short push.</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Κάθε κόκκινη αιχμή είναι ένα χτύπημα.</translation>
+    </message>
+    <message>
+        <source>The impulses added up and divided by</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Το άθροισμα των ωθήσεων διαιρεμένο</translation>
+    </message>
+    <message>
+        <source>the time give the mean force.</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>με τον χρόνο δίνει τη μέση δύναμη.</translation>
+    </message>
+    <message>
+        <source>left wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>αριστερό</translation>
+    </message>
+    <message>
+        <source>right wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>δεξί</translation>
+    </message>
+    <message>
+        <source>top wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>κορυφή</translation>
+    </message>
+    <message>
+        <source>Three samples of the gas inside</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Τρία δείγματα του αερίου μέσα</translation>
+    </message>
+    <message>
+        <source>cold gas</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>κρύο αέριο</translation>
+    </message>
+    <message>
+        <source>hot gas</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>θερμό αέριο</translation>
+    </message>
+    <message>
+        <source>push</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>δύναμη</translation>
+    </message>
+    <message>
+        <source>Faster molecules hit harder and more often</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Γρηγορότερα μόρια: πιο δυνατά, πιο συχνά</translation>
+    </message>
+    <message>
+        <source>red bars: the total pushes</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>κόκκινες ράβδοι: οι συνολικές δυνάμεις</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;Fhorizontal&gt;&quot; and &quot;&lt;Fvertical&gt;&quot;</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>«&lt;Fhorizontal&gt;» και «&lt;Fvertical&gt;»</translation>
+    </message>
+    <message>
+        <source>The grid moves; the balloon seems to fly</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Κινείται το πλέγμα· το αερόστατο σαν να πετά</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>ίσες</translation>
+    </message>
+    <message>
+        <source>on average</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>κατά μέσο όρο</translation>
+    </message>
+    <message>
+        <source>air outside</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>αέρας έξω</translation>
+    </message>
+    <message>
+        <source>gas inside</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>αέριο μέσα</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>άνεμος</translation>
+    </message>
+    <message>
+        <source>lift-off</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>απογείωση</translation>
+    </message>
+    <message>
+        <source>It climbs and drifts with the air</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Ανεβαίνει και παρασύρεται με τον αέρα</translation>
+    </message>
+    <message>
+        <source>Molecules move</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Τα μόρια κινούνται</translation>
+    </message>
+    <message>
+        <source>Hits give impulses</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Τα χτυπήματα δίνουν ωθήσεις</translation>
+    </message>
+    <message>
+        <source>Impulses make a force</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Οι ωθήσεις δίνουν δύναμη</translation>
+    </message>
+    <message>
+        <source>The net force moves the balloon</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Έτσι κινείται το αερόστατο</translation>
+    </message>
 </context>
 </TS>

@@ -468,5 +468,370 @@
         <extracomment>Unit 5, page 3: a line of the text.</extracomment>
         <translation>In short: moving molecules give impulses, impulses make forces, and the net force moves the balloon.</translation>
     </message>
+    <message>
+        <source>hot air</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>hot air</translation>
+    </message>
+    <message>
+        <source>cold air</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>cold air</translation>
+    </message>
+    <message>
+        <source>rises</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>rises</translation>
+    </message>
+    <message>
+        <source>drifts</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>drifts</translation>
+    </message>
+    <message>
+        <source>Why does it move?</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Why does it move?</translation>
+    </message>
+    <message>
+        <source>buoyancy: the push</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>buoyancy: the push</translation>
+    </message>
+    <message>
+        <source>of the air around</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>of the air around</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>net force</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>net force</translation>
+    </message>
+    <message>
+        <source>up: it rises</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>up: it rises</translation>
+    </message>
+    <message>
+        <source>A force is drawn as an arrow</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>A force is drawn as an arrow</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>this book</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>this book</translation>
+    </message>
+    <message>
+        <source>Microscopic View</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Microscopic View</translation>
+    </message>
+    <message>
+        <source>molecules at the walls</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>molecules at the walls</translation>
+    </message>
+    <message>
+        <source>Macroscopic View</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Macroscopic View</translation>
+    </message>
+    <message>
+        <source>the balloon in flight</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>the balloon in flight</translation>
+    </message>
+    <message>
+        <source>Open them from the Contents menu</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Open them from the Contents menu</translation>
+    </message>
+    <message>
+        <source>a drop of water</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>a drop of water</translation>
+    </message>
+    <message>
+        <source>magnified many million times:</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>magnified many million times:</translation>
+    </message>
+    <message>
+        <source>molecules, always moving</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>molecules, always moving</translation>
+    </message>
+    <message>
+        <source>Molecules vibrate about fixed places,</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Molecules vibrate about fixed places,</translation>
+    </message>
+    <message>
+        <source>held by forces like springs</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>held by forces like springs</translation>
+    </message>
+    <message>
+        <source>evaporating</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>evaporating</translation>
+    </message>
+    <message>
+        <source>Close together, sliding past each other</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Close together, sliding past each other</translation>
+    </message>
+    <message>
+        <source>Far apart, flying in straight lines</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Far apart, flying in straight lines</translation>
+    </message>
+    <message>
+        <source>(green arrows: velocities)</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>(green arrows: velocities)</translation>
+    </message>
+    <message>
+        <source>cold</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>hot</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>hot</translation>
+    </message>
+    <message>
+        <source>slow on average</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>slow on average</translation>
+    </message>
+    <message>
+        <source>fast on average</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>fast on average</translation>
+    </message>
+    <message>
+        <source>Temperature measures the mean</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Temperature measures the mean</translation>
+    </message>
+    <message>
+        <source>kinetic energy of the molecules</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>kinetic energy of the molecules</translation>
+    </message>
+    <message>
+        <source>Two molecules collide</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Two molecules collide</translation>
+    </message>
+    <message>
+        <source>before</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>A molecule bounces off a wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>A molecule bounces off a wall</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>before the hit</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>before the hit</translation>
+    </message>
+    <message>
+        <source>velocity v</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>velocity v</translation>
+    </message>
+    <message>
+        <source>after the hit</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>after the hit</translation>
+    </message>
+    <message>
+        <source>velocity -v</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>velocity -v</translation>
+    </message>
+    <message>
+        <source>push on</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>push on</translation>
+    </message>
+    <message>
+        <source>the wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>the wall</translation>
+    </message>
+    <message>
+        <source>change of momentum:</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>change of momentum:</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>force on the wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>force on the wall</translation>
+    </message>
+    <message>
+        <source>mean force</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>mean force</translation>
+    </message>
+    <message>
+        <source>Each red spike is one hit: a short push.</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Each red spike is one hit: a short push.</translation>
+    </message>
+    <message>
+        <source>The impulses added up and divided by</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>The impulses added up and divided by</translation>
+    </message>
+    <message>
+        <source>the time give the mean force.</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>the time give the mean force.</translation>
+    </message>
+    <message>
+        <source>left wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>left wall</translation>
+    </message>
+    <message>
+        <source>right wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>right wall</translation>
+    </message>
+    <message>
+        <source>top wall</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>top wall</translation>
+    </message>
+    <message>
+        <source>Three samples of the gas inside</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Three samples of the gas inside</translation>
+    </message>
+    <message>
+        <source>cold gas</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>cold gas</translation>
+    </message>
+    <message>
+        <source>hot gas</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>hot gas</translation>
+    </message>
+    <message>
+        <source>push</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>push</translation>
+    </message>
+    <message>
+        <source>Faster molecules hit harder and more often</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Faster molecules hit harder and more often</translation>
+    </message>
+    <message>
+        <source>red bars: the total pushes</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>red bars: the total pushes</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;Fhorizontal&gt;&quot; and &quot;&lt;Fvertical&gt;&quot;</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>&quot;&lt;Fhorizontal&gt;&quot; and &quot;&lt;Fvertical&gt;&quot;</translation>
+    </message>
+    <message>
+        <source>The grid moves; the balloon seems to fly</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>The grid moves; the balloon seems to fly</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>on average</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>on average</translation>
+    </message>
+    <message>
+        <source>air outside</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>air outside</translation>
+    </message>
+    <message>
+        <source>gas inside</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>gas inside</translation>
+    </message>
+    <message>
+        <source>wind</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>wind</translation>
+    </message>
+    <message>
+        <source>lift-off</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>lift-off</translation>
+    </message>
+    <message>
+        <source>It climbs and drifts with the air</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>It climbs and drifts with the air</translation>
+    </message>
+    <message>
+        <source>Molecules move</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Molecules move</translation>
+    </message>
+    <message>
+        <source>Hits give impulses</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Hits give impulses</translation>
+    </message>
+    <message>
+        <source>Impulses make a force</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>Impulses make a force</translation>
+    </message>
+    <message>
+        <source>The net force moves the balloon</source>
+        <extracomment>A label in a page&apos;s picture.</extracomment>
+        <translation>The net force moves the balloon</translation>
+    </message>
 </context>
 </TS>

@@ -2,10 +2,12 @@
 """Writes the book's translation files i18n/book_<lang>.ts from assets/book/book.json.
 
 Every frame caption and every line of a page's text is one entry of context "Book"; the
-"Unit:n , Page:m" headings share one entry with placeholders. Translations already in a file
+"Unit:n , Page:m" headings share one entry with placeholders. So is every label of the pages'
+pictures, marked pictureWords("...") in src/introduction/PagePicture.cpp. Translations already in a file
 are kept; a new text gets an unfinished entry, and a text the book no longer has is dropped.
 With --check nothing is written: the exit status says whether the files are up to date.
---root DIR works on DIR/assets/book/book.json and DIR/i18n instead of this source tree.
+--root DIR works on DIR/assets/book/book.json, DIR/src/introduction/PagePicture.cpp and
+DIR/i18n instead of this source tree.
 """
 import json
 import os
@@ -17,9 +19,17 @@ LANGUAGES = {"en": "en_GB", "el": "el_GR"}
 CONTEXT = "Book"
 HEADING = "Unit:%1 , Page:%2"
 HEADING_LINE = re.compile(r"Unit:\d+ , Page:\d+")
+PICTURE_WORDS = re.compile(r'pictureWords\("((?:[^"\\]|\\.)*)"\)')
 
 
-def book_sources(path):
+def picture_words(path):
+    """The labels marked in the pictures' source, in its order (only \\" and \\\\ are escaped)."""
+    with open(path, encoding="utf-8") as f:
+        code = f.read()
+    return [re.sub(r"\\(.)", r"\1", m.group(1)) for m in PICTURE_WORDS.finditer(code)]
+
+
+def book_sources(path, pictures):
     """The book's texts in reading order, each once, with where it first appears."""
     with open(path, encoding="utf-8") as f:
         pages = json.load(f)["pages"]
@@ -32,6 +42,8 @@ def book_sources(path):
         for line in p["text"]:
             if line and not HEADING_LINE.fullmatch(line):
                 sources.setdefault(line, where + ": a line of the text.")
+    for words in picture_words(pictures):
+        sources.setdefault(words, "A label in a page's picture.")
     return sources
 
 
@@ -79,7 +91,8 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     if "--root" in args:
         root = os.path.abspath(args[args.index("--root") + 1])
-    sources = book_sources(os.path.join(root, "assets", "book", "book.json"))
+    sources = book_sources(os.path.join(root, "assets", "book", "book.json"),
+                           os.path.join(root, "src", "introduction", "PagePicture.cpp"))
     stale = []
     for language in LANGUAGES:
         path = os.path.join(root, "i18n", "book_%s.ts" % language)

@@ -308,7 +308,7 @@ void frmIntroduction::ShowPage()
     }
 }
 
-// A language change must not disturb a run or the picture: only the words are shown again.
+// A language change must not disturb a run: only the words are shown again.
 void frmIntroduction::ShowPageWords()
 {
     if (!m_book.Contains(m_shownUnit, m_shownPage))
@@ -318,6 +318,9 @@ void frmIntroduction::ShowPageWords()
         m_introText += Crlf + Crlf + m_demo.PictureProblem();
     if (const auto caption = m_book.FrameCaption(m_shownUnit, m_shownPage))
         fraDraw->setTitle(*caption);
+    // The labels of a drawn picture are words of the page too.
+    if (ShownLaboratory() == Laboratory::None)
+        PagePicture::Draw(m_book.DrawingOf(m_shownUnit, m_shownPage), Canvas());
     txtIntro->setPlainText(QString(m_introText).replace(Crlf, QStringLiteral("\n")));
 }
 

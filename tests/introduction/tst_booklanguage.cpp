@@ -1,5 +1,7 @@
 #include "introduction/frmIntroduction.h"
 #include "shell/ParameterStore.h"
+#include "surface/ImageSurface.h"
+#include "surface/PictureBox.h"
 #include "surface/MessageBox.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
@@ -105,6 +107,8 @@ void tst_BookLanguage::shownPageFollowsTheLanguage()
     QCOMPARE(m_window->UnitNo(), int16_t(unit));
     QCOMPARE(m_window->PageNo(), int16_t(page));
     const QString designedText = text()->toPlainText(), designedCaption = frame()->title();
+    const QImage designedPicture = m_window->picture()->surface().image().copy();
+    const bool drawn = m_window->book().LaboratoryOf(unit, page) == Laboratory::None;
     if (running) {
         QTest::mouseClick(button(5), Qt::LeftButton);
         QCOMPARE(m_window->RunState(), Run::Running);
@@ -117,6 +121,9 @@ void tst_BookLanguage::shownPageFollowsTheLanguage()
     QVERIFY(greek != designedText);
     QCOMPARE(frame()->title(), *book.FrameCaption(unit, page));
     QVERIFY(frame()->title() != designedCaption);
+    // A drawn picture's labels change with it.
+    if (!running)
+        QCOMPARE(m_window->picture()->surface().image() != designedPicture, drawn);
     // The language changes the words only: the page, the run and its timer go on.
     QCOMPARE(m_window->UnitNo(), int16_t(unit));
     QCOMPARE(m_window->RunState(), running ? Run::Running : Run::Idle);
@@ -127,6 +134,8 @@ void tst_BookLanguage::shownPageFollowsTheLanguage()
     setLanguage(nullptr);
     QCOMPARE(text()->toPlainText(), designedText);
     QCOMPARE(frame()->title(), designedCaption);
+    if (drawn)
+        QCOMPARE(m_window->picture()->surface().image(), designedPicture);
     QCOMPARE(m_window->RunState(), running ? Run::Running : Run::Idle);
 }
 

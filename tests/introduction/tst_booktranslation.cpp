@@ -1,5 +1,7 @@
 #include "introduction/Book.h"
 #include "introduction/BookText.h"
+#include "introduction/PagePicture.h"
+#include "surface/ImageSurface.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,8 +57,30 @@ QVector<TsEntry> readTs(const QString& path)
     return entries;
 }
 
+// A surface that keeps every text written on it.
+class WordsSurface : public ImageSurface {
+public:
+    WordsSurface() : ImageSurface(300, 300) {}
+    void Print(float x, float y, const QString& text) override
+    {
+        written << text;
+        ImageSurface::Print(x, y, text);
+    }
+    QStringList written;
+};
+
+// The labels of every picture of the book, as drawn.
+QStringList pictureLabels()
+{
+    WordsSurface s;
+    for (const QString& name : PagePicture::Names())
+        PagePicture::Draw(name, s);
+    return s.written;
+}
+
 // What a translator of the book must translate: every frame caption, every line of a page's
-// text but the headings, and the one heading with its numbers as placeholders.
+// text but the headings, the one heading with its numbers as placeholders, and every label of
+// the pictures that has words (a formula has none).
 QSet<QString> bookSources(const BookText& words)
 {
     static const QRegularExpression heading(QStringLiteral("^Unit:\\d+ , Page:\\d+$"));
@@ -68,6 +92,10 @@ QSet<QString> bookSources(const BookText& words)
             if (!line.isEmpty() && !heading.match(line).hasMatch())
                 sources.insert(line);
     }
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    for (const QString& label : pictureLabels())
+        if (word.match(label).hasMatch())
+            sources.insert(label);
     return sources;
 }
 
@@ -183,6 +211,9 @@ void tst_BookTranslation::pagesInTheLanguage()
                 QVERIFY2(matches(latin, designed[i]).contains(w), qPrintable(where + w + " added in " + shown[i]));
         }
     }
+    for (const QString& label : pictureLabels())
+        for (const QString& word : matches(foreign, label))
+            QVERIFY2(symbols.contains(word), qPrintable("picture label: " + label));
 }
 
 void tst_BookTranslation::asDesignedWithoutTranslator()
@@ -194,6 +225,8 @@ void tst_BookTranslation::asDesignedWithoutTranslator()
         QCOMPARE(book.Page(p.unit, p.page).Text, p.text);
         QCOMPARE(book.FrameCaption(p.unit, p.page), std::optional<QString>(p.frameCaption));
     }
+    // The pictures' labels are the marked words, as written.
+    QVERIFY(pictureLabels().contains(QStringLiteral("\"<Fhorizontal>\" and \"<Fvertical>\"")));
     // The table's own words of the collision pages are the book's lines too.
     const Book table;
     QCOMPARE(table.Text(3, 1), words.page(3, 1)->text);
@@ -237,6 +270,9 @@ void tst_BookTranslation::refreshKeepsTranslations()
     QVERIFY(root.isValid());
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("assets/book")));
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("i18n")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("src/introduction")));
+    QVERIFY(QFile::copy(SourceDir + QStringLiteral("/src/introduction/PagePicture.cpp"),
+                        root.filePath(QStringLiteral("src/introduction/PagePicture.cpp"))));
     for (const QString& language : {QStringLiteral("en"), QStringLiteral("el")})
         QVERIFY(QFile::copy(SourceDir + QStringLiteral("/i18n/book_%1.ts").arg(language),
                             root.filePath(QStringLiteral("i18n/book_%1.ts").arg(language))));
@@ -281,5 +317,5 @@ void tst_BookTranslation::refreshKeepsTranslations()
     QCOMPARE(kept, before.size() - 1);
 }
 
-QTEST_GUILESS_MAIN(tst_BookTranslation)
+QTEST_MAIN(tst_BookTranslation)
 #include "tst_booktranslation.moc"

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTranslator>
 #include <QHash>
 #include <QtTest>
 #include <algorithm>
@@ -98,9 +99,12 @@ void tst_PagePicture::everyPictureDraws_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("scale");
+    // The labels in another language, longer ones included, stay inside the picture too.
+    QTest::addColumn<QString>("translation");
     for (const QString& name : PagePicture::Names()) {
-        QTest::addRow("%s", qPrintable(name)) << name << 1.0;
-        QTest::addRow("%s, a box twice as wide and half again as high", qPrintable(name)) << name << 0.0;
+        QTest::addRow("%s", qPrintable(name)) << name << 1.0 << QString();
+        QTest::addRow("%s, a box twice as wide and half again as high", qPrintable(name)) << name << 0.0 << QString();
+        QTest::addRow("%s, Greek", qPrintable(name)) << name << 1.0 << ":/i18n/book_el.qm";
     }
 }
 
@@ -108,6 +112,13 @@ void tst_PagePicture::everyPictureDraws()
 {
     QFETCH(QString, name);
     QFETCH(double, scale);
+    QFETCH(QString, translation);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     const QSize size = scale > 0 ? m_pictureSize : QSize(m_pictureSize.width() * 2, m_pictureSize.height() * 3 / 2);
     // As the Introduction holds its picture: black, XOR mode, a pen of its own.
     ReachSurface s(size.width(), size.height());
@@ -152,7 +163,7 @@ void tst_PagePicture::everyPictureDraws()
     const QString folder = qEnvironmentVariable("NIMBULO_PICTURE_DIR");
     if (!folder.isEmpty() && scale > 0) {
         QDir().mkpath(folder);
-        QVERIFY(s.image().save(QDir(folder).filePath(name + ".png")));
+        QVERIFY(s.image().save(QDir(folder).filePath(name + (translation.isEmpty() ? "" : "-el") + ".png")));
     }
 }
 
