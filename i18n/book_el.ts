@@ -181,7 +181,7 @@
     <message>
         <source>Try it: press &quot;Simulation&quot; to set the molecules moving, then click the picture to lift the partition. &quot;Finish&quot; stops them.</source>
         <extracomment>Unit 2, page 6: a line of the text.</extracomment>
-        <translation>Δοκίμασέ το: πάτησε «Προσομοίωση» για να αρχίσουν να κινούνται τα μόρια και μετά κάνε κλικ στην εικόνα για να σηκώσεις το διαχωριστικό. Το «Τέλος» τα σταματά.</translation>
+        <translation>Δοκίμασέ το: πάτησε «Προσομοίωση» για να αρχίσουν να κινούνται τα μόρια και μετά κάνε κλικ στην εικόνα για να σηκώσεις το διαχωριστικό. Το κουμπί «Τέλος» τα σταματά.</translation>
     </message>
     <message>
         <source>Watch the two colours slowly mix. Molecules spreading among each other by their own motion is called diffusion. In a liquid they are crowded: each one soon bumps into a neighbour and is knocked back.</source>
@@ -191,7 +191,7 @@
     <message>
         <source>&quot;Options&quot; sets how many molecules there are. Then compare with the gas on page 8.</source>
         <extracomment>Unit 2, page 6: a line of the text.</extracomment>
-        <translation>Με τις «Επιλογές» ορίζεις πόσα μόρια υπάρχουν. Μετά σύγκρινε με το αέριο της σελίδας 8.</translation>
+        <translation>Με το κουμπί «Επιλογές» ορίζεις πόσα μόρια υπάρχουν. Μετά σύγκρινε με το αέριο της σελίδας 8.</translation>
     </message>
     <message>
         <source>Collisions</source>
@@ -226,7 +226,7 @@
     <message>
         <source>Try it: press &quot;Simulation&quot;, then click the picture to lift the partition. &quot;Finish&quot; stops the molecules.</source>
         <extracomment>Unit 2, page 8: a line of the text.</extracomment>
-        <translation>Δοκίμασέ το: πάτησε «Προσομοίωση» και μετά κάνε κλικ στην εικόνα για να σηκώσεις το διαχωριστικό. Το «Τέλος» σταματά τα μόρια.</translation>
+        <translation>Δοκίμασέ το: πάτησε «Προσομοίωση» και μετά κάνε κλικ στην εικόνα για να σηκώσεις το διαχωριστικό. Το κουμπί «Τέλος» σταματά τα μόρια.</translation>
     </message>
     <message>
         <source>Notice that the gas mixes faster than the liquid on page 6. Its molecules are far apart, so each one flies a longer way before it hits another.</source>
@@ -351,7 +351,7 @@
     <message>
         <source>If the gas cannot expand, its pressure is proportional to its temperature in kelvin: from 293 K to 330 K it rises by about an eighth. Try it: &quot;Simulation&quot; opens the Microscopic View; run it and move its temperature scroll bar.</source>
         <extracomment>Unit 4, page 3: a line of the text.</extracomment>
-        <translation>Αν το αέριο δεν μπορεί να διασταλεί, η πίεσή του είναι ανάλογη της θερμοκρασίας του σε κέλβιν: από 293 K σε 330 K αυξάνεται περίπου κατά ένα όγδοο. Δοκίμασέ το: η «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη· ξεκίνησέ την και μετακίνησε τη γραμμή κύλισης της θερμοκρασίας.</translation>
+        <translation>Αν το αέριο δεν μπορεί να διασταλεί, η πίεσή του είναι ανάλογη της θερμοκρασίας του σε κέλβιν: από 293 K σε 330 K αυξάνεται περίπου κατά ένα όγδοο. Δοκίμασέ το: το κουμπί «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη· ξεκίνησέ την και μετακίνησε τη γραμμή κύλισης της θερμοκρασίας.</translation>
     </message>
     <message>
         <source>A real balloon is open at the bottom, so heating pushes some air out. Fewer, faster molecules stay inside: the hot air is less dense than the air around.</source>
@@ -366,12 +366,12 @@
     <message>
         <source>&quot;Simulation&quot; opens the Microscopic View. Once it runs, it shows under its pictures the force on each wall now (&quot;Fleft&quot;) and its mean since &quot;Simulate&quot; was pressed (&quot;&lt;Fleft&gt;&quot;). The force now jumps, because the hits come one by one; the mean settles. &quot;Clear history&quot; starts the means again.</source>
         <extracomment>Unit 4, page 4: a line of the text.</extracomment>
-        <translation>Η «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη. Όταν τρέχει, δείχνει κάτω από τις εικόνες της τη δύναμη σε κάθε τοίχωμα αυτή τη στιγμή («Fleft») και τη μέση τιμή της από τη στιγμή που πατήθηκε το «Εκκίνηση» («&lt;Fleft&gt;»). Η στιγμιαία δύναμη αλλάζει απότομα, γιατί τα χτυπήματα έρχονται ένα ένα· η μέση τιμή σταθεροποιείται. Το «Καθαρισμός ιστορικού» ξεκινά ξανά τις μέσες τιμές.</translation>
+        <translation>Το κουμπί «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη. Όταν τρέχει, δείχνει κάτω από τις εικόνες της τη δύναμη σε κάθε τοίχωμα αυτή τη στιγμή («Fleft») και τη μέση τιμή της από τη στιγμή που πατήθηκε το κουμπί «Εκκίνηση» («&lt;Fleft&gt;»). Η στιγμιαία δύναμη αλλάζει απότομα, γιατί τα χτυπήματα έρχονται ένα ένα· η μέση τιμή σταθεροποιείται. Το κουμπί «Καθαρισμός ιστορικού» ξεκινά από την αρχή τις μέσες τιμές.</translation>
     </message>
     <message>
         <source>&quot;&lt;Fhorizontal&gt;&quot; adds the pushes on the left and right walls, &quot;&lt;Fvertical&gt;&quot; gives the push on the top; up counts as negative. The red bars show these totals, and the grid behind the small balloon moves so that the balloon seems to move the way the net force points.</source>
         <extracomment>Unit 4, page 4: a line of the text.</extracomment>
-        <translation>Το «&lt;Fhorizontal&gt;» αθροίζει τις δυνάμεις στο αριστερό και στο δεξί τοίχωμα, το «&lt;Fvertical&gt;» δίνει τη δύναμη στην κορυφή· η φορά προς τα πάνω μετράει ως αρνητική. Οι κόκκινες ράβδοι δείχνουν αυτά τα αθροίσματα και το πλέγμα πίσω από το μικρό αερόστατο κινείται έτσι, ώστε το αερόστατο να φαίνεται ότι κινείται προς την κατεύθυνση της συνισταμένης δύναμης.</translation>
+        <translation>Η ένδειξη «&lt;Fhorizontal&gt;» αθροίζει τις δυνάμεις στο αριστερό και στο δεξί τοίχωμα, η «&lt;Fvertical&gt;» δίνει τη δύναμη στην κορυφή· η φορά προς τα πάνω μετράει ως αρνητική. Οι κόκκινες ράβδοι δείχνουν αυτά τα αθροίσματα και το πλέγμα πίσω από το μικρό αερόστατο κινείται έτσι, ώστε το αερόστατο να φαίνεται ότι κινείται προς την κατεύθυνση της συνισταμένης δύναμης.</translation>
     </message>
     <message>
         <source>Why the balloon drifts</source>
@@ -381,7 +381,7 @@
     <message>
         <source>The balloon&apos;s weight and the pushes on it add up to one net force (page 2 of unit 1). &quot;Simulation&quot; opens the Microscopic View.</source>
         <extracomment>Unit 5, page 1: a line of the text.</extracomment>
-        <translation>Το βάρος του αερόστατου και οι δυνάμεις που ασκούνται πάνω του δίνουν μία συνισταμένη δύναμη (σελίδα 2 της ενότητας 1). Η «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη.</translation>
+        <translation>Το βάρος του αερόστατου και οι δυνάμεις που ασκούνται πάνω του δίνουν μία συνισταμένη δύναμη (σελίδα 2 της ενότητας 1). Το κουμπί «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη.</translation>
     </message>
     <message>
         <source>Sideways, the gas inside pushes the left and right walls equally on average. In the view, with few molecules, they never cancel exactly and the net force keeps changing. A real balloon has so many molecules that this is too small to see; it drifts with the wind.</source>
