@@ -104,7 +104,8 @@ private:
     void ShowFirstPage();
     void ResetExperiment();
     void ShowPage();
-    /// The shown page's caption and text again, in the current language; nothing else changes.
+    /// The shown page's caption, text and drawn picture again, in the current language; a run
+    /// and the laboratory's picture go on untouched.
     void ShowPageWords();
     void ShowOptions();
     void GoToPage();
