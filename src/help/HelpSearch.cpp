@@ -99,12 +99,12 @@ QString HelpSearch::Snippet(const QString& text, const QString& term, int around
         from = std::max(0, first - around);
         to = std::min<int>(plain.size(), last + 1 + around);
     }
-    // Whole words only: step in to the nearest blank.
-    if (from > 0) {
+    // Whole words only: a cut inside a word steps in to the nearest blank.
+    if (from > 0 && plain.at(from - 1) != ' ') {
         const int blank = plain.indexOf(' ', from);
         from = blank >= 0 && (at < 0 || blank < f.origin[at]) ? blank + 1 : from;
     }
-    if (to < plain.size()) {
+    if (to < plain.size() && plain.at(to) != ' ') {
         const int blank = plain.lastIndexOf(' ', to);
         to = blank > from && (at < 0 || blank > f.origin[at + term.size() - 1]) ? blank : to;
     }

@@ -87,8 +87,8 @@ void tst_Help::chooseHelp(int index)
 QListWidget* tst_Help::searchFor(const QString& query)
 {
     auto* box = search()->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
-    box->clear();
-    QTest::keyClicks(box, query);
+    // Typed at once: the test's key clicks know no Greek letters.
+    box->setText(query);
     QTest::keyClick(box, Qt::Key_Return);
     return search()->findChild<QListWidget*>(QStringLiteral("lstResults"));
 }

@@ -135,7 +135,7 @@ void tst_HelpSearch::shippedGuideAndBook_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("guidePage");
     QTest::newRow("english, restitution") << int(GuideLanguage::English) << "restitution" << "physics.html";
-    QTest::newRow("greek, accents left out") << int(GuideLanguage::Greek) << "συντελεστης επαναφορας" << "physics.html";
+    QTest::newRow("greek, accents left out") << int(GuideLanguage::Greek) << "συντελεστης αποκαταστασης" << "physics.html";
     QTest::newRow("greek, capitals") << int(GuideLanguage::Greek) << "ΜΙΚΡΟΣΚΟΠΙΚΗ" << "microscopic.html";
     QTest::newRow("english, shortcut") << int(GuideLanguage::English) << "Alt+Left" << "keys.html";
 }
