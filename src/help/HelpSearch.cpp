@@ -47,6 +47,22 @@ int countOf(const QString& haystack, const QString& needle)
 
 QString HelpSearch::Normalised(const QString& text) { return fold(text).text; }
 
+int HelpSearch::Position(const QString& text, const QString& term)
+{
+    if (term.isEmpty())
+        return -1;
+    const Folded f = fold(text);
+    const int at = f.text.indexOf(term);
+    return at < 0 ? -1 : f.origin[at];
+}
+
+int HelpSearch::LengthAt(const QString& text, int position, const QString& term)
+{
+    const Folded f = fold(text);
+    const int at = f.text.indexOf(term, f.origin.indexOf(position));
+    return at < 0 ? 0 : f.origin[at + term.size() - 1] - position + 1;
+}
+
 QStringList HelpSearch::Terms(const QString& query)
 {
     static const QRegularExpression blank(QStringLiteral("\\s+"));
@@ -90,7 +106,16 @@ QVector<HelpHit> HelpSearch::Find(const QVector<HelpPage>& pages, const QString&
 
 QString HelpSearch::Snippet(const QString& text, const QString& term, int around)
 {
-    const QString plain = text.simplified();
+    // The words around a hit come from its own paragraph: a heading run into the next line
+    // reads as nonsense.
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n\\x{2029}]+"));
+    const QStringList paragraphs = text.split(breaks, Qt::SkipEmptyParts);
+    QString plain = paragraphs.isEmpty() ? QString() : paragraphs.first().simplified();
+    for (const QString& p : paragraphs)
+        if (!term.isEmpty() && Normalised(p).contains(term)) {
+            plain = p.simplified();
+            break;
+        }
     const Folded f = fold(plain);
     const int at = term.isEmpty() ? -1 : f.text.indexOf(term);
     int from = 0, to = std::min<int>(plain.size(), 2 * around);

@@ -35,12 +35,17 @@ public:
     /// The words of a query, normalised; none for an empty or blank query.
     static QStringList Terms(const QString& query);
 
+    /// Where `text` first holds `term` (normalised), as an index into `text`; -1 when nowhere.
+    static int Position(const QString& text, const QString& term);
+    /// The length in `text` of the occurrence of `term` at `position`.
+    static int LengthAt(const QString& text, int position, const QString& term);
+
     /// The pages holding every word of `query`: pages whose title holds a word first, then the
     /// pages with more occurrences; equal pages keep their order in `pages`.
     static QVector<HelpHit> Find(const QVector<HelpPage>& pages, const QString& query);
     /// About `around` characters either side of the first occurrence of `term` (normalised) in
-    /// `text`, cut at word boundaries, with "…" where text was left out; the start of the text
-    /// when it does not hold the term.
+    /// `text`, within its paragraph, cut at word boundaries, with "…" where text was left out;
+    /// the start of the first paragraph when the text does not hold the term.
     static QString Snippet(const QString& text, const QString& term, int around = 45);
 
     /// The guide's pages in a language.

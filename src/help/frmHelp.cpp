@@ -1,6 +1,7 @@
 #include "help/frmHelp.h"
 
 #include "help/GuidePages.h"
+#include "help/HelpSearch.h"
 #include "introduction/frmIntroduction.h"
 #include "shell/MDIMain.h"
 #include "surface/Toolkit.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,6 +48,10 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     // Links are followed here: a book link is not a page the browser could load.
     txtHelp->setOpenLinks(false);
+    // Pages of running text read better in the plain weight than in the windows' bold.
+    QFont plain = txtHelp->font();
+    plain.setBold(false);
+    txtHelp->setFont(plain);
     layout->addWidget(txtHelp, 1);
 
     connect(group, &QButtonGroup::idClicked, this, &frmHelp::cmdHelp_Click);
@@ -96,6 +103,21 @@ void frmHelp::Open(const QUrl& url)
         OpenBookPage(unit, page);
     else if (url.scheme().isEmpty() && GuidePages::Names().contains(url.path()))
         txtHelp->setSource(url);
+}
+
+void frmHelp::ShowFound(const QString& query)
+{
+    const QStringList terms = HelpSearch::Terms(query);
+    const QString text = txtHelp->document()->toPlainText();
+    const int at = terms.isEmpty() ? -1 : HelpSearch::Position(text, terms.first());
+    if (at < 0)
+        return;
+    // The plain text has one character for every position of the document.
+    QTextCursor c(txtHelp->document());
+    c.setPosition(at);
+    c.setPosition(at + HelpSearch::LengthAt(text, at, terms.first()), QTextCursor::KeepAnchor);
+    txtHelp->setTextCursor(c);
+    txtHelp->ensureCursorVisible();
 }
 
 void frmHelp::OpenBookPage(int unit, int page)

@@ -24,6 +24,8 @@ public:
 
     /// The file name of the page shown.
     QString PageName() const;
+    /// Selects the first place the page shows a word of `query`, scrolled into sight.
+    void ShowFound(const QString& query);
     /// Shows a guide page by its file name, or a `book:UNIT/PAGE` link in the Introduction.
     void Open(const QUrl& url);
     /// Opens the Introduction at a page of the book, as its "Go To" does.

@@ -41,6 +41,10 @@ frmHelpSearch::frmHelpSearch(QWidget* parent) : QDialog(parent)
     lstResults->setWordWrap(true);
     lstResults->setAlternatingRowColors(true);
     lstResults->setSpacing(2);
+    // Titles and their context are running text, easier to read in the plain weight.
+    QFont plain = lstResults->font();
+    plain.setBold(false);
+    lstResults->setFont(plain);
     cmdClose = new QPushButton(this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     // Enter belongs to the box (search) and to the list (open), never to a default button.
@@ -76,9 +80,12 @@ frmHelpSearch* frmHelpSearch::ShowSearch(QWidget* owner)
     return w;
 }
 
-void frmHelpSearch::cmdSearch_Click()
+void frmHelpSearch::cmdSearch_Click() { Search(txtSearch->text()); }
+
+void frmHelpSearch::Search(const QString& query)
 {
-    m_listed = txtSearch->text();
+    // What the list shows: an edit of the box after the search does not change it.
+    m_listed = query;
     const GuideLanguage language = GuidePages::Current();
     QVector<HelpPage> pages = HelpSearch::GuidePagesOf(language);
     pages += HelpSearch::BookPagesOf(Book::Shipped(), language);
@@ -98,7 +105,7 @@ void frmHelpSearch::ShowHits(const QVector<HelpHit>& hits)
         return;
     }
     for (const HelpHit& hit : hits) {
-        auto* item = new QListWidgetItem(hit.Title + '\n' + hit.Snippet, lstResults);
+        auto* item = new QListWidgetItem(hit.Title + QStringLiteral("\n    ") + hit.Snippet, lstResults);
         item->setData(TargetRole, hit.Target);
         item->setToolTip(hit.Snippet);
     }
@@ -114,7 +121,7 @@ void frmHelpSearch::lstResults_ItemActivated(QListWidgetItem* item)
     if (GuidePages::BookLink(QUrl(target), unit, page))
         frmHelp::OpenBookPage(unit, page);
     else
-        frmHelp::ShowGuide(parentWidget(), target);
+        frmHelp::ShowGuide(parentWidget(), target)->ShowFound(m_listed);
 }
 
 void frmHelpSearch::cmdClose_Click() { close(); }
@@ -135,6 +142,6 @@ void frmHelpSearch::changeEvent(QEvent* e)
     if (e->type() == QEvent::LanguageChange) {
         ApplyTexts();
         if (lstResults->count() > 0)
-            cmdSearch_Click();
+            Search(m_listed);
     }
 }

@@ -34,6 +34,7 @@ protected:
 
 private:
     void ApplyTexts();
+    void Search(const QString& query);
     void ShowHits(const QVector<HelpHit>& hits);
 
     QLabel* lblSearch = nullptr;

@@ -180,6 +180,8 @@ void tst_Help::searchListsAndOpens()
     } else {
         QVERIFY(frmHelp::Current());
         QCOMPARE(frmHelp::Current()->PageName(), target);
+        // The word is shown selected where the page first has it.
+        QCOMPARE(browser()->textCursor().selectedText().toLower(), query);
     }
     // The list stays: Enter chose, it did not search again.
     QCOMPARE(list->currentItem(), item);

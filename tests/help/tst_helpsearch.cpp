@@ -14,6 +14,8 @@ private slots:
     void find();
     void snippet_data();
     void snippet();
+    void position_data();
+    void position();
     void bookPages();
     void shippedGuideAndBook_data();
     void shippedGuideAndBook();
@@ -95,8 +97,10 @@ void tst_HelpSearch::snippet_data()
                                       << "momentum is mass …";
     QTest::newRow("whole text fits") << "a short text" << "short" << 40 << "a short text";
     QTest::newRow("original accents kept") << "η ορμή διατηρείται πάντα" << "ορμη" << 3 << "η ορμή …";
-    QTest::newRow("line breaks become blanks") << "first\r\nsecond" << "second" << 20 << "first second";
-    QTest::newRow("term missing: the start") << "alpha beta gamma delta" << "zeta" << 5 << "alpha beta …";
+    QTest::newRow("within the hit's paragraph") << "A heading\r\nthe second line\nthird" << "second" << 40
+                                                << "the second line";
+    QTest::newRow("blanks within a paragraph") << "one\t two   three" << "two" << 40 << "one two three";
+    QTest::newRow("term missing: the start") << "alpha beta gamma delta\nmore" << "zeta" << 5 << "alpha beta …";
 }
 
 void tst_HelpSearch::snippet()
@@ -106,6 +110,27 @@ void tst_HelpSearch::snippet()
     QFETCH(int, around);
     QFETCH(QString, expected);
     QCOMPARE(HelpSearch::Snippet(text, HelpSearch::Normalised(term), around), expected);
+}
+
+void tst_HelpSearch::position_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("other case") << "The Momentum of a body" << "momentum" << "Momentum";
+    QTest::newRow("accent in the text") << "η ορμή διατηρείται" << "ορμη" << "ορμή";
+    QTest::newRow("decomposed accent") << QString::fromUtf8("ο\u03BF\u0301ρος") << "οορ" << QString::fromUtf8("ο\u03BF\u0301ρ");
+    QTest::newRow("nowhere") << "momentum" << "impulse" << "";
+}
+
+void tst_HelpSearch::position()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, term);
+    QFETCH(QString, found);
+    const QString t = HelpSearch::Normalised(term);
+    const int at = HelpSearch::Position(text, t);
+    QCOMPARE(at < 0 ? QString() : text.mid(at, HelpSearch::LengthAt(text, at, t)), found);
 }
 
 void tst_HelpSearch::bookPages()
