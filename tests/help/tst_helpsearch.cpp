@@ -28,9 +28,11 @@ QVector<HelpPage> fixture()
     return {{QStringLiteral("a.html"), QStringLiteral("Collisions"),
              QStringLiteral("Two bodies collide. Momentum is kept.")},
             {QStringLiteral("b.html"), QStringLiteral("Pressure"),
-             QStringLiteral("Momentum, momentum and more momentum: each impact gives an impulse.")},
+             QStringLiteral("Momentum, momentum and more momentum: each impact gives an impulse. Collisions, "
+                            "collisions, collisions.")},
             {QStringLiteral("c.html"), QStringLiteral("Κρούσεις"),
-             QStringLiteral("Η ορμή διατηρείται σε κάθε κρούση. Ο ΣΥΝΤΕΛΕΣΤΉΣ κρούσης ε.")}};
+             QStringLiteral("Η ορμή διατηρείται σε κάθε κρούση. Ο ΣΥΝΤΕΛΕΣΤΉΣ κρούσης ε.")},
+            {QStringLiteral("d.html"), QStringLiteral("Impacts"), QStringLiteral("Nothing more here.")}};
 }
 } // namespace
 
@@ -66,8 +68,10 @@ void tst_HelpSearch::find_data()
     QTest::newRow("final sigma matches sigma") << "κρουσεις" << QStringList{"c.html"};
     // b holds the word four times, a once.
     QTest::newRow("several pages, most hits first") << "momentum" << QStringList{"b.html", "a.html"};
-    // Title before count: a's title holds it, b's text holds it more often.
-    QTest::newRow("title first") << "collis" << QStringList{"a.html"};
+    // Title before count: a's title holds it once, b's text three times.
+    QTest::newRow("title first") << "collis" << QStringList{"a.html", "b.html"};
+    // Equal counts: the page whose title holds the word comes first, though it is listed last.
+    QTest::newRow("title first, equal counts") << "impact" << QStringList{"d.html", "b.html"};
     QTest::newRow("every word must be on the page") << "momentum impulse" << QStringList{"b.html"};
     QTest::newRow("words in any order") << "kept two" << QStringList{"a.html"};
     QTest::newRow("no match") << "balloon" << QStringList{};
