@@ -13,11 +13,23 @@ GuideLanguage& currentLanguage()
     static GuideLanguage language = GuideLanguage::English;
     return language;
 }
+
+std::function<GuideLanguage()>& languageSource()
+{
+    static std::function<GuideLanguage()> source;
+    return source;
+}
 } // namespace
 
-GuideLanguage GuidePages::Current() { return currentLanguage(); }
+GuideLanguage GuidePages::Current() { return languageSource() ? languageSource()() : currentLanguage(); }
 
-void GuidePages::setCurrent(GuideLanguage language) { currentLanguage() = language; }
+void GuidePages::setCurrent(GuideLanguage language)
+{
+    languageSource() = nullptr;
+    currentLanguage() = language;
+}
+
+void GuidePages::setLanguageSource(std::function<GuideLanguage()> source) { languageSource() = std::move(source); }
 
 GuideLanguage GuidePages::ForProgramLanguage(int programLanguage)
 {

@@ -107,6 +107,15 @@ void tst_GuidePages::languageOfTheProgram()
     QFETCH(int, programLanguage);
     QFETCH(int, guide);
     QCOMPARE(int(GuidePages::ForProgramLanguage(programLanguage)), guide);
+    // The guide asks the program's setting, through the source it was given.
+    GuidePages::setCurrent(GuideLanguage::English);
+    GuidePages::setLanguageSource([programLanguage] { return GuidePages::ForProgramLanguage(programLanguage); });
+    QCOMPARE(int(GuidePages::Current()), guide);
+    GuidePages::setLanguageSource({});
+    QCOMPARE(GuidePages::Current(), GuideLanguage::English);
+    GuidePages::setLanguageSource([] { return GuideLanguage::Greek; });
+    GuidePages::setCurrent(GuideLanguage::English);
+    QCOMPARE(GuidePages::Current(), GuideLanguage::English);
 }
 
 void tst_GuidePages::bookLinks_data()
