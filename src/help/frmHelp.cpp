@@ -88,8 +88,9 @@ frmHelp* frmHelp::ShowGuide(QWidget* owner, const QString& page)
     }
     if (!page.isEmpty())
         w->Open(QUrl(page));
+    // Activating brings a window forward under a window manager; a minimised one is restored.
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
-    w->raise();
     w->activateWindow();
     return w;
 }

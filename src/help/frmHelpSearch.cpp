@@ -72,8 +72,9 @@ frmHelpSearch* frmHelpSearch::ShowSearch(QWidget* owner)
     frmHelpSearch* w = current();
     if (!w)
         current() = w = new frmHelpSearch(owner);
+    // Activating brings a window forward under a window manager; a minimised one is restored.
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
-    w->raise();
     w->activateWindow();
     w->txtSearch->setFocus();
     w->txtSearch->selectAll();
