@@ -259,6 +259,18 @@ void frmIntroduction::TurnPage(Book::Turn how)
     GoToPage();
 }
 
+void frmIntroduction::ShowBookPage(int16_t unit, int16_t page)
+{
+    if (!m_book.Contains(unit, page))
+        return;
+    // The guide asked for this page: a run on the old page ends as "Finish" would end it.
+    if (m_run != Run::Idle)
+        StopSimulation();
+    txtUnit->setText(QString::number(unit));
+    txtPage->setText(QString::number(page));
+    GoToPage();
+}
+
 void frmIntroduction::txtUnit_Change()
 {
     ShowBoxValid(txtUnit, m_choice.setUnitText(m_book, txtUnit->Text(), txtPage->Text()));

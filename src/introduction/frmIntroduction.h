@@ -67,6 +67,10 @@ public:
     void cmdSaveData_MouseMove();
     void cmdSavePicture_MouseMove();
 
+    /// Shows a page of the book as "Go To" does, ending a run first; a page outside the book
+    /// changes nothing.
+    void ShowBookPage(int16_t unit, int16_t page);
+
     const CollisionRecord& record() const { return m_collisionRun.Record(); }
 
     // What the window shows, for whoever drives it.

@@ -1,6 +1,8 @@
 #include "shell/MDIMain.h"
 
 #include "about/frmIdentify.h"
+#include "help/frmHelp.h"
+#include "help/frmHelpSearch.h"
 #include "shell/GlobDef.h"
 #include "shell/StatusLine.h"
 #include "surface/PictureBox.h"
@@ -236,8 +238,8 @@ void MDIMain::mnuContentsItem_Click(int Index)
 void MDIMain::mnuHelpItem_Click(int Index)
 {
     switch (Index) {
-    case 0:
-    case 1: ShowNotImplemented(); break;
+    case 0: frmHelp::ShowGuide(this); break;
+    case 1: frmHelpSearch::ShowSearch(this); break;
     case 3: {
         frmIdentify about(this);
         about.exec();

@@ -62,8 +62,7 @@ protected:
 
 } // namespace
 
-// The main window driven through its menus: views at most once each, the help entries, the
-// status line, and ending the program after the question.
+// The main window driven through its menus: views at most once each, the status line, and ending the program after the question.
 class tst_MDIMain : public QObject {
     Q_OBJECT
 private slots:
@@ -73,8 +72,6 @@ private slots:
 
     void menus_data();
     void menus();
-    void helpEntriesNotImplemented_data();
-    void helpEntriesNotImplemented();
     void optionsDoesNothing();
     void viewOpensOnceAndComesForward_data();
     void viewOpensOnceAndComesForward();
@@ -191,32 +188,6 @@ void tst_MDIMain::menus()
         // A separator is a plain line, with no "-" drawn on it.
         QCOMPARE(actions[i]->text(), items[i + 1] == "-" ? QString() : items[i + 1]);
     }
-}
-
-void tst_MDIMain::helpEntriesNotImplemented_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::newRow("Contents") << 0;
-    QTest::newRow("Search for...") << 1;
-}
-
-void tst_MDIMain::helpEntriesNotImplemented()
-{
-    QFETCH(int, index);
-    SetStatusText(QStringLiteral("a hint"));
-    choose("mnuHelp", Toolkit::IndexedName("mnuHelpItem", index));
-    QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].text, QStringLiteral("Sorry, feature not yet implemented"));
-    QCOMPARE(m_messages[0].title, QStringLiteral("Nimbulo"));
-    QCOMPARE(int(m_messages[0].buttons), int(MsgButtons::OK));
-    QCOMPARE(int(m_messages[0].icon), int(MsgIcon::Critical));
-    // Nothing else: no window, no hint, no ending.
-    QCOMPARE(viewsOpen(), 0);
-    QCOMPARE(StatusText(), QStringLiteral("a hint"));
-    QVERIFY(m_main->isVisible());
-    QCOMPARE(m_ended, 0);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<frmIdentify*>(w) || !w->isVisible());
 }
 
 void tst_MDIMain::optionsDoesNothing()

@@ -1,0 +1,185 @@
+#include "help/frmHelp.h"
+
+#include "help/GuidePages.h"
+#include "help/HelpSearch.h"
+#include "introduction/frmIntroduction.h"
+#include "shell/MDIMain.h"
+#include "surface/Toolkit.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+QPointer<frmHelp>& current()
+{
+    static QPointer<frmHelp> window;
+    return window;
+}
+} // namespace
+
+frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowIcon(Toolkit::ProgramIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        cmdHelp[i] = new QPushButton(this);
+        cmdHelp[i]->setObjectName(Toolkit::IndexedName("cmdHelp", i));
+        group->addButton(cmdHelp[i], i);
+        buttons->addWidget(cmdHelp[i]);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    txtHelp = new QTextBrowser(this);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    // Links are followed here: a book link is not a page the browser could load.
+    txtHelp->setOpenLinks(false);
+    // Pages of running text read better in the plain weight than in the windows' bold.
+    QFont plain = txtHelp->font();
+    plain.setBold(false);
+    txtHelp->setFont(plain);
+    layout->addWidget(txtHelp, 1);
+
+    connect(group, &QButtonGroup::idClicked, this, &frmHelp::cmdHelp_Click);
+    connect(txtHelp, &QTextBrowser::anchorClicked, this, &frmHelp::txtHelp_AnchorClicked);
+    connect(txtHelp, &QTextBrowser::historyChanged, this, &frmHelp::ApplyButtons);
+    connect(txtHelp, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(txtHelp->documentTitle()); });
+
+    ApplyTexts();
+    // The pages are named alone; the language's folder is where the browser finds them, so
+    // the history stays valid when the language changes.
+    txtHelp->setSearchPaths({GuidePages::Folder(GuidePages::Current())});
+    txtHelp->setSource(QUrl(GuidePages::HomePage()));
+
+    // About a third of the screen's width and most of its height: beside a view, not over it.
+    const QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                         : QRect(0, 0, 1280, 1024);
+    resize(std::max(480, area.width() * 2 / 5), std::max(400, area.height() * 3 / 4));
+    ApplyButtons();
+}
+
+frmHelp* frmHelp::Current() { return current(); }
+
+frmHelp* frmHelp::ShowGuide(QWidget* owner, const QString& page)
+{
+    frmHelp* w = current();
+    if (!w) {
+        w = new frmHelp(owner);
+        current() = w;
+        if (owner) {
+            // At the right edge of the main window, where it covers least of a view.
+            const QRect o = owner->geometry();
+            w->move(std::max(o.left(), o.right() - w->width() - 16), o.top() + 48);
+        }
+    }
+    if (!page.isEmpty())
+        w->Open(QUrl(page));
+    // Activating brings a window forward under a window manager; a minimised one is restored.
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->activateWindow();
+    return w;
+}
+
+QString frmHelp::PageName() const { return txtHelp->source().path(); }
+
+void frmHelp::Open(const QUrl& url)
+{
+    int unit = 0, page = 0;
+    if (GuidePages::BookLink(url, unit, page))
+        OpenBookPage(unit, page);
+    else if (url.scheme().isEmpty() && GuidePages::Names().contains(url.path()))
+        txtHelp->setSource(url);
+}
+
+void frmHelp::ShowFound(const QString& query)
+{
+    const QStringList terms = HelpSearch::Terms(query);
+    const QString text = txtHelp->document()->toPlainText();
+    const int at = terms.isEmpty() ? -1 : HelpSearch::Position(text, terms.first());
+    if (at < 0)
+        return;
+    // The plain text has one character for every position of the document.
+    QTextCursor c(txtHelp->document());
+    c.setPosition(at);
+    c.setPosition(at + HelpSearch::LengthAt(text, at, terms.first()), QTextCursor::KeepAnchor);
+    txtHelp->setTextCursor(c);
+    txtHelp->ensureCursorVisible();
+}
+
+void frmHelp::OpenBookPage(int unit, int page)
+{
+    MDIMain* main = MainWindow();
+    if (!main)
+        return;
+    main->mnuContentsItem_Click(0);
+    if (auto* intro = qobject_cast<frmIntroduction*>(main->view(0)))
+        intro->ShowBookPage(int16_t(unit), int16_t(page));
+    main->activateWindow();
+}
+
+void frmHelp::cmdHelp_Click(int Index)
+{
+    switch (Index) {
+    case Back: txtHelp->backward(); break;
+    case Forward: txtHelp->forward(); break;
+    case Home: txtHelp->setSource(QUrl(GuidePages::HomePage())); break;
+    default: break;
+    }
+}
+
+void frmHelp::txtHelp_AnchorClicked(const QUrl& url)
+{
+    // A link within the page ("#part") keeps the page's name.
+    Open(url.path().isEmpty() && url.scheme().isEmpty() ? QUrl(PageName() + '#' + url.fragment()) : url);
+}
+
+void frmHelp::ApplyButtons()
+{
+    cmdHelp[Back]->setEnabled(txtHelp->isBackwardAvailable());
+    cmdHelp[Forward]->setEnabled(txtHelp->isForwardAvailable());
+}
+
+void frmHelp::ApplyTexts()
+{
+    cmdHelp[Back]->setText(tr("&Back"));
+    cmdHelp[Forward]->setText(tr("&Forward"));
+    cmdHelp[Home]->setText(tr("&Home"));
+    cmdHelp[Back]->setToolTip(tr("Back to the page you read before (Alt+Left)"));
+    cmdHelp[Forward]->setToolTip(tr("Forward again (Alt+Right)"));
+    cmdHelp[Home]->setToolTip(tr("The guide's first page"));
+}
+
+void frmHelp::ApplyLanguage()
+{
+    const QString folder = GuidePages::Folder(GuidePages::Current());
+    if (txtHelp->searchPaths() != QStringList{folder}) {
+        txtHelp->setSearchPaths({folder});
+        txtHelp->reload();
+        setWindowTitle(txtHelp->documentTitle());
+    }
+}
+
+void frmHelp::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        ApplyTexts();
+        ApplyLanguage();
+    }
+}

@@ -1,0 +1,148 @@
+#include "help/frmHelpSearch.h"
+
+#include "help/frmHelp.h"
+#include "introduction/Book.h"
+#include "surface/Toolkit.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+QPointer<frmHelpSearch>& current()
+{
+    static QPointer<frmHelpSearch> window;
+    return window;
+}
+} // namespace
+
+frmHelpSearch::frmHelpSearch(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmHelpSearch"));
+    setWindowIcon(Toolkit::ProgramIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    auto* layout = new QGridLayout(this);
+    lblSearch = new QLabel(this);
+    lblSearch->setObjectName(QStringLiteral("lblSearch"));
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setClearButtonEnabled(true);
+    lblSearch->setBuddy(txtSearch);
+    cmdSearch = new QPushButton(this);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    lstResults = new QListWidget(this);
+    lstResults->setObjectName(QStringLiteral("lstResults"));
+    lstResults->setWordWrap(true);
+    lstResults->setAlternatingRowColors(true);
+    lstResults->setSpacing(2);
+    // Titles and their context are running text, easier to read in the plain weight.
+    QFont plain = lstResults->font();
+    plain.setBold(false);
+    lstResults->setFont(plain);
+    cmdClose = new QPushButton(this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    // Enter belongs to the box (search) and to the list (open), never to a default button.
+    for (QPushButton* b : {cmdSearch, cmdClose}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    layout->addWidget(lblSearch, 0, 0);
+    layout->addWidget(txtSearch, 0, 1);
+    layout->addWidget(cmdSearch, 0, 2);
+    layout->addWidget(lstResults, 1, 0, 1, 3);
+    layout->addWidget(cmdClose, 2, 2);
+    layout->setColumnStretch(1, 1);
+
+    connect(txtSearch, &QLineEdit::returnPressed, this, &frmHelpSearch::cmdSearch_Click);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmHelpSearch::cmdSearch_Click);
+    connect(lstResults, &QListWidget::itemActivated, this, &frmHelpSearch::lstResults_ItemActivated);
+    connect(cmdClose, &QPushButton::clicked, this, &frmHelpSearch::cmdClose_Click);
+    ApplyTexts();
+    resize(560, 420);
+}
+
+frmHelpSearch* frmHelpSearch::ShowSearch(QWidget* owner)
+{
+    frmHelpSearch* w = current();
+    if (!w)
+        current() = w = new frmHelpSearch(owner);
+    // Activating brings a window forward under a window manager; a minimised one is restored.
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->activateWindow();
+    w->txtSearch->setFocus();
+    w->txtSearch->selectAll();
+    return w;
+}
+
+void frmHelpSearch::cmdSearch_Click() { Search(txtSearch->text()); }
+
+void frmHelpSearch::Search(const QString& query)
+{
+    // What the list shows: an edit of the box after the search does not change it.
+    m_listed = query;
+    const GuideLanguage language = GuidePages::Current();
+    QVector<HelpPage> pages = HelpSearch::GuidePagesOf(language);
+    pages += HelpSearch::BookPagesOf(Book::Shipped(), language);
+    ShowHits(HelpSearch::Find(pages, m_listed));
+}
+
+void frmHelpSearch::ShowHits(const QVector<HelpHit>& hits)
+{
+    lstResults->clear();
+    if (HelpSearch::Terms(m_listed).isEmpty() || hits.isEmpty()) {
+        const QString says = HelpSearch::Terms(m_listed).isEmpty()
+                                 ? tr("Type a word and press Enter.")
+                                 : tr("No page of the guide or the book contains “%1”.").arg(m_listed.simplified());
+        auto* item = new QListWidgetItem(says, lstResults);
+        // A message, not a page: it cannot be chosen.
+        item->setFlags(Qt::ItemIsEnabled);
+        return;
+    }
+    for (const HelpHit& hit : hits) {
+        auto* item = new QListWidgetItem(hit.Title + QStringLiteral("\n    ") + hit.Snippet, lstResults);
+        item->setData(TargetRole, hit.Target);
+        item->setToolTip(hit.Snippet);
+    }
+    lstResults->setCurrentRow(0);
+}
+
+void frmHelpSearch::lstResults_ItemActivated(QListWidgetItem* item)
+{
+    const QString target = item ? item->data(TargetRole).toString() : QString();
+    if (target.isEmpty())
+        return;
+    int unit = 0, page = 0;
+    if (GuidePages::BookLink(QUrl(target), unit, page))
+        frmHelp::OpenBookPage(unit, page);
+    else
+        frmHelp::ShowGuide(parentWidget(), target)->ShowFound(m_listed);
+}
+
+void frmHelpSearch::cmdClose_Click() { close(); }
+
+void frmHelpSearch::ApplyTexts()
+{
+    setWindowTitle(tr("Search the guide and the book"));
+    lblSearch->setText(tr("&Word:"));
+    cmdSearch->setText(tr("&Search"));
+    cmdClose->setText(tr("&Close"));
+    txtSearch->setToolTip(tr("Type a word, then press Enter"));
+    lstResults->setToolTip(tr("Double-click a page, or press Enter, to open it"));
+}
+
+void frmHelpSearch::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        ApplyTexts();
+        if (lstResults->count() > 0)
+            Search(m_listed);
+    }
+}
