@@ -164,7 +164,7 @@ QVector<HelpPage> HelpSearch::BookPagesOf(const Book& book, GuideLanguage langua
         for (int page = 1; page <= book.PagesPerUnit(unit); ++page) {
             QString text = book.Text(unit, page);
             // Every page starts with its place in the book, a line that would match everywhere.
-            const QString heading = BookText::PageHeading(unit, page);
+            const QString heading = Book::InCurrentLanguage(BookText::PageHeading(unit, page));
             if (text.startsWith(heading))
                 text = text.mid(heading.size());
             text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));

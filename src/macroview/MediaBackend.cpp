@@ -56,6 +56,20 @@ void ffmpegLog(void*, int level, const char* format, va_list args)
         qCDebug(lcMedia, "%s", text.constData());
 }
 
+// The media library looks for a sound server as soon as a player exists, although the clip has
+// no sound; where none runs it sometimes warns that it could not connect. That line is moved to
+// the media category; every other message goes on as before.
+QtMessageHandler previousHandler = nullptr;
+void quietSoundServerProbe(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("PulseAudioService: pa_context_connect() failed")) {
+        qCDebug(lcMedia, "%s", qPrintable(message));
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 } // namespace
 
 // The clip is small and decodes in software. Looking for VDPAU hardware, the media library asks
@@ -75,6 +89,11 @@ QString SelectMediaBackend()
     const bool asked = qEnvironmentVariableIsSet("QT_MEDIA_BACKEND");
     // The media plugins print their probing through Qt's default category as debug lines.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    static const bool handlerInstalled = [] {
+        previousHandler = qInstallMessageHandler(quietSoundServerProbe);
+        return true;
+    }();
+    Q_UNUSED(handlerInstalled);
     if (!ffmpegPluginInstalled()) {
         // Without a backend Qt aborts the first time a player is made; the clip window makes none.
         chosen().clear();

@@ -82,6 +82,11 @@ bool tolerated(const QMessageLogContext& context, const QString& message)
     // hardware is at hand, and says so once.
     if (message == QLatin1String("QRhi* initializeRHI(QRhi*) : No RHI backend. Using CPU conversion."))
         return true;
+    // The media library looks for a sound server when a player is made; the clip has no sound,
+    // and machines without a server sometimes say so. The program itself moves the line out of
+    // sight, but this test's handler replaces the program's.
+    if (message == QLatin1String("PulseAudioService: pa_context_connect() failed"))
+        return true;
     return false;
 }
 
