@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+          qt6-l10n-tools qt6-tools-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth imagemagick openbox xdotool libxtst-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "introduction/PagePicture.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -117,6 +118,11 @@ public:
             left -= w;
         m_s.Print(left, Y(y) - h / 2, text);
     }
+    // A text of the picture, in the current language.
+    void label(float x, float y, const char* text, Color c, Align align = Centre, float points = 8)
+    {
+        label(x, y, QCoreApplication::translate("PagePicture", text), c, align, points);
+    }
     // A label on a patch of `paper`, readable over lines.
     void patchLabel(float x, float y, const QString& text, Color c, Color paper, float points = 8)
     {
@@ -203,18 +209,18 @@ void drawBalloon(Sketch& k)
 {
     k.sky();
     k.balloon(2000, 600, 1.1f);
-    k.label(2000, 1500, "hot air", RGB(255, 255, 255));
+    k.label(2000, 1500, QT_TRANSLATE_NOOP("PagePicture", "hot air"), RGB(255, 255, 255));
     // Cold air molecules around it.
     const float places[][2] = {{300, 1000}, {500, 2200}, {250, 3300}, {800, 3800}, {3300, 3300},
                                {4200, 1400}, {3900, 3000}, {4250, 3700}, {600, 1600}, {2900, 3800}};
     for (const auto& p : places)
         k.molecule(p[0], p[1], MoleculeBlue, 55);
-    k.label(3700, 3550, "cold air", Ink);
+    k.label(3700, 3550, QT_TRANSLATE_NOOP("PagePicture", "cold air"), Ink);
     k.arrow(3600, 1900, 3600, 1000, LiftBlue);
-    k.label(3600, 2100, "rises", LiftBlue);
+    k.label(3600, 2100, QT_TRANSLATE_NOOP("PagePicture", "rises"), LiftBlue);
     k.arrow(3250, 2500, 4250, 2500, NetPurple);
-    k.label(3750, 2700, "drifts", NetPurple);
-    k.label(2250, 4300, "Why does it move?", RGB(255, 255, 255), Sketch::Centre, 10);
+    k.label(3750, 2700, QT_TRANSLATE_NOOP("PagePicture", "drifts"), NetPurple);
+    k.label(2250, 4300, QT_TRANSLATE_NOOP("PagePicture", "Why does it move?"), RGB(255, 255, 255), Sketch::Centre, 10);
 }
 
 void drawBalloonForces(Sketch& k)
@@ -223,15 +229,15 @@ void drawBalloonForces(Sketch& k)
     k.balloon(1900, 700, 1.0f);
     const float mid = 700 + 900;
     k.arrow(1900, mid, 1900, mid - 1300, LiftBlue, 4);
-    k.label(2050, 420, "buoyancy: the push", LiftBlue, Sketch::Left);
-    k.label(2050, 640, "of the air around", LiftBlue, Sketch::Left);
+    k.label(2050, 420, QT_TRANSLATE_NOOP("PagePicture", "buoyancy: the push"), LiftBlue, Sketch::Left);
+    k.label(2050, 640, QT_TRANSLATE_NOOP("PagePicture", "of the air around"), LiftBlue, Sketch::Left);
     const float basket = 700 + k.balloonHeight(1.0f);
     k.arrow(1900, basket - 150, 1900, basket + 330, ForceRed, 4);
-    k.label(2050, basket + 150, "weight", ForceRed, Sketch::Left);
+    k.label(2050, basket + 150, QT_TRANSLATE_NOOP("PagePicture", "weight"), ForceRed, Sketch::Left);
     k.arrow(3700, 2400, 3700, 2000, NetPurple, 4);
-    k.label(3700, 2600, "net force", NetPurple);
-    k.label(3700, 2800, "up: it rises", NetPurple);
-    k.label(2250, 4300, "A force is drawn as an arrow", RGB(255, 255, 255));
+    k.label(3700, 2600, QT_TRANSLATE_NOOP("PagePicture", "net force"), NetPurple);
+    k.label(3700, 2800, QT_TRANSLATE_NOOP("PagePicture", "up: it rises"), NetPurple);
+    k.label(2250, 4300, QT_TRANSLATE_NOOP("PagePicture", "A force is drawn as an arrow"), RGB(255, 255, 255));
 }
 
 void drawThreeViews(Sketch& k)
@@ -245,8 +251,8 @@ void drawThreeViews(Sketch& k)
         k.line(620, 520 + 150 * i, 940, 520 + 150 * i, WallGrey);
         k.line(1060, 520 + 150 * i, 1380, 520 + 150 * i, WallGrey);
     }
-    k.label(1800, 650, "Introduction", Ink, Sketch::Left, 9);
-    k.label(1800, 900, "this book", Ink, Sketch::Left);
+    k.label(1800, 650, QT_TRANSLATE_NOOP("PagePicture", "Introduction"), Ink, Sketch::Left, 9);
+    k.label(1800, 900, QT_TRANSLATE_NOOP("PagePicture", "this book"), Ink, Sketch::Left);
     // Molecules at a wall.
     k.box(500, 1650, 1500, 2650, RGB(255, 255, 255));
     k.frame(500, 1650, 1500, 2650, Ink);
@@ -256,8 +262,8 @@ void drawThreeViews(Sketch& k)
         k.molecule(x, y, MoleculeBlue, 60);
         k.arrow(x, y, x + 180 * (scatter(i, 5) - 0.5f) * 2, y + 180 * (scatter(i, 6) - 0.5f) * 2, Velocity, 1, 60);
     }
-    k.label(1800, 2000, "Microscopic View", Ink, Sketch::Left, 9);
-    k.label(1800, 2250, "molecules at the walls", Ink, Sketch::Left);
+    k.label(1800, 2000, QT_TRANSLATE_NOOP("PagePicture", "Microscopic View"), Ink, Sketch::Left, 9);
+    k.label(1800, 2250, QT_TRANSLATE_NOOP("PagePicture", "molecules at the walls"), Ink, Sketch::Left);
     // A frame of film.
     k.box(500, 3150, 1500, 4000, Ink);
     k.box(560, 3230, 1440, 3920, Sky);
@@ -266,9 +272,9 @@ void drawThreeViews(Sketch& k)
         k.box(530 + 200 * i, 3940, 600 + 200 * i, 3980, Paper);
     }
     k.balloon(1000, 3300, 0.22f);
-    k.label(1800, 3450, "Macroscopic View", Ink, Sketch::Left, 9);
-    k.label(1800, 3700, "the balloon in flight", Ink, Sketch::Left);
-    k.label(2250, 4300, "Open them from the Contents menu", Ink);
+    k.label(1800, 3450, QT_TRANSLATE_NOOP("PagePicture", "Macroscopic View"), Ink, Sketch::Left, 9);
+    k.label(1800, 3700, QT_TRANSLATE_NOOP("PagePicture", "the balloon in flight"), Ink, Sketch::Left);
+    k.label(2250, 4300, QT_TRANSLATE_NOOP("PagePicture", "Open them from the Contents menu"), Ink);
 }
 
 void drawMolecules(Sketch& k)
@@ -278,7 +284,7 @@ void drawMolecules(Sketch& k)
     k.line(950, 3500, 1290, 1190, WallGrey);
     k.line(950, 3500, 2190, 3110, WallGrey);
     k.disc(950, 3500, 200, Water, RGB(40, 90, 180));
-    k.label(950, 3900, "a drop of water", Ink);
+    k.label(950, 3900, QT_TRANSLATE_NOOP("PagePicture", "a drop of water"), Ink);
     k.disc(2700, 1700, 1500, Glass, Ink);
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 7; ++col) {
@@ -291,8 +297,8 @@ void drawMolecules(Sketch& k)
             k.disc(x - 95, y + 75, 55, RGB(255, 255, 255), Ink);
             k.disc(x + 95, y + 75, 55, RGB(255, 255, 255), Ink);
         }
-    k.label(2700, 3450, "magnified many million times:", Ink);
-    k.label(2700, 3680, "molecules, always moving", Ink);
+    k.label(2700, 3450, QT_TRANSLATE_NOOP("PagePicture", "magnified many million times:"), Ink);
+    k.label(2700, 3680, QT_TRANSLATE_NOOP("PagePicture", "molecules, always moving"), Ink);
 }
 
 void drawLattice(Sketch& k)
@@ -317,8 +323,8 @@ void drawLattice(Sketch& k)
     const float vx = x0 + 2 * step, vy = y0 + 2 * step;
     k.arrow(vx, vy - 230, vx - 280, vy - 230, ForceRed, 2, 90);
     k.arrow(vx, vy - 230, vx + 280, vy - 230, ForceRed, 2, 90);
-    k.label(2250, 3700, "Molecules vibrate about fixed places,", Ink);
-    k.label(2250, 3930, "held by forces like springs", Ink);
+    k.label(2250, 3700, QT_TRANSLATE_NOOP("PagePicture", "Molecules vibrate about fixed places,"), Ink);
+    k.label(2250, 3930, QT_TRANSLATE_NOOP("PagePicture", "held by forces like springs"), Ink);
 }
 
 void drawLiquid(Sketch& k)
@@ -343,8 +349,8 @@ void drawLiquid(Sketch& k)
     // One molecule escapes from the surface.
     k.arrow(2900, 1000, 3200, 600, Velocity, 2, 100);
     k.molecule(2900, 1000, MoleculeBlue, 100);
-    k.label(2750, 1000, "evaporating", Ink, Sketch::Right);
-    k.label(2250, 4100, "Close together, sliding past each other", Ink);
+    k.label(2750, 1000, QT_TRANSLATE_NOOP("PagePicture", "evaporating"), Ink, Sketch::Right);
+    k.label(2250, 4100, QT_TRANSLATE_NOOP("PagePicture", "Close together, sliding past each other"), Ink);
 }
 
 void drawGas(Sketch& k)
@@ -358,8 +364,8 @@ void drawGas(Sketch& k)
         k.arrow(x, y, x + len * std::cos(a), y + len * std::sin(a), Velocity, 2, 100);
         k.molecule(x, y, MoleculeBlue, 100);
     }
-    k.label(2250, 3950, "Far apart, flying in straight lines", Ink);
-    k.label(2250, 4200, "(green arrows: velocities)", Velocity);
+    k.label(2250, 3950, QT_TRANSLATE_NOOP("PagePicture", "Far apart, flying in straight lines"), Ink);
+    k.label(2250, 4200, QT_TRANSLATE_NOOP("PagePicture", "(green arrows: velocities)"), Velocity);
 }
 
 void gasPanel(Sketch& k, float left, float top, float size, float speed, Color rim, int salt)
@@ -380,34 +386,34 @@ void drawTemperature(Sketch& k)
     k.background(Paper);
     gasPanel(k, 250, 900, 1900, 170, MoleculeBlue, 20);
     gasPanel(k, 2350, 900, 1900, 420, MoleculeRed, 20);
-    k.label(1200, 650, "cold", MoleculeBlue, Sketch::Centre, 10);
-    k.label(3300, 650, "hot", MoleculeRed, Sketch::Centre, 10);
-    k.label(1200, 3050, "slow on average", Ink);
-    k.label(3300, 3050, "fast on average", Ink);
-    k.label(2250, 3700, "Temperature measures the mean", Ink);
-    k.label(2250, 3930, "kinetic energy of the molecules", Ink);
+    k.label(1200, 650, QT_TRANSLATE_NOOP("PagePicture", "cold"), MoleculeBlue, Sketch::Centre, 10);
+    k.label(3300, 650, QT_TRANSLATE_NOOP("PagePicture", "hot"), MoleculeRed, Sketch::Centre, 10);
+    k.label(1200, 3050, QT_TRANSLATE_NOOP("PagePicture", "slow on average"), Ink);
+    k.label(3300, 3050, QT_TRANSLATE_NOOP("PagePicture", "fast on average"), Ink);
+    k.label(2250, 3700, QT_TRANSLATE_NOOP("PagePicture", "Temperature measures the mean"), Ink);
+    k.label(2250, 3930, QT_TRANSLATE_NOOP("PagePicture", "kinetic energy of the molecules"), Ink);
 }
 
 void drawCollisions(Sketch& k)
 {
     k.background(Paper);
-    k.label(2250, 250, "Two molecules collide", Ink, Sketch::Centre, 9);
-    k.label(1000, 550, "before", Ink);
+    k.label(2250, 250, QT_TRANSLATE_NOOP("PagePicture", "Two molecules collide"), Ink, Sketch::Centre, 9);
+    k.label(1000, 550, QT_TRANSLATE_NOOP("PagePicture", "before"), Ink);
     // Equal masses, elastic: the parts of the velocities along the line of centres are swapped.
     k.arrow(500, 850, 900, 1050, Velocity);
     k.molecule(500, 850, MoleculeBlue, 150);
     k.arrow(1300, 1650, 1000, 1450, Velocity);
     k.molecule(1300, 1650, MoleculeRed, 150);
     k.arrow(1850, 1250, 2350, 1250, Ink, 2, 120);
-    k.label(3400, 550, "after", Ink);
+    k.label(3400, 550, QT_TRANSLATE_NOOP("PagePicture", "after"), Ink);
     k.arrow(3000, 1200, 2850, 850, Velocity);
     k.molecule(3000, 1200, MoleculeBlue, 150);
     k.arrow(3500, 1700, 3750, 2050, Velocity);
     k.molecule(3500, 1700, MoleculeRed, 150);
     // A molecule bouncing off a wall.
-    k.label(2000, 2350, "A molecule bounces off a wall", Ink, Sketch::Centre, 9);
+    k.label(2000, 2350, QT_TRANSLATE_NOOP("PagePicture", "A molecule bounces off a wall"), Ink, Sketch::Centre, 9);
     k.box(3700, 2600, 4000, 4200, WallGrey);
-    k.label(3850, 4350, "wall", Ink);
+    k.label(3850, 4350, QT_TRANSLATE_NOOP("PagePicture", "wall"), Ink);
     k.dashed(900, 2900, 3600, 3400, WallGrey);
     k.dashed(3600, 3400, 900, 3900, WallGrey);
     k.arrow(1500, 3011, 2100, 3122, Velocity);
@@ -420,22 +426,22 @@ void drawWallBounce(Sketch& k)
 {
     k.background(Paper);
     k.box(3000, 300, 3300, 3700, WallGrey);
-    k.label(3150, 3900, "wall", Ink);
-    k.label(1500, 500, "before the hit", Ink);
+    k.label(3150, 3900, QT_TRANSLATE_NOOP("PagePicture", "wall"), Ink);
+    k.label(1500, 500, QT_TRANSLATE_NOOP("PagePicture", "before the hit"), Ink);
     k.arrow(1200, 1000, 2400, 1000, Velocity, 4);
     k.molecule(1200, 1000, MoleculeBlue, 180);
-    k.label(1800, 1300, "velocity v", Velocity);
-    k.label(1500, 1900, "after the hit", Ink);
+    k.label(1800, 1300, QT_TRANSLATE_NOOP("PagePicture", "velocity v"), Velocity);
+    k.label(1500, 1900, QT_TRANSLATE_NOOP("PagePicture", "after the hit"), Ink);
     k.arrow(2700, 2400, 1500, 2400, Velocity, 4);
     k.molecule(2700, 2400, MoleculeBlue, 180);
-    k.label(2100, 2700, "velocity -v", Velocity);
+    k.label(2100, 2700, QT_TRANSLATE_NOOP("PagePicture", "velocity -v"), Velocity);
     // What the wall gets back.
     k.arrow(3300, 1700, 4150, 1700, ForceRed, 4, 150);
-    k.label(3750, 1350, "push on", ForceRed);
-    k.label(3750, 1550, "the wall", ForceRed);
-    k.label(1800, 3300, "change of momentum:", Ink, Sketch::Centre, 9);
-    k.label(1800, 3550, "\u0394p = \u22122\u00B7m\u00B7v", Ink, Sketch::Centre, 10);
-    k.label(2250, 4250, "F\u00B7\u0394t = \u0394p", ForceRed, Sketch::Centre, 10);
+    k.label(3750, 1350, QT_TRANSLATE_NOOP("PagePicture", "push on"), ForceRed);
+    k.label(3750, 1550, QT_TRANSLATE_NOOP("PagePicture", "the wall"), ForceRed);
+    k.label(1800, 3300, QT_TRANSLATE_NOOP("PagePicture", "change of momentum:"), Ink, Sketch::Centre, 9);
+    k.label(1800, 3550, QString::fromUtf8("\u0394p = \u22122\u00B7m\u00B7v"), Ink, Sketch::Centre, 10);
+    k.label(2250, 4250, QString::fromUtf8("F\u00B7\u0394t = \u0394p"), ForceRed, Sketch::Centre, 10);
 }
 
 void drawImpulses(Sketch& k)
@@ -444,8 +450,8 @@ void drawImpulses(Sketch& k)
     const float left = 600, right = 4200, base = 3300, top = 700;
     k.arrow(left, base, right, base, Ink, 2, 120);
     k.arrow(left, base, left, top - 200, Ink, 2, 120);
-    k.label(right - 100, base + 250, "time", Ink, Sketch::Right);
-    k.label(left + 100, top - 300, "force on the wall", Ink, Sketch::Left);
+    k.label(right - 100, base + 250, QT_TRANSLATE_NOOP("PagePicture", "time"), Ink, Sketch::Right);
+    k.label(left + 100, top - 300, QT_TRANSLATE_NOOP("PagePicture", "force on the wall"), Ink, Sketch::Left);
     // Each hit a short pulse; the mean is the pulses' whole area spread over the time shown.
     const float pulse = 40, end = right - 300;
     float t = left + 100, area = 0;
@@ -457,10 +463,10 @@ void drawImpulses(Sketch& k)
     }
     const float mean = base - area / (end - left);
     k.line(left, mean, end, mean, NetPurple, 3);
-    k.patchLabel(3300, mean - 170, "mean force", NetPurple, Paper);
-    k.label(2250, 3750, "Each red spike is one hit: a short push.", Ink);
-    k.label(2250, 3980, "The impulses added up and divided by", Ink);
-    k.label(2250, 4210, "the time give the mean force.", Ink);
+    k.patchLabel(3300, mean - 170, QCoreApplication::translate("PagePicture", "mean force"), NetPurple, Paper);
+    k.label(2250, 3750, QT_TRANSLATE_NOOP("PagePicture", "Each red spike is one hit: a short push."), Ink);
+    k.label(2250, 3980, QT_TRANSLATE_NOOP("PagePicture", "The impulses added up and divided by"), Ink);
+    k.label(2250, 4210, QT_TRANSLATE_NOOP("PagePicture", "the time give the mean force."), Ink);
 }
 
 void magnifier(Sketch& k, float x, float y, float r, float hx, float hy, int salt)
@@ -480,13 +486,13 @@ void drawThreeWalls(Sketch& k)
     magnifier(k, 2250 - 945, cy, 420, 2250 - 1500, cy + 900, 40);
     magnifier(k, 2250 + 945, cy, 420, 2250 + 1500, cy + 900, 42);
     magnifier(k, 2250, 1000, 420, 2250 + 700, 300, 44);
-    k.label(800, cy - 650, "left wall", Ink);
-    k.label(3700, cy - 650, "right wall", Ink);
-    k.label(1300, 450, "top wall", Ink);
-    k.label(2250, 4300, "Three samples of the gas inside", Ink);
+    k.label(800, cy - 650, QT_TRANSLATE_NOOP("PagePicture", "left wall"), Ink);
+    k.label(3700, cy - 650, QT_TRANSLATE_NOOP("PagePicture", "right wall"), Ink);
+    k.label(1300, 450, QT_TRANSLATE_NOOP("PagePicture", "top wall"), Ink);
+    k.label(2250, 4300, QT_TRANSLATE_NOOP("PagePicture", "Three samples of the gas inside"), Ink);
 }
 
-void pushPanel(Sketch& k, float top, float speed, float push, const QString& title, Color rim, int salt)
+void pushPanel(Sketch& k, float top, float speed, float push, const char* title, Color rim, int salt)
 {
     k.box(300, top, 3300, top + 1600, RGB(255, 255, 255));
     k.frame(300, top, 3300, top + 1600, rim, 2);
@@ -505,10 +511,10 @@ void pushPanel(Sketch& k, float top, float speed, float push, const QString& tit
 void drawHotCold(Sketch& k)
 {
     k.background(Paper);
-    pushPanel(k, 300, 170, 300, "cold gas", MoleculeBlue, 50);
-    pushPanel(k, 2150, 480, 800, "hot gas", MoleculeRed, 53);
-    k.label(3900, 2000, "push", ForceRed);
-    k.label(2250, 4100, "Faster molecules hit harder and more often", Ink);
+    pushPanel(k, 300, 170, 300, QT_TRANSLATE_NOOP("PagePicture", "cold gas"), MoleculeBlue, 50);
+    pushPanel(k, 2150, 480, 800, QT_TRANSLATE_NOOP("PagePicture", "hot gas"), MoleculeRed, 53);
+    k.label(3900, 2000, QT_TRANSLATE_NOOP("PagePicture", "push"), ForceRed);
+    k.label(2250, 4100, QT_TRANSLATE_NOOP("PagePicture", "Faster molecules hit harder and more often"), Ink);
 }
 
 void drawReadings(Sketch& k)
@@ -530,11 +536,11 @@ void drawReadings(Sketch& k)
     k.frame(500, t, 700, b, Ink);
     k.box(520, 1300, 680, 1800, ForceRed);
     k.line(500, 1800, 700, 1800, Ink, 2);
-    k.label(2250, 3700, "red bars: the total pushes", ForceRed);
-    k.label(2250, 3950, "\"<Fhorizontal>\" and \"<Fvertical>\"", Ink);
-    k.label(2250, 4250, "The grid moves; the balloon seems to fly", Ink);
+    k.label(2250, 3700, QT_TRANSLATE_NOOP("PagePicture", "red bars: the total pushes"), ForceRed);
+    k.label(2250, 3950, QT_TRANSLATE_NOOP("PagePicture", "\"<Fhorizontal>\" and \"<Fvertical>\""), Ink);
+    k.label(2250, 4250, QT_TRANSLATE_NOOP("PagePicture", "The grid moves; the balloon seems to fly"), Ink);
     k.arrow(3300, 1400, 3700, 1100, NetPurple, 3, 130);
-    k.patchLabel(3350, 1650, "net force", NetPurple, RGB(255, 255, 255));
+    k.patchLabel(3350, 1650, QCoreApplication::translate("PagePicture", "net force"), NetPurple, RGB(255, 255, 255));
 }
 
 void drawNetForce(Sketch& k)
@@ -545,21 +551,21 @@ void drawNetForce(Sketch& k)
     // The pushes of the gas inside on the side walls: equal and opposite.
     k.arrow(cx - 0.55f * r, cy, cx - r - 350, cy, RGB(255, 255, 255), 3, 130);
     k.arrow(cx + 0.55f * r, cy, cx + r + 350, cy, RGB(255, 255, 255), 3, 130);
-    k.label(cx, cy - 120, "cancel", RGB(255, 255, 255));
-    k.label(cx, cy + 120, "on average", RGB(255, 255, 255));
+    k.label(cx, cy - 120, QT_TRANSLATE_NOOP("PagePicture", "cancel"), RGB(255, 255, 255));
+    k.label(cx, cy + 120, QT_TRANSLATE_NOOP("PagePicture", "on average"), RGB(255, 255, 255));
     // On the crown the gas inside pushes up a little harder than the air outside pushes down.
     const float d = 0.45f * r, crown = cy - std::sqrt(r * r - d * d);
     k.arrow(cx - d, crown - 450, cx - d, crown - 20, LiftBlue, 3, 130);
-    k.label(cx - d - 100, crown - 300, "air outside", LiftBlue, Sketch::Right);
+    k.label(cx - d - 100, crown - 300, QT_TRANSLATE_NOOP("PagePicture", "air outside"), LiftBlue, Sketch::Right);
     k.arrow(cx + d, crown + 500, cx + d, crown - 120, RGB(255, 255, 255), 4, 150);
-    k.label(cx + d + 130, crown - 230, "gas inside", RGB(255, 255, 255), Sketch::Left);
+    k.label(cx + d + 130, crown - 230, QT_TRANSLATE_NOOP("PagePicture", "gas inside"), RGB(255, 255, 255), Sketch::Left);
     const float basket = top + k.balloonHeight(size);
     k.arrow(cx, basket - 200, cx, basket + 400, ForceRed, 4, 150);
-    k.label(cx + 150, basket + 200, "weight", ForceRed, Sketch::Left);
+    k.label(cx + 150, basket + 200, QT_TRANSLATE_NOOP("PagePicture", "weight"), ForceRed, Sketch::Left);
     k.arrow(200, 3300, 900, 3300, WallGrey, 3, 130);
-    k.label(550, 3550, "wind", Ink);
+    k.label(550, 3550, QT_TRANSLATE_NOOP("PagePicture", "wind"), Ink);
     k.arrow(3800, 2300, 4150, 1500, NetPurple, 4, 150);
-    k.label(3800, 2550, "net force", NetPurple);
+    k.label(3800, 2550, QT_TRANSLATE_NOOP("PagePicture", "net force"), NetPurple);
 }
 
 void drawFlight(Sketch& k)
@@ -574,20 +580,23 @@ void drawFlight(Sketch& k)
     k.balloon(800, 3700 - k.balloonHeight(0.2f), 0.2f);
     k.balloon(2100, 2300 - k.balloonHeight(0.3f), 0.3f);
     k.balloon(3500, 1350 - k.balloonHeight(0.4f), 0.4f);
-    k.label(1250, 3500, "lift-off", Ink, Sketch::Left);
-    k.label(2250, 4350, "It climbs and drifts with the air", RGB(255, 255, 255));
+    k.label(1250, 3500, QT_TRANSLATE_NOOP("PagePicture", "lift-off"), Ink, Sketch::Left);
+    k.label(2250, 4350, QT_TRANSLATE_NOOP("PagePicture", "It climbs and drifts with the air"), RGB(255, 255, 255));
 }
 
 void drawSummary(Sketch& k)
 {
     k.background(Paper);
-    const char* const steps[4] = {"Molecules move", "Hits give impulses", "Impulses make a force", "The net force moves the balloon"};
+    const char* const steps[4] = {QT_TRANSLATE_NOOP("PagePicture", "Molecules move"),
+                                  QT_TRANSLATE_NOOP("PagePicture", "Hits give impulses"),
+                                  QT_TRANSLATE_NOOP("PagePicture", "Impulses make a force"),
+                                  QT_TRANSLATE_NOOP("PagePicture", "The net force moves the balloon")};
     const Color colours[4] = {MoleculeBlue, Velocity, ForceRed, NetPurple};
     for (int i = 0; i < 4; ++i) {
         const float y = 400 + i * 1050;
         k.box(500, y, 4000, y + 650, RGB(255, 255, 255));
         k.frame(500, y, 4000, y + 650, colours[i], 3);
-        k.label(2250, y + 325, QString::fromUtf8(steps[i]), colours[i], Sketch::Centre, 9);
+        k.label(2250, y + 325, steps[i], colours[i], Sketch::Centre, 9);
         if (i < 3)
             k.arrow(2250, y + 680, 2250, y + 1020, Ink, 3, 150);
     }
@@ -636,7 +645,7 @@ bool PagePicture::Draw(const QString& name, DrawingSurface& surface, QString* pr
     const Painter paint = painterOf(name);
     if (!paint) {
         if (problem)
-            *problem = QStringLiteral("There is no picture named \"%1\".").arg(name);
+            *problem = QCoreApplication::translate("PagePicture", "There is no picture named \"%1\".").arg(name);
         return false;
     }
     if (problem)

@@ -17,7 +17,10 @@ public:
     /// frame), Fast 4 (about four a frame), Fastest 1 (as fast as the timer delivers them).
     static int TimerInterval(Pace pace);
     /// "Slow", "Normal", "Fast" or "Fastest".
+    /// In the current language.
     static QString Caption(Pace pace);
+    /// The caption as written in the source, in the context "SimulationSpeed".
+    static const char* CaptionSource(Pace pace);
     /// A pace from a stored number; anything out of range is Normal.
     static Pace FromIndex(int index);
 };

@@ -1,5 +1,6 @@
 #include "microview/WallForceStats.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 void WallForceStats::AddSnapshot(float FLeft, float FRight, float FTop, float FBottom)
@@ -65,14 +66,14 @@ const QString& WallForceStats::Text(ForceText which) const
             m_texts.fill(QString());
         } else {
             const Reading& r = *m_latest;
-            m_texts = {QStringLiteral("  Fleft = ") + FormatForce(r.FLeft),
-                       QStringLiteral("  Fright = ") + FormatForce(r.FRight),
-                       QStringLiteral("  Ftop = ") + FormatForce(r.FTop),
-                       QStringLiteral("<Fleft> = ") + FormatForce(r.MeanLeft),
-                       QStringLiteral("<Fright> = ") + FormatForce(r.MeanRight),
-                       QStringLiteral("<Ftop> = ") + FormatForce(r.MeanTop),
-                       QStringLiteral("<Fhorizontal> = ") + FormatForce(r.MeanX),
-                       QStringLiteral("<Fvertical> = ") + FormatForce(r.MeanY)};
+            m_texts = {QCoreApplication::translate("WallForceStats", "  Fleft = ") + FormatForce(r.FLeft),
+                       QCoreApplication::translate("WallForceStats", "  Fright = ") + FormatForce(r.FRight),
+                       QCoreApplication::translate("WallForceStats", "  Ftop = ") + FormatForce(r.FTop),
+                       QCoreApplication::translate("WallForceStats", "<Fleft> = ") + FormatForce(r.MeanLeft),
+                       QCoreApplication::translate("WallForceStats", "<Fright> = ") + FormatForce(r.MeanRight),
+                       QCoreApplication::translate("WallForceStats", "<Ftop> = ") + FormatForce(r.MeanTop),
+                       QCoreApplication::translate("WallForceStats", "<Fhorizontal> = ") + FormatForce(r.MeanX),
+                       QCoreApplication::translate("WallForceStats", "<Fvertical> = ") + FormatForce(r.MeanY)};
         }
     }
     return m_texts[size_t(which) < m_texts.size() ? size_t(which) : 0];

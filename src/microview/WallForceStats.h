@@ -49,6 +49,8 @@ public:
     std::optional<float> BarY() const { return m_BarY; }
     /// The texts of the latest tick; empty before the first.
     const QString& Text(ForceText which) const;
+    /// Makes the texts again on the next Text(), in the current language.
+    void RenewTexts() { m_textsStale = true; }
     /// Whether a tick came since the last `takeChanged`; clears the mark.
     bool takeChanged();
 
