@@ -106,7 +106,7 @@
         <translation>Προσοχή!</translation>
     </message>
     <message>
-        <source> Please try again with different parameters by clicking on the button &quot;Options&quot;.</source>
+        <source> Please try again with different parameters by clicking on the button "Options".</source>
         <translation> Δοκιμάστε ξανά με άλλες παραμέτρους πατώντας το κουμπί «Επιλογές».</translation>
     </message>
 </context>
@@ -664,7 +664,7 @@
         <translation>Οι εικόνες του έχουν μέγεθος %1×%2 pixel· αυτό το παράθυρο δείχνει βίντεο έως %3×%3.</translation>
     </message>
     <message>
-        <source>Its pictures are %1×%2 pixels, too large for this computer&apos;s memory.</source>
+        <source>Its pictures are %1×%2 pixels, too large for this computer's memory.</source>
         <translation>Οι εικόνες του έχουν μέγεθος %1×%2 pixel, πολύ μεγάλες για τη μνήμη αυτού του υπολογιστή.</translation>
     </message>
     <message>
@@ -735,7 +735,7 @@ cannot be played:
         <translation>Πάνω τοίχωμα</translation>
     </message>
     <message>
-        <source>Microscopic view of gas molecules&apos; movement</source>
+        <source>Microscopic view of gas molecules' movement</source>
         <translation>Μικροσκοπική εικόνα της κίνησης των μορίων του αερίου</translation>
     </message>
     <message>
@@ -787,11 +787,11 @@ cannot be played:
         <translation>Μέση τιμή (στον χρόνο) της κατακόρυφης δύναμης</translation>
     </message>
     <message>
-        <source>Molecules&apos; mass</source>
+        <source>Molecules' mass</source>
         <translation>Μάζα των μορίων</translation>
     </message>
     <message>
-        <source>Molecules&apos; radius</source>
+        <source>Molecules' radius</source>
         <translation>Ακτίνα των μορίων</translation>
     </message>
     <message>
@@ -799,7 +799,7 @@ cannot be played:
         <translation>Θερμοκρασία του δείγματος (K)</translation>
     </message>
     <message>
-        <source>Time &quot;step&quot; of simulation</source>
+        <source>Time "step" of simulation</source>
         <translation>Χρονικό «βήμα» της προσομοίωσης</translation>
     </message>
     <message>
@@ -811,7 +811,7 @@ cannot be played:
         <translation>Πλήθος σειρών μορίων</translation>
     </message>
     <message>
-        <source>&quot;Compact&quot; molecules</source>
+        <source>"Compact" molecules</source>
         <translation>«Συμπαγή» μόρια</translation>
     </message>
     <message>
@@ -831,7 +831,7 @@ cannot be played:
         <translation>Διαταραχή</translation>
     </message>
     <message>
-        <source>Check to introduce perturbation in the molecules&apos; movement</source>
+        <source>Check to introduce perturbation in the molecules' movement</source>
         <translation>Επιλέξτε για να προστεθεί διαταραχή στην κίνηση των μορίων</translation>
     </message>
     <message>
@@ -839,7 +839,7 @@ cannot be played:
         <translation>Ίχνος κίνησης</translation>
     </message>
     <message>
-        <source>Check to make molecules&apos; paths visible</source>
+        <source>Check to make molecules' paths visible</source>
         <translation>Επιλέξτε για να φαίνονται οι τροχιές των μορίων</translation>
     </message>
     <message>
@@ -855,7 +855,7 @@ cannot be played:
         <translation>Απόσταση μορίου</translation>
     </message>
     <message>
-        <source>Check to draw molecules&apos; current distance from lattice positions</source>
+        <source>Check to draw molecules' current distance from lattice positions</source>
         <translation>Επιλέξτε για να σχεδιάζεται η τρέχουσα απόσταση των μορίων από τις θέσεις του πλέγματος</translation>
     </message>
     <message>
@@ -911,7 +911,7 @@ cannot be played:
         <translation>Μακροσκοπική κίνηση</translation>
     </message>
     <message>
-        <source>Macroscopic view of Nimbulo&apos;s direction of movement</source>
+        <source>Macroscopic view of Nimbulo's direction of movement</source>
         <translation>Μακροσκοπική εικόνα της κατεύθυνσης κίνησης του Nimbulo</translation>
     </message>
     <message>
@@ -1208,8 +1208,8 @@ cannot be played:
         <translation>κόκκινες μπάρες: οι συνολικές ωθήσεις</translation>
     </message>
     <message>
-        <source>&quot;&lt;Fhorizontal&gt;&quot; and &quot;&lt;Fvertical&gt;&quot;</source>
-        <translation>«&lt;Fοριζόντια&gt;» και «&lt;Fκατακόρυφη&gt;»</translation>
+        <source>"&lt;Fhorizontal&gt;" and "&lt;Fvertical&gt;"</source>
+        <translation>«&lt;Fοριζ&gt;» και «&lt;Fκατ&gt;»</translation>
     </message>
     <message>
         <source>The grid moves; the balloon seems to fly</source>
@@ -1260,7 +1260,7 @@ cannot be played:
         <translation>Η συνισταμένη κινεί το αερόστατο</translation>
     </message>
     <message>
-        <source>There is no picture named &quot;%1&quot;.</source>
+        <source>There is no picture named "%1".</source>
         <translation>Δεν υπάρχει εικόνα με όνομα «%1».</translation>
     </message>
 </context>
@@ -1291,18 +1291,18 @@ cannot be played:
         <translation>το αρχείο δεν μπορεί να διαβαστεί</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be shown: %2. The demonstration runs on a plain background.</source>
+        <source>The picture "%1" cannot be shown: %2. The demonstration runs on a plain background.</source>
         <translation>Η εικόνα «%1» δεν μπορεί να εμφανιστεί: %2. Η επίδειξη γίνεται σε απλό φόντο.</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
-        <source>Could not save &quot;%1&quot;: a folder of that name is there.</source>
+        <source>Could not save "%1": a folder of that name is there.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: υπάρχει ήδη φάκελος με αυτό το όνομα.</translation>
     </message>
     <message>
-        <source>Could not save &quot;%1&quot;: %2.</source>
+        <source>Could not save "%1": %2.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: %2.</translation>
     </message>
     <message>
@@ -1357,11 +1357,11 @@ cannot be played:
     </message>
     <message>
         <source>&lt;Fhorizontal&gt; = </source>
-        <translation>&lt;Fοριζόντια&gt; = </translation>
+        <translation>&lt;Fοριζ&gt; = </translation>
     </message>
     <message>
         <source>&lt;Fvertical&gt; = </source>
-        <translation>&lt;Fκατακόρυφη&gt; = </translation>
+        <translation>&lt;Fκατ&gt; = </translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
 #include "surface/TextBox.h"
+#include "surface/TextFit.h"
 #include "surface/Toolkit.h"
 #include "surface/Translated.h"
 
@@ -72,6 +73,20 @@ void IntroductionControls::BuildControls(QWidget* form)
     Timer1 = new QTimer(form);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(10);
+    FitTexts();
+}
+
+void IntroductionControls::FitTexts()
+{
+    TextFit::FitRow({lblUnit, txtUnit, lblPage, txtPage, cmdCommand[CmdGoTo], cmdCommand[CmdOptions]});
+    TextFit::FitRow({Label1, HScrSimulationDelay}, HScrSimulationDelay);
+    TextFit::FitRow({lblReplay, lblReplayTime}, lblReplayTime);
+    // Two saving buttons too long for one row stand one above the other, the column wide.
+    if (!TextFit::FitRow({cmdSaveData, cmdSavePicture})) {
+        const double top = IntroductionLayout::ResultsTop + 750;
+        Toolkit::SetGeometryTwips(cmdSaveData, 5895, top, 3525, 375);
+        Toolkit::SetGeometryTwips(cmdSavePicture, 5895, top + 450, 3525, 375);
+    }
 }
 
 void IntroductionControls::BuildCommandButtons(QWidget* form)

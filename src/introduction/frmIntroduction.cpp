@@ -143,6 +143,8 @@ void frmIntroduction::changeEvent(QEvent* e)
 void frmIntroduction::RetranslateShown()
 {
     // A run goes on: only texts change, and a picture of a page without a laboratory.
+    Translated::RenewTree(this);
+    FitTexts();
     if (const auto caption = m_book.FrameCaption(m_shownUnit, m_shownPage))
         fraDraw->setTitle(*caption);
     if (ShownLaboratory() == Laboratory::None) {

@@ -4,6 +4,7 @@
 #include "shell/GlobDef.h"
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
+#include "surface/TextFit.h"
 #include "surface/Toolkit.h"
 #include "surface/Translated.h"
 
@@ -99,6 +100,12 @@ void MicroViewControls::BuildControls(QWidget* form)
     BuildSpeed(form);
     BuildMacroView(form);
     BuildMacroShapes();
+    FitTexts();
+}
+
+void MicroViewControls::FitTexts()
+{
+    TextFit::FitRow({optSpeed[0], optSpeed[1], optSpeed[2], optSpeed[3]});
 }
 
 void MicroViewControls::BuildSamples(QWidget* form)

@@ -395,6 +395,8 @@ void frmMicroView::changeEvent(QEvent* event)
     if (event->type() == QEvent::ParentChange)
         WatchPaintingWindow();
     if (event->type() == QEvent::LanguageChange) {
+        Translated::RenewTree(this);
+        FitTexts();
         m_stats.RenewTexts();
         ShowForceLabels();
     }

@@ -107,4 +107,15 @@ void Renew(QObject* o)
         w->setWindowTitle(translated(o, TitleContext, TitleSource));
 }
 
+void RenewTree(QWidget* window)
+{
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        Renew(w);
+        for (QAction* a : w->actions())
+            Renew(a);
+    }
+}
+
 } // namespace Translated

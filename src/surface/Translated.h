@@ -25,4 +25,7 @@ void SetToolTip(QObject* control, const TrText& text);
 void SetWindowTitle(QWidget* window, const TrText& text);
 /// Sets every recorded text of `object` again, in the current language.
 void Renew(QObject* object);
+/// Renews `window`, every widget inside it and their actions at once: a window that lays its
+/// texts out again on a change of language does so after this.
+void RenewTree(QWidget* window);
 } // namespace Translated
