@@ -147,9 +147,11 @@ void frmIntroduction::RetranslateShown()
     FitTexts();
     if (const auto caption = m_book.FrameCaption(m_shownUnit, m_shownPage))
         fraDraw->setTitle(*caption);
-    if (ShownLaboratory() == Laboratory::None) {
+    // The picture's own words (a page's drawing, the graphs' legends) are drawn again when
+    // nothing moves on it; a run draws its own as it goes.
+    if (m_run == Run::Idle && ShownLaboratory() != Laboratory::ParticleDemonstration) {
         Canvas().Cls();
-        PagePicture::Draw(m_book.DrawingOf(m_shownUnit, m_shownPage), Canvas());
+        picIntroduction_Paint();
     }
     ShowResults(m_resultsTime);
 }

@@ -323,6 +323,9 @@ void MDIMain::setWorkAreaScrolls()
 void MDIMain::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
+    // A hint in the language left behind would stay until the pointer moves.
+    if (e->type() == QEvent::LanguageChange)
+        SetStatusText(QString());
     // Window managers send the restored geometry before or after the new state: the size is
     // checked at once and again a moment later.
     if (e->type() == QEvent::WindowStateChange

@@ -97,6 +97,13 @@ void SetWindowTitle(QWidget* window, const TrText& text)
     window->setWindowTitle(text.Shown());
 }
 
+void SetPlainWindowTitle(QWidget* window, const QString& title)
+{
+    window->setProperty(TitleContext, QVariant());
+    window->setProperty(TitleSource, QVariant());
+    window->setWindowTitle(title);
+}
+
 void Renew(QObject* o)
 {
     if (o->property(TextSource).isValid())

@@ -23,6 +23,8 @@ namespace Translated {
 void SetText(QObject* control, const TrText& text);
 void SetToolTip(QObject* control, const TrText& text);
 void SetWindowTitle(QWidget* window, const TrText& text);
+/// A window title that is no text of the program (the splash's empty one): kept as it is.
+void SetPlainWindowTitle(QWidget* window, const QString& title);
 /// Sets every recorded text of `object` again, in the current language.
 void Renew(QObject* object);
 /// Renews `window`, every widget inside it and their actions at once: a window that lays its
