@@ -106,7 +106,7 @@
         <translation>Προσοχή!</translation>
     </message>
     <message>
-        <source> Please try again with different parameters by clicking on the button "Options".</source>
+        <source> Please try again with different parameters by clicking on the button &quot;Options&quot;.</source>
         <translation> Δοκιμάστε ξανά με άλλες παραμέτρους πατώντας το κουμπί «Επιλογές».</translation>
     </message>
 </context>
@@ -628,6 +628,34 @@
         <source>About...</source>
         <translation>Πληροφορίες...</translation>
     </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Επαναφορά</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Μετακίνηση</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Αλλαγή μεγέθους</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Ελα&amp;χιστοποίηση</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Μεγι&amp;στοποίηση</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Πάντα σε &amp;πρώτο πλάνο</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Κλείσιμο</translation>
+    </message>
 </context>
 <context>
     <name>MediaClip</name>
@@ -664,7 +692,7 @@
         <translation>Οι εικόνες του έχουν μέγεθος %1×%2 pixel· αυτό το παράθυρο δείχνει βίντεο έως %3×%3.</translation>
     </message>
     <message>
-        <source>Its pictures are %1×%2 pixels, too large for this computer's memory.</source>
+        <source>Its pictures are %1×%2 pixels, too large for this computer&apos;s memory.</source>
         <translation>Οι εικόνες του έχουν μέγεθος %1×%2 pixel, πολύ μεγάλες για τη μνήμη αυτού του υπολογιστή.</translation>
     </message>
     <message>
@@ -735,7 +763,7 @@ cannot be played:
         <translation>Πάνω τοίχωμα</translation>
     </message>
     <message>
-        <source>Microscopic view of gas molecules' movement</source>
+        <source>Microscopic view of gas molecules&apos; movement</source>
         <translation>Μικροσκοπική εικόνα της κίνησης των μορίων του αερίου</translation>
     </message>
     <message>
@@ -787,11 +815,11 @@ cannot be played:
         <translation>Μέση τιμή (στον χρόνο) της κατακόρυφης δύναμης</translation>
     </message>
     <message>
-        <source>Molecules' mass</source>
+        <source>Molecules&apos; mass</source>
         <translation>Μάζα των μορίων</translation>
     </message>
     <message>
-        <source>Molecules' radius</source>
+        <source>Molecules&apos; radius</source>
         <translation>Ακτίνα των μορίων</translation>
     </message>
     <message>
@@ -799,7 +827,7 @@ cannot be played:
         <translation>Θερμοκρασία του δείγματος (K)</translation>
     </message>
     <message>
-        <source>Time "step" of simulation</source>
+        <source>Time &quot;step&quot; of simulation</source>
         <translation>Χρονικό «βήμα» της προσομοίωσης</translation>
     </message>
     <message>
@@ -811,7 +839,7 @@ cannot be played:
         <translation>Πλήθος σειρών μορίων</translation>
     </message>
     <message>
-        <source>"Compact" molecules</source>
+        <source>&quot;Compact&quot; molecules</source>
         <translation>«Συμπαγή» μόρια</translation>
     </message>
     <message>
@@ -831,7 +859,7 @@ cannot be played:
         <translation>Διαταραχή</translation>
     </message>
     <message>
-        <source>Check to introduce perturbation in the molecules' movement</source>
+        <source>Check to introduce perturbation in the molecules&apos; movement</source>
         <translation>Επιλέξτε για να προστεθεί διαταραχή στην κίνηση των μορίων</translation>
     </message>
     <message>
@@ -839,7 +867,7 @@ cannot be played:
         <translation>Ίχνος κίνησης</translation>
     </message>
     <message>
-        <source>Check to make molecules' paths visible</source>
+        <source>Check to make molecules&apos; paths visible</source>
         <translation>Επιλέξτε για να φαίνονται οι τροχιές των μορίων</translation>
     </message>
     <message>
@@ -855,7 +883,7 @@ cannot be played:
         <translation>Απόσταση μορίου</translation>
     </message>
     <message>
-        <source>Check to draw molecules' current distance from lattice positions</source>
+        <source>Check to draw molecules&apos; current distance from lattice positions</source>
         <translation>Επιλέξτε για να σχεδιάζεται η τρέχουσα απόσταση των μορίων από τις θέσεις του πλέγματος</translation>
     </message>
     <message>
@@ -911,7 +939,7 @@ cannot be played:
         <translation>Μακροσκοπική κίνηση</translation>
     </message>
     <message>
-        <source>Macroscopic view of Nimbulo's direction of movement</source>
+        <source>Macroscopic view of Nimbulo&apos;s direction of movement</source>
         <translation>Μακροσκοπική εικόνα της κατεύθυνσης κίνησης του Nimbulo</translation>
     </message>
     <message>
@@ -1208,7 +1236,7 @@ cannot be played:
         <translation>κόκκινες μπάρες: οι συνολικές ωθήσεις</translation>
     </message>
     <message>
-        <source>"&lt;Fhorizontal&gt;" and "&lt;Fvertical&gt;"</source>
+        <source>&quot;&lt;Fhorizontal&gt;&quot; and &quot;&lt;Fvertical&gt;&quot;</source>
         <translation>«&lt;Fοριζ&gt;» και «&lt;Fκατ&gt;»</translation>
     </message>
     <message>
@@ -1260,7 +1288,7 @@ cannot be played:
         <translation>Η συνισταμένη κινεί το αερόστατο</translation>
     </message>
     <message>
-        <source>There is no picture named "%1".</source>
+        <source>There is no picture named &quot;%1&quot;.</source>
         <translation>Δεν υπάρχει εικόνα με όνομα «%1».</translation>
     </message>
 </context>
@@ -1291,18 +1319,18 @@ cannot be played:
         <translation>το αρχείο δεν μπορεί να διαβαστεί</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be shown: %2. The demonstration runs on a plain background.</source>
+        <source>The picture &quot;%1&quot; cannot be shown: %2. The demonstration runs on a plain background.</source>
         <translation>Η εικόνα «%1» δεν μπορεί να εμφανιστεί: %2. Η επίδειξη γίνεται σε απλό φόντο.</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
-        <source>Could not save "%1": a folder of that name is there.</source>
+        <source>Could not save &quot;%1&quot;: a folder of that name is there.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: υπάρχει ήδη φάκελος με αυτό το όνομα.</translation>
     </message>
     <message>
-        <source>Could not save "%1": %2.</source>
+        <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: %2.</translation>
     </message>
     <message>

@@ -100,7 +100,11 @@ void IntroductionControls::BuildCommandButtons(QWidget* form)
     m_commandGroup = new QButtonGroup(form);
     for (int i = 0; i < CommandPanel::Buttons; ++i) {
         cmdCommand[i] = new QPushButton(form);
-        Translated::SetText(cmdCommand[i], TrText{"IntroductionControls", captions[i]});
+        // The arrows are signs, the same in every language.
+        if (captions[i][0] == '<' || captions[i][0] == '>')
+            cmdCommand[i]->setText(QString::fromLatin1(captions[i]));
+        else
+            Translated::SetText(cmdCommand[i], TrText{"IntroductionControls", captions[i]});
         cmdCommand[i]->setObjectName(Toolkit::IndexedName("cmdCommand", i));
         cmdCommand[i]->setMouseTracking(true);
         m_commandGroup->addButton(cmdCommand[i], i);

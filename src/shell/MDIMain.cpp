@@ -54,6 +54,22 @@ QWidget* makeEmptyView(int index)
     return w;
 }
 
+// The sub-window's own menu (its icon, Alt+-) is Qt's; its words are made the program's so they
+// follow its language like every other text.
+void translateSystemMenu(QMdiSubWindow* sub)
+{
+    if (!sub->systemMenu())
+        return;
+    const char* const items[] = {QT_TRANSLATE_NOOP("MDIMain", "&Restore"), QT_TRANSLATE_NOOP("MDIMain", "&Move"),
+                                 QT_TRANSLATE_NOOP("MDIMain", "&Size"), QT_TRANSLATE_NOOP("MDIMain", "Mi&nimize"),
+                                 QT_TRANSLATE_NOOP("MDIMain", "Ma&ximize"), QT_TRANSLATE_NOOP("MDIMain", "Stay on &Top"),
+                                 QT_TRANSLATE_NOOP("MDIMain", "&Close")};
+    for (QAction* a : sub->systemMenu()->actions())
+        for (const char* item : items)
+            if (a->text() == QLatin1String(item))
+                Translated::SetText(a, TrText{"MDIMain", item});
+}
+
 } // namespace
 
 MDIMain* MainWindow() { return current(); }
@@ -259,6 +275,7 @@ void MDIMain::ShowView(int index)
     connect(sub, &QMdiSubWindow::windowStateChanged, this, &MDIMain::setWorkAreaScrolls);
     sub->installEventFilter(this);
     sub->setWindowTitle(w->windowTitle());
+    translateSystemMenu(sub);
     sub->setWindowIcon(w->windowIcon().isNull() ? Toolkit::ProgramIcon() : w->windowIcon());
     slot = sub;
     w->show();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QTranslator>
 #include <cstdio>
 #include <memory>
@@ -32,6 +33,14 @@ QString& searchFolder()
 {
     static QString folder = QStringLiteral(":/i18n");
     return folder;
+}
+
+// Windows are told of the change by posted events; every open window changes before the
+// switch returns, not at some later turn of the event loop.
+void deliverNow()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 } // namespace
@@ -96,6 +105,7 @@ bool ProgramLanguage::setCurrent(Language language)
     if (!failed.isEmpty()) {
         std::fprintf(stderr, "nimbulo: the translation %s cannot be loaded; the texts stay as designed.\n",
                      qPrintable(failed));
+        deliverNow();
         return false;
     }
     for (auto& t : loaded) {
@@ -103,5 +113,6 @@ bool ProgramLanguage::setCurrent(Language language)
         installed().push_back(std::move(t));
     }
     current() = language;
+    deliverNow();
     return true;
 }
