@@ -127,6 +127,10 @@ void frmMacroView::changeEvent(QEvent* event)
         followFrame();
     if (event->type() == QEvent::ParentChange)
         adoptFrame();
+    // A clip that could not be loaded says why in the language shown: it is checked again.
+    // A clip that plays is left alone.
+    if (event->type() == QEvent::LanguageChange && oleMovie->failed())
+        oleMovie->CreateEmbed(m_clipPath);
 }
 
 // Inside the main window the sub-window's frame is the outer window: it gets a fixed border

@@ -128,6 +128,7 @@ private slots:
     void everyTextTranslated_data();
     void everyTextTranslated();
     void switchingWhileEverythingRuns();
+    void refusedClipSaysWhyInTheLanguageShown();
 
 private:
     void openEverything();
@@ -362,6 +363,20 @@ void tst_LanguageSwitch::switchingWhileEverythingRuns()
         QCOMPARE(w->geometry(), w->property("nimbuloDesignedGeometry").toRect());
     }
     QVERIFY(m_missing.missing.empty());
+}
+
+void tst_LanguageSwitch::refusedClipSaysWhyInTheLanguageShown()
+{
+    QTemporaryDir empty;
+    frmMacroView view(nullptr, empty.path());
+    MediaClip* clip = view.findChild<MediaClip*>(QStringLiteral("oleMovie"));
+    QTRY_VERIFY(clip->failed());
+    QVERIFY(clip->errorText().contains(QStringLiteral("cannot be played")));
+    choose(ProgramLanguage::Greek);
+    QTRY_VERIFY(clip->errorText().contains(QStringLiteral("δεν μπορεί να αναπαραχθεί")));
+    QVERIFY(clip->failed());
+    choose(ProgramLanguage::AsDesigned);
+    QTRY_VERIFY(clip->errorText().contains(QStringLiteral("cannot be played")));
 }
 
 QTEST_MAIN(tst_LanguageSwitch)
