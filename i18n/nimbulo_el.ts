@@ -1396,7 +1396,7 @@ cannot be played:
     <name>frmCollisionOptions</name>
     <message>
         <source>Παράμετροι Ελαστικής Κρούσης</source>
-        <translation>Παράμετροι κρούσης</translation>
+        <translation>Παράμετροι ελαστικής κρούσης</translation>
     </message>
     <message>
         <source>Κατηγοριοποίηση Κρούσεων</source>
@@ -1701,15 +1701,15 @@ cannot be played:
     <name>frmLGOptions</name>
     <message>
         <source>Parameters of Gas Molecules</source>
-        <translation>Παράμετροι των μορίων του αερίου</translation>
+        <translation>Παράμετροι μορίων αερίου</translation>
     </message>
     <message>
         <source># of rows</source>
-        <translation>Πλήθος σειρών</translation>
+        <translation>Σειρές</translation>
     </message>
     <message>
         <source># of columns</source>
-        <translation>Πλήθος στηλών</translation>
+        <translation>Στήλες</translation>
     </message>
     <message>
         <source>First kind:</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>m/sec</source>
-        <translation>m/s</translation>
+        <translation>m/sec</translation>
     </message>
     <message>
         <source>First body:</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Second Body:</source>
-        <translation>Second body:</translation>
+        <translation>Second Body:</translation>
     </message>
     <message>
         <source>Graphs selection</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Sorry, feature not yet implemented</source>
-        <translation>Sorry, this feature is not implemented yet</translation>
+        <translation>Sorry, feature not yet implemented</translation>
     </message>
     <message>
         <source>Accept parameter values and exit</source>
@@ -832,11 +832,11 @@ cannot be played:
     </message>
     <message>
         <source># of columns of molecules</source>
-        <translation>Number of columns of molecules</translation>
+        <translation># of columns of molecules</translation>
     </message>
     <message>
         <source># of rows of molecules</source>
-        <translation>Number of rows of molecules</translation>
+        <translation># of rows of molecules</translation>
     </message>
     <message>
         <source>&quot;Compact&quot; molecules</source>
@@ -1396,7 +1396,7 @@ cannot be played:
     <name>frmCollisionOptions</name>
     <message>
         <source>Παράμετροι Ελαστικής Κρούσης</source>
-        <translation>Parameters of the Collision</translation>
+        <translation>Elastic Collision Parameters</translation>
     </message>
     <message>
         <source>Κατηγοριοποίηση Κρούσεων</source>
@@ -1658,7 +1658,7 @@ cannot be played:
     </message>
     <message>
         <source>select unit</source>
-        <translation>Select unit</translation>
+        <translation>select unit</translation>
     </message>
     <message>
         <source>Select page</source>
@@ -1705,11 +1705,11 @@ cannot be played:
     </message>
     <message>
         <source># of rows</source>
-        <translation>Number of rows</translation>
+        <translation># of rows</translation>
     </message>
     <message>
         <source># of columns</source>
-        <translation>Number of columns</translation>
+        <translation># of columns</translation>
     </message>
     <message>
         <source>First kind:</source>
