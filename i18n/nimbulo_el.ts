@@ -1713,11 +1713,11 @@ cannot be played:
     </message>
     <message>
         <source>First kind:</source>
-        <translation>Πρώτο είδος:</translation>
+        <translation>1ο είδος:</translation>
     </message>
     <message>
         <source>Second kind:</source>
-        <translation>Δεύτερο είδος:</translation>
+        <translation>2ο είδος:</translation>
     </message>
     <message>
         <source>Πλήθος σειρών μορίων</source>
@@ -1764,7 +1764,7 @@ cannot be played:
     </message>
     <message>
         <source>Play</source>
-        <translation>Αναπαραγωγή</translation>
+        <translation>Προβολή</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,7 @@ int NeededWidth(const QWidget* w)
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         const QString text = l->buddy() ? plain(l->text()) : l->text();
         const QMargins m = l->contentsMargins();
-        return l->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 2 * l->margin() + 2;
+        return l->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 2 * l->margin() + 6;
     }
     // A push button's own size hint asks for a wide minimum; its text needs only a margin.
     if (auto* b = qobject_cast<const QPushButton*>(w))

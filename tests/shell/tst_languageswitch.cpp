@@ -331,7 +331,7 @@ void tst_LanguageSwitch::switchingWhileEverythingRuns()
     QCOMPARE(intro->windowTitle(), QStringLiteral("Εισαγωγή"));
     QCOMPARE(button(intro, 8)->text(), QStringLiteral("Παύση"));
     QCOMPARE(button(micro(), 1)->text(), QStringLiteral("Παύση"));
-    QCOMPARE(button(macro(), 1)->text(), QStringLiteral("Αναπαραγωγή"));
+    QCOMPARE(button(macro(), 1)->text(), QStringLiteral("Προβολή"));
     QCOMPARE(micro()->findChild<QGroupBox*>(QStringLiteral("fraSpeed"))->title(), QStringLiteral("Ταχύτητα προσομοίωσης"));
     QCOMPARE(micro()->parentWidget()->windowTitle(), QStringLiteral("Μικροσκοπική Θεώρηση του Αερίου"));
     const std::map<QString, QString> greek = allTexts();
