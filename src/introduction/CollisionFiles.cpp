@@ -34,7 +34,7 @@ void CollisionFiles::SaveData(QWidget* parent, CollisionLab& lab, const Collisio
     if (record.IsEmpty())
         return;
     const QString name = CollisionRun::DataFileName(page, lab.Restitution());
-    const QString path = AskSavePath(parent, QCoreApplication::translate("CollisionFiles", "Save data"), name, QCoreApplication::translate("CollisionFiles", "Comma-separated values (*.csv)"));
+    const QString path = AskSavePath(parent, tr("Save data"), name, tr("Comma-separated values (*.csv)"));
     if (path.isEmpty())
         return;
     QString problem = SafeFile::WriteText(path, record.Csv());
@@ -44,21 +44,21 @@ void CollisionFiles::SaveData(QWidget* parent, CollisionLab& lab, const Collisio
         problem = SafeFile::WriteText(tablePath, table.Csv());
     }
     if (!problem.isEmpty()) {
-        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, QCoreApplication::translate("CollisionFiles", "Save data"));
+        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, tr("Save data"));
         return;
     }
-    SetStatusText(QCoreApplication::translate("CollisionFiles", "Saved %1 and %2").arg(QDir::toNativeSeparators(path), QFileInfo(tablePath).fileName()));
+    SetStatusText(tr("Saved %1 and %2").arg(QDir::toNativeSeparators(path), QFileInfo(tablePath).fileName()));
 }
 
 void CollisionFiles::SavePicture(QWidget* parent, const QImage& picture, int16_t page)
 {
-    const QString path = AskSavePath(parent, QCoreApplication::translate("CollisionFiles", "Save picture"), CollisionRun::PictureFileName(page), QCoreApplication::translate("CollisionFiles", "PNG pictures (*.png)"));
+    const QString path = AskSavePath(parent, tr("Save picture"), CollisionRun::PictureFileName(page), tr("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
     const QString problem = SafeFile::WriteImage(path, picture);
     if (!problem.isEmpty()) {
-        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, QCoreApplication::translate("CollisionFiles", "Save picture"));
+        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, tr("Save picture"));
         return;
     }
-    SetStatusText(QCoreApplication::translate("CollisionFiles", "Saved %1").arg(QDir::toNativeSeparators(path)));
+    SetStatusText(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
 }

@@ -435,28 +435,28 @@ QString CollisionLab::CodeMessage(int16_t Code, int16_t Page)
                      {SizelessBody2, QT_TRANSLATE_NOOP("CollisionLab", "The radius of body 2 must be greater than 0.")}};
         for (const auto& u : unfit)
             if (Code & u.bit)
-                what << QCoreApplication::translate("CollisionLab", u.text);
+                what << tr(u.text);
         return what.join(QLatin1Char(' '));
     }
-    const QString overlapping = QCoreApplication::translate("CollisionLab", "Bodies are overlaping!");
-    const QString both = QCoreApplication::translate("CollisionLab", "x and y components of velocity are equal, thus leading to no collision.");
+    const QString overlapping = tr("Bodies are overlaping!");
+    const QString both = tr("x and y components of velocity are equal, thus leading to no collision.");
     switch (Code) {
-    case MovingApart: return QCoreApplication::translate("CollisionLab", "Initial positions and velocities lead to increasing distance of bodies.");
+    case MovingApart: return tr("Initial positions and velocities lead to increasing distance of bodies.");
     case Overlapping: return overlapping;
-    case EqualVx: return QCoreApplication::translate("CollisionLab", "x components of velocity are equal, thus leading to no collision.");
+    case EqualVx: return tr("x components of velocity are equal, thus leading to no collision.");
     case Overlapping | EqualVx:
-        return QCoreApplication::translate("CollisionLab", "Bodies are overlaping! Additionally, x components of velocity are equal, thus leading to no collision.");
+        return tr("Bodies are overlaping! Additionally, x components of velocity are equal, thus leading to no collision.");
     case EqualVy:
-        return Page == 1 ? QCoreApplication::translate("CollisionLab", "y components of velocity are equal, thus leading to no collision.")
+        return Page == 1 ? tr("y components of velocity are equal, thus leading to no collision.")
                          : QString();
     case Overlapping | EqualVy:
-        return Page == 1 ? QCoreApplication::translate("CollisionLab", "Bodies are overlaping! Additionally, y components of velocity are "
+        return Page == 1 ? tr("Bodies are overlaping! Additionally, y components of velocity are "
                                           "equal, thus leading to no collision.")
                          : QString();
     // Both bodies moving alike in the plane.
     case EqualVx | EqualVy: return both;
-    case Overlapping | EqualVx | EqualVy: return overlapping + QCoreApplication::translate("CollisionLab", " Additionally, ") + both;
-    case NeverMeet: return QCoreApplication::translate("CollisionLab", "Initial condition do not lead to a collision.");
+    case Overlapping | EqualVx | EqualVy: return overlapping + tr(" Additionally, ") + both;
+    case NeverMeet: return tr("Initial condition do not lead to a collision.");
     default: return QString();
     }
 }
@@ -466,6 +466,6 @@ QString CollisionLab::ResultPrompt(int16_t Code, int16_t Page)
     const QString message = CodeMessage(Code, Page);
     if (message.isEmpty())
         return QString();
-    return QCoreApplication::translate("CollisionLab", "Attention!") + QChar(13) + message
-           + QCoreApplication::translate("CollisionLab", " Please try again with different parameters by clicking on the button \"Options\".");
+    return tr("Attention!") + QChar(13) + message
+           + tr(" Please try again with different parameters by clicking on the button \"Options\".");
 }

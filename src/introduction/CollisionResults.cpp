@@ -46,23 +46,23 @@ CollisionResults CollisionResults::At(CollisionLab& lab, float T)
 QList<CollisionResults::Line> CollisionResults::Lines() const
 {
     const CollisionBodyResult &a = m_body[0], &b = m_body[1];
-    const QString now = m_after ? QCoreApplication::translate("CollisionResults", "after") : QCoreApplication::translate("CollisionResults", "now");
+    const QString now = m_after ? tr("after") : tr("now");
     QList<Line> lines;
-    lines.append({QCoreApplication::translate("CollisionResults", "m (kg)"), {double(a.Mass), double(b.Mass), double(a.Mass) + b.Mass}, true});
-    lines.append({QCoreApplication::translate("CollisionResults", "υx before (m/s)"), {a.Vx0, b.Vx0, 0}, false});
+    lines.append({tr("m (kg)"), {double(a.Mass), double(b.Mass), double(a.Mass) + b.Mass}, true});
+    lines.append({tr("υx before (m/s)"), {a.Vx0, b.Vx0, 0}, false});
     if (m_topView)
-        lines.append({QCoreApplication::translate("CollisionResults", "υy before (m/s)"), {a.Vy0, b.Vy0, 0}, false});
-    lines.append({QCoreApplication::translate("CollisionResults", "υx %1 (m/s)").arg(now), {a.Vx, b.Vx, 0}, false});
+        lines.append({tr("υy before (m/s)"), {a.Vy0, b.Vy0, 0}, false});
+    lines.append({tr("υx %1 (m/s)").arg(now), {a.Vx, b.Vx, 0}, false});
     if (m_topView)
-        lines.append({QCoreApplication::translate("CollisionResults", "υy %1 (m/s)").arg(now), {a.Vy, b.Vy, 0}, false});
-    lines.append({QCoreApplication::translate("CollisionResults", "px before (kg·m/s)"), {a.Px0, b.Px0, TotalPx0()}, true});
+        lines.append({tr("υy %1 (m/s)").arg(now), {a.Vy, b.Vy, 0}, false});
+    lines.append({tr("px before (kg·m/s)"), {a.Px0, b.Px0, TotalPx0()}, true});
     if (m_topView)
-        lines.append({QCoreApplication::translate("CollisionResults", "py before (kg·m/s)"), {a.Py0, b.Py0, TotalPy0()}, true});
-    lines.append({QCoreApplication::translate("CollisionResults", "px %1 (kg·m/s)").arg(now), {a.Px, b.Px, TotalPx()}, true});
+        lines.append({tr("py before (kg·m/s)"), {a.Py0, b.Py0, TotalPy0()}, true});
+    lines.append({tr("px %1 (kg·m/s)").arg(now), {a.Px, b.Px, TotalPx()}, true});
     if (m_topView)
-        lines.append({QCoreApplication::translate("CollisionResults", "py %1 (kg·m/s)").arg(now), {a.Py, b.Py, TotalPy()}, true});
-    lines.append({QCoreApplication::translate("CollisionResults", "KE before (J)"), {a.Energy0, b.Energy0, TotalEnergy0()}, true});
-    lines.append({QCoreApplication::translate("CollisionResults", "KE %1 (J)").arg(now), {a.Energy, b.Energy, TotalEnergy()}, true});
+        lines.append({tr("py %1 (kg·m/s)").arg(now), {a.Py, b.Py, TotalPy()}, true});
+    lines.append({tr("KE before (J)"), {a.Energy0, b.Energy0, TotalEnergy0()}, true});
+    lines.append({tr("KE %1 (J)").arg(now), {a.Energy, b.Energy, TotalEnergy()}, true});
     return lines;
 }
 
@@ -80,9 +80,9 @@ QString Full(double v) { return QLocale::c().toString(v, 'g', 9); }
 
 QString CollisionResults::Text() const
 {
-    const QString momentum = QCoreApplication::translate("CollisionResults", "Δp total (kg·m/s)");
-    const QString energy = QCoreApplication::translate("CollisionResults", "ΔKE total (J)");
-    const QString measured = QCoreApplication::translate("CollisionResults", "e measured");
+    const QString momentum = tr("Δp total (kg·m/s)");
+    const QString energy = tr("ΔKE total (J)");
+    const QString measured = tr("e measured");
     const QList<Line> lines = Lines();
     // The names' column is as wide as its longest name in the language shown, 19 at least.
     int nameWidth = int(std::max({momentum.size(), energy.size(), measured.size()})) + 1;
@@ -91,13 +91,13 @@ QString CollisionResults::Text() const
     nameWidth = std::max(nameWidth, 19);
     const int width = 11;
     QStringList out;
-    out << (m_after ? QCoreApplication::translate("CollisionResults", "Results at t = %1 s, after the collision")
-                    : QCoreApplication::translate("CollisionResults", "Results at t = %1 s"))
+    out << (m_after ? tr("Results at t = %1 s, after the collision")
+                    : tr("Results at t = %1 s"))
                .arg(QLocale::c().toString(double(m_time), 'f', 3));
     out << QString().leftJustified(nameWidth)
-               + QCoreApplication::translate("CollisionResults", "Body 1").rightJustified(width)
-               + QCoreApplication::translate("CollisionResults", "Body 2").rightJustified(width)
-               + QCoreApplication::translate("CollisionResults", "Total").rightJustified(width);
+               + tr("Body 1").rightJustified(width)
+               + tr("Body 2").rightJustified(width)
+               + tr("Total").rightJustified(width);
     for (const Line& l : lines) {
         out << l.name.leftJustified(nameWidth) + Shown(l.v[0]).rightJustified(width)
                    + Shown(l.v[1]).rightJustified(width)
@@ -108,23 +108,23 @@ QString CollisionResults::Text() const
     out << energy.leftJustified(nameWidth) + Shown(EnergyChange());
     out << measured.leftJustified(nameWidth)
                + (m_after ? QLocale::c().toString(double(m_measuredE), 'f', 3) : QStringLiteral("–"))
-               + QCoreApplication::translate("CollisionResults", " (set %1)").arg(QLocale::c().toString(double(m_e), 'g', 3));
+               + tr(" (set %1)").arg(QLocale::c().toString(double(m_e), 'g', 3));
     return out.join(QLatin1Char('\n'));
 }
 
 QString CollisionResults::Csv() const
 {
     QStringList out;
-    out << QCoreApplication::translate("CollisionResults", "quantity,body 1,body 2,total");
+    out << tr("quantity,body 1,body 2,total");
     out << QStringLiteral("t (s),%1,%1,%1").arg(Full(m_time));
     for (const Line& l : Lines())
         out << l.name + QLatin1Char(',') + Full(l.v[0]) + QLatin1Char(',') + Full(l.v[1]) + QLatin1Char(',')
                    + (l.hasTotal ? Full(l.v[2]) : QString());
-    out << QCoreApplication::translate("CollisionResults", "Δpx total (kg·m/s),,,") + Full(MomentumChangeX());
+    out << tr("Δpx total (kg·m/s),,,") + Full(MomentumChangeX());
     if (m_topView)
-        out << QCoreApplication::translate("CollisionResults", "Δpy total (kg·m/s),,,") + Full(MomentumChangeY());
-    out << QCoreApplication::translate("CollisionResults", "ΔKE total (J),,,") + Full(EnergyChange());
-    out << QCoreApplication::translate("CollisionResults", "e measured,,,") + (m_after ? Full(m_measuredE) : QString());
-    out << QCoreApplication::translate("CollisionResults", "e set,,,") + Full(m_e);
+        out << tr("Δpy total (kg·m/s),,,") + Full(MomentumChangeY());
+    out << tr("ΔKE total (J),,,") + Full(EnergyChange());
+    out << tr("e measured,,,") + (m_after ? Full(m_measuredE) : QString());
+    out << tr("e set,,,") + Full(m_e);
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

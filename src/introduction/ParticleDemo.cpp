@@ -162,33 +162,33 @@ void ParticleDemo::LoadPicture(const QString& folder, const QString& fileName)
     if (const QString problem = FileCheck::ProblemOf(m_picturePath); !problem.isEmpty()) {
         why = problem;
     } else if (info.size() == 0) {
-        why = QCoreApplication::translate("ParticleDemo", "the file is empty");
+        why = tr("the file is empty");
     } else if (BitmapCutShort(m_picturePath)) {
-        why = QCoreApplication::translate("ParticleDemo", "the file is cut short");
+        why = tr("the file is cut short");
     } else if (FileCheck::Open(file, m_picturePath, &why)) {
         QImageReader reader(&file);
         const QSize declared = reader.size();
         if (declared.width() > MaxPictureSide || declared.height() > MaxPictureSide) {
-            why = QCoreApplication::translate("ParticleDemo", "it is %1×%2 pixels, larger than the %3×%3 the program shows")
+            why = tr("it is %1×%2 pixels, larger than the %3×%3 the program shows")
                       .arg(declared.width())
                       .arg(declared.height())
                       .arg(MaxPictureSide);
         } else if (picture = reader.read(); picture.isNull()) {
             switch (reader.error()) {
             case QImageReader::UnsupportedFormatError:
-                why = QCoreApplication::translate("ParticleDemo", "it is not a picture the program can read");
+                why = tr("it is not a picture the program can read");
                 break;
             case QImageReader::InvalidDataError:
-                why = QCoreApplication::translate("ParticleDemo", "its picture data is damaged");
+                why = tr("its picture data is damaged");
                 break;
             default:
-                why = QCoreApplication::translate("ParticleDemo", "the file cannot be read");
+                why = tr("the file cannot be read");
                 break;
             }
         }
     }
     if (picture.isNull()) {
-        m_pictureProblem = QCoreApplication::translate("ParticleDemo", "The picture \"%1\" cannot be shown: %2. "
+        m_pictureProblem = tr("The picture \"%1\" cannot be shown: %2. "
                                           "The demonstration runs on a plain background.")
                                .arg(QDir::toNativeSeparators(m_picturePath), why);
         m_Canvas->setPicture(QImage());

@@ -10,21 +10,21 @@ QString SafeFile::Write(const QString& path, const std::function<bool(QIODevice&
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo(path).isDir())
-        return QCoreApplication::translate("SafeFile", "Could not save \"%1\": a folder of that name is there.").arg(shown);
+        return tr("Could not save \"%1\": a folder of that name is there.").arg(shown);
     QSaveFile file(path);
     // Never write into the target itself, even where the folder forbids a temporary file.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return QCoreApplication::translate("SafeFile", "Could not save \"%1\": %2.").arg(shown, file.errorString());
+        return tr("Could not save \"%1\": %2.").arg(shown, file.errorString());
     if (!writer(file)) {
         const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : QCoreApplication::translate("SafeFile", "the data could not be written");
+                                                                    : tr("the data could not be written");
         file.cancelWriting();
         file.commit();
-        return QCoreApplication::translate("SafeFile", "Could not save \"%1\": %2.").arg(shown, reason);
+        return tr("Could not save \"%1\": %2.").arg(shown, reason);
     }
     if (!file.commit())
-        return QCoreApplication::translate("SafeFile", "Could not save \"%1\": %2.").arg(shown, file.errorString());
+        return tr("Could not save \"%1\": %2.").arg(shown, file.errorString());
     return QString();
 }
 

@@ -34,7 +34,7 @@ const char* SimulationSpeed::CaptionSource(Pace pace)
     }
 }
 
-QString SimulationSpeed::Caption(Pace pace) { return QCoreApplication::translate("SimulationSpeed", CaptionSource(pace)); }
+QString SimulationSpeed::Caption(Pace pace) { return tr(CaptionSource(pace)); }
 
 SimulationSpeed::Pace SimulationSpeed::FromIndex(int index)
 {

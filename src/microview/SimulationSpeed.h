@@ -1,10 +1,12 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
 /// How fast the Microscopic View runs. Every tick is one snapshot of each sample, whatever the
 /// pace: only the simulated time that passes in a second of the clock changes.
 class SimulationSpeed {
+    Q_DECLARE_TR_FUNCTIONS(SimulationSpeed)
 public:
     enum Pace : int16_t { Slow = 0, Normal = 1, Fast = 2, Fastest = 3 };
     static constexpr int PaceCount = 4;

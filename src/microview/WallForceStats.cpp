@@ -66,14 +66,14 @@ const QString& WallForceStats::Text(ForceText which) const
             m_texts.fill(QString());
         } else {
             const Reading& r = *m_latest;
-            m_texts = {QCoreApplication::translate("WallForceStats", "  Fleft = ") + FormatForce(r.FLeft),
-                       QCoreApplication::translate("WallForceStats", "  Fright = ") + FormatForce(r.FRight),
-                       QCoreApplication::translate("WallForceStats", "  Ftop = ") + FormatForce(r.FTop),
-                       QCoreApplication::translate("WallForceStats", "<Fleft> = ") + FormatForce(r.MeanLeft),
-                       QCoreApplication::translate("WallForceStats", "<Fright> = ") + FormatForce(r.MeanRight),
-                       QCoreApplication::translate("WallForceStats", "<Ftop> = ") + FormatForce(r.MeanTop),
-                       QCoreApplication::translate("WallForceStats", "<Fhorizontal> = ") + FormatForce(r.MeanX),
-                       QCoreApplication::translate("WallForceStats", "<Fvertical> = ") + FormatForce(r.MeanY)};
+            m_texts = {tr("  Fleft = ") + FormatForce(r.FLeft),
+                       tr("  Fright = ") + FormatForce(r.FRight),
+                       tr("  Ftop = ") + FormatForce(r.FTop),
+                       tr("<Fleft> = ") + FormatForce(r.MeanLeft),
+                       tr("<Fright> = ") + FormatForce(r.MeanRight),
+                       tr("<Ftop> = ") + FormatForce(r.MeanTop),
+                       tr("<Fhorizontal> = ") + FormatForce(r.MeanX),
+                       tr("<Fvertical> = ") + FormatForce(r.MeanY)};
         }
     }
     return m_texts[size_t(which) < m_texts.size() ? size_t(which) : 0];
