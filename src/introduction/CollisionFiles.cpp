@@ -52,7 +52,8 @@ void CollisionFiles::SaveData(QWidget* parent, CollisionLab& lab, const Collisio
 
 void CollisionFiles::SavePicture(QWidget* parent, const QImage& picture, int16_t page)
 {
-    const QString path = AskSavePath(parent, tr("Save picture"), CollisionRun::PictureFileName(page), tr("PNG pictures (*.png)"));
+    const QString path
+        = AskSavePath(parent, tr("Save picture"), CollisionRun::PictureFileName(page), tr("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
     const QString problem = SafeFile::WriteImage(path, picture);

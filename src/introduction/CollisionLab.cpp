@@ -429,10 +429,11 @@ QString CollisionLab::CodeMessage(int16_t Code, int16_t Page)
         const struct {
             int16_t bit;
             const char* text;
-        } unfit[] = {{MasslessBody1, QT_TRANSLATE_NOOP("CollisionLab", "The mass of body 1 must be greater than 0.")},
-                     {MasslessBody2, QT_TRANSLATE_NOOP("CollisionLab", "The mass of body 2 must be greater than 0.")},
-                     {SizelessBody1, QT_TRANSLATE_NOOP("CollisionLab", "The radius of body 1 must be greater than 0.")},
-                     {SizelessBody2, QT_TRANSLATE_NOOP("CollisionLab", "The radius of body 2 must be greater than 0.")}};
+        } unfit[]
+            = {{MasslessBody1, QT_TRANSLATE_NOOP("CollisionLab", "The mass of body 1 must be greater than 0.")},
+               {MasslessBody2, QT_TRANSLATE_NOOP("CollisionLab", "The mass of body 2 must be greater than 0.")},
+               {SizelessBody1, QT_TRANSLATE_NOOP("CollisionLab", "The radius of body 1 must be greater than 0.")},
+               {SizelessBody2, QT_TRANSLATE_NOOP("CollisionLab", "The radius of body 2 must be greater than 0.")}};
         for (const auto& u : unfit)
             if (Code & u.bit)
                 what << tr(u.text);
@@ -445,13 +446,13 @@ QString CollisionLab::CodeMessage(int16_t Code, int16_t Page)
     case Overlapping: return overlapping;
     case EqualVx: return tr("x components of velocity are equal, thus leading to no collision.");
     case Overlapping | EqualVx:
-        return tr("Bodies are overlaping! Additionally, x components of velocity are equal, thus leading to no collision.");
+        return tr(
+            "Bodies are overlaping! Additionally, x components of velocity are equal, thus leading to no collision.");
     case EqualVy:
-        return Page == 1 ? tr("y components of velocity are equal, thus leading to no collision.")
-                         : QString();
+        return Page == 1 ? tr("y components of velocity are equal, thus leading to no collision.") : QString();
     case Overlapping | EqualVy:
         return Page == 1 ? tr("Bodies are overlaping! Additionally, y components of velocity are "
-                                          "equal, thus leading to no collision.")
+                              "equal, thus leading to no collision.")
                          : QString();
     // Both bodies moving alike in the plane.
     case EqualVx | EqualVy: return both;

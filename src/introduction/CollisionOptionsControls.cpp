@@ -64,8 +64,14 @@ void CollisionOptionsControls::BuildBodies(QWidget* form)
     const char* boxNames[RowCount] = {"txtm", "txtR", "txtx", "txty", "txtux", "txtuy"};
     const QString rowCaptions[RowCount] = {QStringLiteral("m="), QStringLiteral("R="), QStringLiteral("x="),
                                            QStringLiteral("y="), QStringLiteral("υx="), QStringLiteral("υy=")};
-    const char* const units[RowCount] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "kgr"), "m", "m", "m", QT_TRANSLATE_NOOP("CollisionOptionsControls", "m/sec"), QT_TRANSLATE_NOOP("CollisionOptionsControls", "m/sec")};
-    const char* const titles[2] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "First body:"), QT_TRANSLATE_NOOP("CollisionOptionsControls", "Second Body:")};
+    const char* const units[RowCount] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "kgr"),
+                                         "m",
+                                         "m",
+                                         "m",
+                                         QT_TRANSLATE_NOOP("CollisionOptionsControls", "m/sec"),
+                                         QT_TRANSLATE_NOOP("CollisionOptionsControls", "m/sec")};
+    const char* const titles[2] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "First body:"),
+                                   QT_TRANSLATE_NOOP("CollisionOptionsControls", "Second Body:")};
 
     for (int body = 0; body < 2; ++body) {
         const double x = body == 0 ? 120 : 1920;
@@ -109,7 +115,8 @@ void CollisionOptionsControls::BuildGraphs(QWidget* form)
     chkGraphS = BuildCheck(TrText("CollisionOptionsControls", "Distance"), "chkGraphS", fraGraphs, 240, 270, 2160);
     chkGraphU = BuildCheck(TrText("CollisionOptionsControls", "Velocity"), "chkGraphU", fraGraphs, 240, 570, 2160);
     chkGraphF = BuildCheck(TrText("CollisionOptionsControls", "Force"), "chkGraphF", fraGraphs, 240, 870, 2160);
-    chkProportional = BuildCheck(TrText("CollisionOptionsControls", "Proportional Graphs"), "chkProportional", fraGraphs, 240, 1170, 2160);
+    chkProportional = BuildCheck(TrText("CollisionOptionsControls", "Proportional Graphs"), "chkProportional",
+                                 fraGraphs, 240, 1170, 2160);
 }
 
 void CollisionOptionsControls::BuildCollisionTypes(QWidget* form)
@@ -123,8 +130,10 @@ void CollisionOptionsControls::BuildCollisionTypes(QWidget* form)
     picCollType1 = optionPicture("picCollType1", 240);
     picCollType2 = optionPicture("picCollType2", 2430);
     SetGeometryTwips(picCollType2, 2430, 300, 1260, 1080);
-    const char* const type1[2] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "Central"), QT_TRANSLATE_NOOP("CollisionOptionsControls", "Πλάγια")};
-    const char* const type2[2] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "Elastic"), QT_TRANSLATE_NOOP("CollisionOptionsControls", "Plastic")};
+    const char* const type1[2] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "Central"),
+                                  QT_TRANSLATE_NOOP("CollisionOptionsControls", "Πλάγια")};
+    const char* const type2[2] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "Elastic"),
+                                  QT_TRANSLATE_NOOP("CollisionOptionsControls", "Plastic")};
     for (int i = 0; i < 2; ++i) {
         OptType1[i] = new QRadioButton(picCollType1);
         Translated::SetText(OptType1[i], TrText{"CollisionOptionsControls", type1[i]});
@@ -150,7 +159,8 @@ void CollisionOptionsControls::BuildCollisionTypes(QWidget* form)
     txte = BuildNumberBox(picCollType2, QStringLiteral("txte"), false);
     txte->setText(QStringLiteral("1"));
     txte->setMaxTypedLength(4);
-    Translated::SetToolTip(txte, TrText("CollisionOptionsControls", "Coefficient of restitution: 1 elastic, 0 plastic"));
+    Translated::SetToolTip(txte,
+                           TrText("CollisionOptionsControls", "Coefficient of restitution: 1 elastic, 0 plastic"));
     lble->setBuddy(txte);
     SetGeometryTwips(txte, 420, 720, 660, BoxHeight);
 }
@@ -162,16 +172,19 @@ void CollisionOptionsControls::BuildVectorsAndModel(QWidget* form)
     fraVisualisationOption->setObjectName(QStringLiteral("fraVisualisationOption"));
     SetGeometryTwips(fraVisualisationOption, RightColumn.left, 60, RightColumn.width, 1200);
     QWidget* vectors = fraVisualisationOption;
-    chkShowVelocities = BuildCheck(TrText("CollisionOptionsControls", "Velocity"), "chkShowVelocities", vectors, 240, 270, 2700);
+    chkShowVelocities
+        = BuildCheck(TrText("CollisionOptionsControls", "Velocity"), "chkShowVelocities", vectors, 240, 270, 2700);
     chkShowForces = BuildCheck(TrText("CollisionOptionsControls", "Force"), "chkShowForces", vectors, 240, 570, 2700);
-    chkShowMomenta = BuildCheck(TrText("CollisionOptionsControls", "Momentum"), "chkShowMomenta", vectors, 240, 870, 2700);
+    chkShowMomenta
+        = BuildCheck(TrText("CollisionOptionsControls", "Momentum"), "chkShowMomenta", vectors, 240, 870, 2700);
     chkShowMomenta->setChecked(true);
 
     fraModel = new QGroupBox(form);
     Translated::SetText(fraModel, TrText("CollisionOptionsControls", "Mathematical Model"));
     fraModel->setObjectName(QStringLiteral("fraModel"));
     SetGeometryTwips(fraModel, RightColumn.left, 1320, RightColumn.width, 1200);
-    const char* const models[3] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "Linear Model"), QT_TRANSLATE_NOOP("CollisionOptionsControls", "u=f(t), continuous"),
+    const char* const models[3] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "Linear Model"),
+                                   QT_TRANSLATE_NOOP("CollisionOptionsControls", "u=f(t), continuous"),
                                    QT_TRANSLATE_NOOP("CollisionOptionsControls", "u=f(t), F=f(t), continuous")};
     for (int i = 0; i < 3; ++i) {
         optModel[i] = new QRadioButton(fraModel);
@@ -189,11 +202,11 @@ void CollisionOptionsControls::BuildColoursAndCommands(QDialog* form)
     Translated::SetText(fraColors, TrText("CollisionOptionsControls", "Color Selection"));
     fraColors->setObjectName(QStringLiteral("fraColors"));
     SetGeometryTwips(fraColors, RightColumn.left, 2580, RightColumn.width, 1860);
-    m_colorButtonGroup = BuildColourRows(form, fraColors,
-                                         {TrText("CollisionOptionsControls", "Body 1:"), TrText("CollisionOptionsControls", "Body 2:"),
-                                          TrText("CollisionOptionsControls", "velocities:"), TrText("CollisionOptionsControls", "Forces:")},
-                                         {300, 375, 240, 2640}, lblColorSelection, lblCurrentColor,
-                                         cmdColorSelection);
+    m_colorButtonGroup = BuildColourRows(
+        form, fraColors,
+        {TrText("CollisionOptionsControls", "Body 1:"), TrText("CollisionOptionsControls", "Body 2:"),
+         TrText("CollisionOptionsControls", "velocities:"), TrText("CollisionOptionsControls", "Forces:")},
+        {300, 375, 240, 2640}, lblColorSelection, lblCurrentColor, cmdColorSelection);
 
     // Buttons along the bottom.
     m_commandGroup = BuildCommandRow(form, cmdCommand);

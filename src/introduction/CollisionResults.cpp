@@ -91,12 +91,9 @@ QString CollisionResults::Text() const
     nameWidth = std::max(nameWidth, 19);
     const int width = 11;
     QStringList out;
-    out << (m_after ? tr("Results at t = %1 s, after the collision")
-                    : tr("Results at t = %1 s"))
+    out << (m_after ? tr("Results at t = %1 s, after the collision") : tr("Results at t = %1 s"))
                .arg(QLocale::c().toString(double(m_time), 'f', 3));
-    out << QString().leftJustified(nameWidth)
-               + tr("Body 1").rightJustified(width)
-               + tr("Body 2").rightJustified(width)
+    out << QString().leftJustified(nameWidth) + tr("Body 1").rightJustified(width) + tr("Body 2").rightJustified(width)
                + tr("Total").rightJustified(width);
     for (const Line& l : lines) {
         out << l.name.leftJustified(nameWidth) + Shown(l.v[0]).rightJustified(width)

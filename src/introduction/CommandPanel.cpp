@@ -19,7 +19,8 @@ CommandPanel CommandPanel::For(Run run, Laboratory lab, bool simulationAllowed, 
     p.TimerOn = run == Run::Running;
     // The demonstration runs until it is finished; the collision run ends by itself.
     const bool demo = lab == Laboratory::ParticleDemonstration;
-    p.Caption[CmdSimulation] = !idle && demo ? QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Finish")) : QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Simulation"));
+    p.Caption[CmdSimulation] = !idle && demo ? QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Finish"))
+                                             : QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Simulation"));
     // A page about a view opens it: there is no run to start, so nothing else changes.
     const bool opensView = !hasLab && opens != BookText::View::None;
     p.Enabled[CmdSimulation] = idle ? (hasLab && simulationAllowed) || opensView : demo;
@@ -73,8 +74,9 @@ QString CommandPanel::Hint(int Index, Run run, Laboratory lab, BookText::View op
             return QCoreApplication::translate("CommandPanel", "Open the Microscopic View");
         if (lab == Laboratory::None && opens == BookText::View::Macroscopic)
             return QCoreApplication::translate("CommandPanel", "Open the Macroscopic View");
-        return run != Run::Idle && lab == Laboratory::ParticleDemonstration ? QCoreApplication::translate("CommandPanel", "Stop simulation")
-                                                                              : QCoreApplication::translate("CommandPanel", "Simulation of phenomenon");
+        return run != Run::Idle && lab == Laboratory::ParticleDemonstration
+                   ? QCoreApplication::translate("CommandPanel", "Stop simulation")
+                   : QCoreApplication::translate("CommandPanel", "Simulation of phenomenon");
     case CmdGoTo: return QCoreApplication::translate("CommandPanel", "Go to Unit and/or Page");
     case CmdOptions: return QCoreApplication::translate("CommandPanel", "Define collision parameters");
     case CmdPause:

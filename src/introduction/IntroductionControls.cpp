@@ -91,8 +91,16 @@ void IntroductionControls::FitTexts()
 
 void IntroductionControls::BuildCommandButtons(QWidget* form)
 {
-    static const char* const captions[CommandPanel::Buttons] = {
-        QT_TRANSLATE_NOOP("IntroductionControls", "Exit"), "<<", "<", ">", ">>", QT_TRANSLATE_NOOP("IntroductionControls", "Simulation"), QT_TRANSLATE_NOOP("IntroductionControls", "Go To"), QT_TRANSLATE_NOOP("IntroductionControls", "Options"), QT_TRANSLATE_NOOP("IntroductionControls", "Pause"), QT_TRANSLATE_NOOP("IntroductionControls", "Step")};
+    static const char* const captions[CommandPanel::Buttons] = {QT_TRANSLATE_NOOP("IntroductionControls", "Exit"),
+                                                                "<<",
+                                                                "<",
+                                                                ">",
+                                                                ">>",
+                                                                QT_TRANSLATE_NOOP("IntroductionControls", "Simulation"),
+                                                                QT_TRANSLATE_NOOP("IntroductionControls", "Go To"),
+                                                                QT_TRANSLATE_NOOP("IntroductionControls", "Options"),
+                                                                QT_TRANSLATE_NOOP("IntroductionControls", "Pause"),
+                                                                QT_TRANSLATE_NOOP("IntroductionControls", "Step")};
     // Left, top and width in twips; every button is 375 high.
     static const int place[CommandPanel::Buttons][3] = {
         {8250, 5040, 1170}, {120, 5040, 700},  {900, 5040, 700},   {1680, 5040, 700},  {2460, 5040, 700},
@@ -148,7 +156,9 @@ void IntroductionControls::BuildResults(QWidget* form)
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSizeF(7.5);
     txtResults->setFont(fixed);
-    Translated::SetToolTip(txtResults, TrText("IntroductionControls", "Mass, velocity, momentum and kinetic energy before and after; select and copy"));
+    Translated::SetToolTip(txtResults,
+                           TrText("IntroductionControls",
+                                  "Mass, velocity, momentum and kinetic energy before and after; select and copy"));
     txtResults->viewport()->setMouseTracking(true);
     txtResults->setEnabled(false);
     Toolkit::SetGeometryTwips(txtResults, 120, IntroductionLayout::ResultsTop, 5655, 3600);
@@ -163,7 +173,8 @@ void IntroductionControls::BuildResults(QWidget* form)
     hsrReplay = new HScrollBar(form);
     hsrReplay->setObjectName("hsrReplay");
     hsrReplay->setRange(0, 0);
-    Translated::SetToolTip(hsrReplay, TrText("IntroductionControls", "Move through the recorded run (arrow keys, Home, End)"));
+    Translated::SetToolTip(hsrReplay,
+                           TrText("IntroductionControls", "Move through the recorded run (arrow keys, Home, End)"));
     hsrReplay->setMouseTracking(true);
     hsrReplay->setEnabled(false);
     lblReplay->setBuddy(hsrReplay);
@@ -176,7 +187,8 @@ void IntroductionControls::BuildResults(QWidget* form)
         const char* tip;
         double left;
     } saves[] = {{&cmdSaveData, "cmdSaveData", QT_TRANSLATE_NOOP("IntroductionControls", "Save &data…"),
-                  QT_TRANSLATE_NOOP("IntroductionControls", "Save the run, tick by tick, and the results table as CSV"), 5895},
+                  QT_TRANSLATE_NOOP("IntroductionControls", "Save the run, tick by tick, and the results table as CSV"),
+                  5895},
                  {&cmdSavePicture, "cmdSavePicture", QT_TRANSLATE_NOOP("IntroductionControls", "Save &picture…"),
                   QT_TRANSLATE_NOOP("IntroductionControls", "Save the picture with its graphs as PNG"), 7720}};
     for (const auto& b : saves) {

@@ -558,7 +558,8 @@ void drawNetForce(Sketch& k)
     k.arrow(cx - d, crown - 450, cx - d, crown - 20, LiftBlue, 3, 130);
     k.label(cx - d - 100, crown - 300, QT_TRANSLATE_NOOP("PagePicture", "air outside"), LiftBlue, Sketch::Right);
     k.arrow(cx + d, crown + 500, cx + d, crown - 120, RGB(255, 255, 255), 4, 150);
-    k.label(cx + d + 130, crown - 230, QT_TRANSLATE_NOOP("PagePicture", "gas inside"), RGB(255, 255, 255), Sketch::Left);
+    k.label(cx + d + 130, crown - 230, QT_TRANSLATE_NOOP("PagePicture", "gas inside"), RGB(255, 255, 255),
+            Sketch::Left);
     const float basket = top + k.balloonHeight(size);
     k.arrow(cx, basket - 200, cx, basket + 400, ForceRed, 4, 150);
     k.label(cx + 150, basket + 200, QT_TRANSLATE_NOOP("PagePicture", "weight"), ForceRed, Sketch::Left);
@@ -587,10 +588,10 @@ void drawFlight(Sketch& k)
 void drawSummary(Sketch& k)
 {
     k.background(Paper);
-    const char* const steps[4] = {QT_TRANSLATE_NOOP("PagePicture", "Molecules move"),
-                                  QT_TRANSLATE_NOOP("PagePicture", "Hits give impulses"),
-                                  QT_TRANSLATE_NOOP("PagePicture", "Impulses make a force"),
-                                  QT_TRANSLATE_NOOP("PagePicture", "The net force moves the balloon")};
+    const char* const steps[4]
+        = {QT_TRANSLATE_NOOP("PagePicture", "Molecules move"), QT_TRANSLATE_NOOP("PagePicture", "Hits give impulses"),
+           QT_TRANSLATE_NOOP("PagePicture", "Impulses make a force"),
+           QT_TRANSLATE_NOOP("PagePicture", "The net force moves the balloon")};
     const Color colours[4] = {MoleculeBlue, Velocity, ForceRed, NetPurple};
     for (int i = 0; i < 4; ++i) {
         const float y = 400 + i * 1050;

@@ -175,21 +175,15 @@ void ParticleDemo::LoadPicture(const QString& folder, const QString& fileName)
                       .arg(MaxPictureSide);
         } else if (picture = reader.read(); picture.isNull()) {
             switch (reader.error()) {
-            case QImageReader::UnsupportedFormatError:
-                why = tr("it is not a picture the program can read");
-                break;
-            case QImageReader::InvalidDataError:
-                why = tr("its picture data is damaged");
-                break;
-            default:
-                why = tr("the file cannot be read");
-                break;
+            case QImageReader::UnsupportedFormatError: why = tr("it is not a picture the program can read"); break;
+            case QImageReader::InvalidDataError: why = tr("its picture data is damaged"); break;
+            default: why = tr("the file cannot be read"); break;
             }
         }
     }
     if (picture.isNull()) {
         m_pictureProblem = tr("The picture \"%1\" cannot be shown: %2. "
-                                          "The demonstration runs on a plain background.")
+                              "The demonstration runs on a plain background.")
                                .arg(QDir::toNativeSeparators(m_picturePath), why);
         m_Canvas->setPicture(QImage());
         return;

@@ -17,8 +17,8 @@ QString SafeFile::Write(const QString& path, const std::function<bool(QIODevice&
     if (!file.open(QIODevice::WriteOnly))
         return tr("Could not save \"%1\": %2.").arg(shown, file.errorString());
     if (!writer(file)) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : tr("the data could not be written");
+        const QString reason
+            = file.error() != QFileDevice::NoError ? file.errorString() : tr("the data could not be written");
         file.cancelWriting();
         file.commit();
         return tr("Could not save \"%1\": %2.").arg(shown, reason);

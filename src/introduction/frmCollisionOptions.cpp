@@ -31,7 +31,8 @@ QString BodyNumber(int Index) { return QString::number(Index + 1); }
 frmCollisionOptions::frmCollisionOptions(Color pictureBackground, QWidget* parent)
     : QDialog(parent), m_background(pictureBackground & 0xFFFFFF)
 {
-    SetUpOptionsWindow(this, QStringLiteral("frmCollisionOptions"), TrText("frmCollisionOptions", "Παράμετροι Ελαστικής Κρούσης"));
+    SetUpOptionsWindow(this, QStringLiteral("frmCollisionOptions"),
+                       TrText("frmCollisionOptions", "Παράμετροι Ελαστικής Κρούσης"));
     BuildControls(this);
     connectHandlers();
     Form_Load();
@@ -342,19 +343,13 @@ void frmCollisionOptions::changeEvent(QEvent* event)
 
 void frmCollisionOptions::fraCollisionData_MouseMove() { SetStatusText(tr("Παράμετροι κρούσης")); }
 void frmCollisionOptions::fraGraphs_MouseMove() { SetStatusText(tr("Επιλογή Γραφικών Παραστάσεων")); }
-void frmCollisionOptions::fraVisualisationOption_MouseMove()
-{
-    SetStatusText(tr("Διακόπτες Απεικόνισης Διανυσμάτων"));
-}
+void frmCollisionOptions::fraVisualisationOption_MouseMove() { SetStatusText(tr("Διακόπτες Απεικόνισης Διανυσμάτων")); }
 void frmCollisionOptions::fraModel_MouseMove()
 {
     SetStatusText(tr("Επιλογές Μαθηματικού Μοντέλου Δυνάμεων που αναπτύσσονται κατά την κρούση"));
 }
 void frmCollisionOptions::fraColors_MouseMove() { SetStatusText(tr("Επιλογές Χρωματικής Απεικόνισης")); }
-void frmCollisionOptions::chkGraphS_MouseMove()
-{
-    SetStatusText(tr("Έλεγχος γραφικής παράστασης μετατοπίσεων"));
-}
+void frmCollisionOptions::chkGraphS_MouseMove() { SetStatusText(tr("Έλεγχος γραφικής παράστασης μετατοπίσεων")); }
 void frmCollisionOptions::chkGraphU_MouseMove() { SetStatusText(tr("Έλεγχος γραφικής παράστασης ταχυτήτων")); }
 void frmCollisionOptions::chkGraphF_MouseMove() { SetStatusText(tr("Έλεγχος γραφικής παράστασης δυνάμεων")); }
 void frmCollisionOptions::chkProportional_MouseMove()
@@ -362,10 +357,7 @@ void frmCollisionOptions::chkProportional_MouseMove()
     SetStatusText(tr("Διατήρηση αναλογίας αξόνων γραφικών παραστάσεων"));
 }
 void frmCollisionOptions::chkShowForces_MouseMove() { SetStatusText(tr("Έλεγχος απεικόνισης δυνάμεων")); }
-void frmCollisionOptions::chkShowVelocities_MouseMove()
-{
-    SetStatusText(tr("Έλεγχος απεικόνισης ταχυτήτων"));
-}
+void frmCollisionOptions::chkShowVelocities_MouseMove() { SetStatusText(tr("Έλεγχος απεικόνισης ταχυτήτων")); }
 
 void frmCollisionOptions::optModel_MouseMove(int Index)
 {
@@ -403,14 +395,8 @@ void frmCollisionOptions::lblCurrentColor_MouseMove(int Index)
 
 void frmCollisionOptions::cmdCommand_MouseMove(int Index) { ShowOptionsButtonHint(int16_t(Index)); }
 
-void frmCollisionOptions::lblm_MouseMove(int Index)
-{
-    SetStatusText(tr("Μάζα %1ου σώματος").arg(BodyNumber(Index)));
-}
-void frmCollisionOptions::lblR_MouseMove(int Index)
-{
-    SetStatusText(tr("Ακτίνα %1ου σώματος").arg(BodyNumber(Index)));
-}
+void frmCollisionOptions::lblm_MouseMove(int Index) { SetStatusText(tr("Μάζα %1ου σώματος").arg(BodyNumber(Index))); }
+void frmCollisionOptions::lblR_MouseMove(int Index) { SetStatusText(tr("Ακτίνα %1ου σώματος").arg(BodyNumber(Index))); }
 void frmCollisionOptions::lblx_MouseMove(int Index)
 {
     SetStatusText(tr("Αρχική θέση (x-άξονας) %1ου σώματος").arg(BodyNumber(Index)));

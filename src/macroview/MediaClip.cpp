@@ -44,7 +44,9 @@ QString reasonOf(QMediaPlayer::Error error, const QString& file)
             return sentence(problem);
         const qint64 size = QFileInfo(file).size();
         if (const qint64 declared = AviHeader::Read(head).declaredSize; declared > size)
-            return QCoreApplication::translate("MediaClip", "The file is incomplete: it holds only %1 of its %2 bytes.").arg(size).arg(declared);
+            return QCoreApplication::translate("MediaClip", "The file is incomplete: it holds only %1 of its %2 bytes.")
+                .arg(size)
+                .arg(declared);
         return QCoreApplication::translate("MediaClip", "The file is not a video clip this player can show.");
     }
     case QMediaPlayer::AccessDeniedError: return QCoreApplication::translate("MediaClip", "The file may not be read.");
@@ -69,14 +71,18 @@ bool framesFitInMemory(qint64 width, qint64 height)
 QString pictureSizeProblem(qint64 width, qint64 height)
 {
     if (width <= 0 || height <= 0)
-        return QCoreApplication::translate("MediaClip", "Its pictures are %1×%2 pixels: there is nothing to show.").arg(width).arg(height);
+        return QCoreApplication::translate("MediaClip", "Its pictures are %1×%2 pixels: there is nothing to show.")
+            .arg(width)
+            .arg(height);
     if (width > MediaClip::MaxSide || height > MediaClip::MaxSide)
-        return QCoreApplication::translate("MediaClip", "Its pictures are %1×%2 pixels; this window shows clips of at most %3×%3.")
+        return QCoreApplication::translate("MediaClip",
+                                           "Its pictures are %1×%2 pixels; this window shows clips of at most %3×%3.")
             .arg(width)
             .arg(height)
             .arg(MediaClip::MaxSide);
     if (!framesFitInMemory(width, height))
-        return QCoreApplication::translate("MediaClip", "Its pictures are %1×%2 pixels, too large for this computer's memory.")
+        return QCoreApplication::translate("MediaClip",
+                                           "Its pictures are %1×%2 pixels, too large for this computer's memory.")
             .arg(width)
             .arg(height);
     return QString();
@@ -232,8 +238,9 @@ QImage MediaClip::FrameToImage(const QVideoFrame& source, QSize fit, QString* pr
         return refuse(why);
     Layout layout;
     if (!layoutOf(frame.pixelFormat(), w, h, layout))
-        return refuse(QCoreApplication::translate("MediaClip", "Its pictures are stored in a form this window cannot show (%1).")
-                          .arg(QVideoFrameFormat::pixelFormatToString(frame.pixelFormat())));
+        return refuse(
+            QCoreApplication::translate("MediaClip", "Its pictures are stored in a form this window cannot show (%1).")
+                .arg(QVideoFrameFormat::pixelFormatToString(frame.pixelFormat())));
     if (!frame.map(QVideoFrame::ReadOnly))
         return refuse(QCoreApplication::translate("MediaClip", "Its pictures cannot be read from the player."));
     Planes planes;
@@ -259,7 +266,8 @@ QImage MediaClip::FrameToImage(const QVideoFrame& source, QSize fit, QString* pr
     }
     frame.unmap();
     if (!fits)
-        return refuse(QCoreApplication::translate("MediaClip", "Its decoded pictures hold fewer bytes than their size of %1×%2 pixels needs.")
+        return refuse(QCoreApplication::translate(
+                          "MediaClip", "Its decoded pictures hold fewer bytes than their size of %1×%2 pixels needs.")
                           .arg(w)
                           .arg(h));
     if (image.isNull())
@@ -288,7 +296,8 @@ MediaClip::MediaClip(QWidget* parent)
             return;
         const AviHeader header = AviHeader::Read(FileCheck::ReadStart(m_file, HeadBytes));
         fail(header.isAvi && !header.hasPictureSize
-                 ? QCoreApplication::translate("MediaClip", "The file is not a video clip this player can show: it holds no pictures.")
+                 ? QCoreApplication::translate(
+                     "MediaClip", "The file is not a video clip this player can show: it holds no pictures.")
                  : QCoreApplication::translate("MediaClip", "It yields no picture: it cannot be shown."));
     });
 }
@@ -310,7 +319,8 @@ QString MediaClip::refusalOf(const QString& file)
     // The backend hands these frames over as 32-bit pictures of 24-bit rows, upside down: they
     // cannot be read safely, whatever reads them.
     if (header.compression == 0 && header.bitsPerPixel == 24)
-        return QCoreApplication::translate("MediaClip", "It holds uncompressed 24-bit pictures, which the media player on this system cannot show.");
+        return QCoreApplication::translate(
+            "MediaClip", "It holds uncompressed 24-bit pictures, which the media player on this system cannot show.");
     return QString();
 }
 
@@ -331,11 +341,14 @@ void MediaClip::CreateEmbed(const QString& file)
     // A clip cut short still plays its beginning; the frame says why it ends early.
     const qint64 size = QFileInfo(file).size();
     if (const qint64 declared = AviHeader::Read(FileCheck::ReadStart(file, 12)).declaredSize; declared > size)
-        m_noticeText = QCoreApplication::translate("MediaClip", "The clip file is incomplete: it holds %1 of its %2 bytes, so only its beginning plays.")
-                           .arg(size)
-                           .arg(declared);
+        m_noticeText
+            = QCoreApplication::translate(
+                  "MediaClip", "The clip file is incomplete: it holds %1 of its %2 bytes, so only its beginning plays.")
+                  .arg(size)
+                  .arg(declared);
     if (!m_player) {
-        m_errorText = QCoreApplication::translate("MediaClip", "The clip\n%1\ncannot be played:\nno media player is available on this system.")
+        m_errorText = QCoreApplication::translate(
+                          "MediaClip", "The clip\n%1\ncannot be played:\nno media player is available on this system.")
                           .arg(QDir::toNativeSeparators(file));
         return;
     }
@@ -388,7 +401,8 @@ void MediaClip::checkLoaded(QMediaPlayer::MediaStatus status)
 
 void MediaClip::fail(const QString& reason)
 {
-    m_errorText = QCoreApplication::translate("MediaClip", "The clip\n%1\ncannot be played:\n%2").arg(QDir::toNativeSeparators(m_file), reason);
+    m_errorText = QCoreApplication::translate("MediaClip", "The clip\n%1\ncannot be played:\n%2")
+                      .arg(QDir::toNativeSeparators(m_file), reason);
     m_picture = QImage();
     m_firstPicture->stop();
     if (m_player) {

@@ -31,7 +31,8 @@ frmMacroView::frmMacroView(QWidget* parent, const QString& programFolder)
     oleMovie->setGeometry(picMovie->rect());
 
     m_commands = new QButtonGroup(this);
-    const char* const captions[2] = {QT_TRANSLATE_NOOP("frmMacroView", "Exit"), QT_TRANSLATE_NOOP("frmMacroView", "Play")};
+    const char* const captions[2]
+        = {QT_TRANSLATE_NOOP("frmMacroView", "Exit"), QT_TRANSLATE_NOOP("frmMacroView", "Play")};
     for (int i = 0; i < 2; ++i) {
         cmdCommand[i] = new QPushButton(this);
         Translated::SetText(cmdCommand[i], TrText{"frmMacroView", captions[i]});

@@ -103,14 +103,13 @@ void MicroViewControls::BuildControls(QWidget* form)
     FitTexts();
 }
 
-void MicroViewControls::FitTexts()
-{
-    TextFit::FitRow({optSpeed[0], optSpeed[1], optSpeed[2], optSpeed[3]});
-}
+void MicroViewControls::FitTexts() { TextFit::FitRow({optSpeed[0], optSpeed[1], optSpeed[2], optSpeed[3]}); }
 
 void MicroViewControls::BuildSamples(QWidget* form)
 {
-    const char* const wallNames[3] = {QT_TRANSLATE_NOOP("MicroViewControls", "Left Wall"), QT_TRANSLATE_NOOP("MicroViewControls", "Right Wall"), QT_TRANSLATE_NOOP("MicroViewControls", "Top Wall")};
+    const char* const wallNames[3]
+        = {QT_TRANSLATE_NOOP("MicroViewControls", "Left Wall"), QT_TRANSLATE_NOOP("MicroViewControls", "Right Wall"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Top Wall")};
     for (int i = 0; i < 3; ++i) {
         QGroupBox* f = new QGroupBox(form);
         Translated::SetText(f, TrText{"MicroViewControls", wallNames[i]});
@@ -134,8 +133,10 @@ void MicroViewControls::BuildSamples(QWidget* form)
 void MicroViewControls::BuildCalculations(QWidget* form)
 {
     // The force on each wall, under its sample; the totals beside the buttons.
-    const char* const calcNames[4] = {QT_TRANSLATE_NOOP("MicroViewControls", "Calculations of Totals"), QT_TRANSLATE_NOOP("MicroViewControls", "Left Wall Calculations"),
-                                      QT_TRANSLATE_NOOP("MicroViewControls", "Top Wall Calculations"), QT_TRANSLATE_NOOP("MicroViewControls", "Right Wall Calculations")};
+    const char* const calcNames[4] = {QT_TRANSLATE_NOOP("MicroViewControls", "Calculations of Totals"),
+                                      QT_TRANSLATE_NOOP("MicroViewControls", "Left Wall Calculations"),
+                                      QT_TRANSLATE_NOOP("MicroViewControls", "Top Wall Calculations"),
+                                      QT_TRANSLATE_NOOP("MicroViewControls", "Right Wall Calculations")};
     for (int i = 0; i < 4; ++i) {
         fraCalculations[size_t(i)] = new QGroupBox(form);
         Translated::SetText(fraCalculations[size_t(i)], TrText{"MicroViewControls", calcNames[i]});
@@ -188,17 +189,21 @@ void MicroViewControls::BuildBars(QWidget* form)
     HScrMass = makeBar(form, QStringLiteral("HScrMass"), 1, 500, 1);
     lblMass = makeLabel(form, QStringLiteral("lblMass"), QString(), TrText("MicroViewControls", "Molecules' mass"));
     HScrRadius = makeBar(form, QStringLiteral("HScrRadius"), 10, 150, 10);
-    lblRadius = makeLabel(form, QStringLiteral("lblRadius"), QString(), TrText("MicroViewControls", "Molecules' radius"));
+    lblRadius
+        = makeLabel(form, QStringLiteral("lblRadius"), QString(), TrText("MicroViewControls", "Molecules' radius"));
     HScrTemp = makeBar(form, QStringLiteral("HScrTemp"), 290, 330, 293);
     HScrTemp->setLargeChange(10);
-    lblTemp = makeLabel(form, QStringLiteral("lblTemp"), QString(), TrText("MicroViewControls", "Temperature of sample (K)"));
+    lblTemp = makeLabel(form, QStringLiteral("lblTemp"), QString(),
+                        TrText("MicroViewControls", "Temperature of sample (K)"));
     HScrdt = makeBar(form, QStringLiteral("HScrdt"), 1, 50, 1);
-    lbldt = makeLabel(form, QStringLiteral("lbldt"), QString(), TrText("MicroViewControls", "Time \"step\" of simulation"));
-    const char* const countTips[2] = {QT_TRANSLATE_NOOP("MicroViewControls", "# of columns of molecules"), QT_TRANSLATE_NOOP("MicroViewControls", "# of rows of molecules")};
+    lbldt = makeLabel(form, QStringLiteral("lbldt"), QString(),
+                      TrText("MicroViewControls", "Time \"step\" of simulation"));
+    const char* const countTips[2] = {QT_TRANSLATE_NOOP("MicroViewControls", "# of columns of molecules"),
+                                      QT_TRANSLATE_NOOP("MicroViewControls", "# of rows of molecules")};
     for (int i = 0; i < 2; ++i) {
         HScrNoOfMolecules[size_t(i)] = makeBar(form, Toolkit::IndexedName("HScrNoOfMolecules", i), 1, 5, 5);
         lblNoOfMolecules[size_t(i)] = makeLabel(form, Toolkit::IndexedName("lblNoOfMolecules", i), QString(),
-                                                      TrText{"MicroViewControls", countTips[i]});
+                                                TrText{"MicroViewControls", countTips[i]});
     }
     const struct {
         QLabel* label;
@@ -218,18 +223,23 @@ void MicroViewControls::BuildBars(QWidget* form)
 
 void MicroViewControls::BuildChecks(QWidget* form)
 {
-    chkFilledMolecules = makeCheck(form, QStringLiteral("chkFilledMolecules"), TrText("MicroViewControls", "\"Compact\" molecules"),
-                                   TrText("MicroViewControls", "Check to draw solid molecules"));
-    ChkRandomDrawColor = makeCheck(form, QStringLiteral("ChkRandomDrawColor"), TrText("MicroViewControls", "Random Draw  Color"),
-                                   TrText("MicroViewControls", "Check to draw molecules in random colors"));
-    ChkPerturbation = makeCheck(form, QStringLiteral("ChkPerturbation"), TrText("MicroViewControls", "Perturbation"),
-                                TrText("MicroViewControls", "Check to introduce perturbation in the molecules' movement"));
+    chkFilledMolecules
+        = makeCheck(form, QStringLiteral("chkFilledMolecules"), TrText("MicroViewControls", "\"Compact\" molecules"),
+                    TrText("MicroViewControls", "Check to draw solid molecules"));
+    ChkRandomDrawColor
+        = makeCheck(form, QStringLiteral("ChkRandomDrawColor"), TrText("MicroViewControls", "Random Draw  Color"),
+                    TrText("MicroViewControls", "Check to draw molecules in random colors"));
+    ChkPerturbation
+        = makeCheck(form, QStringLiteral("ChkPerturbation"), TrText("MicroViewControls", "Perturbation"),
+                    TrText("MicroViewControls", "Check to introduce perturbation in the molecules' movement"));
     ChkLeaveTrail = makeCheck(form, QStringLiteral("ChkLeaveTrail"), TrText("MicroViewControls", "Track movement"),
                               TrText("MicroViewControls", "Check to make molecules' paths visible"));
-    ChkObserveSingleMolecule = makeCheck(form, QStringLiteral("ChkObserveSingleMolecule"), TrText("MicroViewControls", "Observe Molecule"),
-                                         TrText("MicroViewControls", "Check to observe a single molecules of the sample"));
-    chkDrawCenterLine = makeCheck(form, QStringLiteral("chkDrawCenterLine"), TrText("MicroViewControls", "Draw molecule distance"),
-                                  TrText("MicroViewControls", "Check to draw molecules' current distance from lattice positions"));
+    ChkObserveSingleMolecule
+        = makeCheck(form, QStringLiteral("ChkObserveSingleMolecule"), TrText("MicroViewControls", "Observe Molecule"),
+                    TrText("MicroViewControls", "Check to observe a single molecules of the sample"));
+    chkDrawCenterLine
+        = makeCheck(form, QStringLiteral("chkDrawCenterLine"), TrText("MicroViewControls", "Draw molecule distance"),
+                    TrText("MicroViewControls", "Check to draw molecules' current distance from lattice positions"));
     chkDrawGrid = makeCheck(form, QStringLiteral("chkDrawGrid"), TrText("MicroViewControls", "Draw Grid"),
                             TrText("MicroViewControls", "Check to draw lattice grid"));
     // The look of the molecules on the first row, their paths and the physics on the second.
@@ -245,7 +255,9 @@ void MicroViewControls::BuildChecks(QWidget* form)
 void MicroViewControls::BuildCommandButtons(QWidget* form)
 {
     m_commands = new QButtonGroup(form);
-    const char* const captions[3] = {QT_TRANSLATE_NOOP("MicroViewControls", "Exit"), QT_TRANSLATE_NOOP("MicroViewControls", "Simulate"), QT_TRANSLATE_NOOP("MicroViewControls", "Clear history")};
+    const char* const captions[3]
+        = {QT_TRANSLATE_NOOP("MicroViewControls", "Exit"), QT_TRANSLATE_NOOP("MicroViewControls", "Simulate"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Clear history")};
     const int order[3] = {1, 2, 0};
     const float buttonsRight = columnLeft(1) + SampleWidth;
     const float buttonGap = (SampleWidth - 3 * ButtonWidth) / 3;
@@ -261,7 +273,8 @@ void MicroViewControls::BuildCommandButtons(QWidget* form)
                                   ButtonWidth, ButtonHeight);
     }
     Translated::SetToolTip(cmdCommand[0], TrText("MicroViewControls", "Click to exit"));
-    Translated::SetToolTip(cmdCommand[2], TrText("MicroViewControls", "Click to restart calculations of mean force values"));
+    Translated::SetToolTip(cmdCommand[2],
+                           TrText("MicroViewControls", "Click to restart calculations of mean force values"));
 }
 
 void MicroViewControls::BuildSpeed(QWidget* form)
@@ -271,11 +284,11 @@ void MicroViewControls::BuildSpeed(QWidget* form)
     Translated::SetText(fraSpeed, TrText("MicroViewControls", "Simulation Speed"));
     fraSpeed->setObjectName(QStringLiteral("fraSpeed"));
     Toolkit::SetGeometryTwips(fraSpeed, columnLeft(1), SpeedTop, SampleWidth, CalcHeight);
-    const char* const speedTips[SimulationSpeed::PaceCount] = {
-        QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation slowly, to follow single molecules"),
-        QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation one step per picture shown"),
-        QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation four times faster"),
-        QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation as fast as the computer can")};
+    const char* const speedTips[SimulationSpeed::PaceCount]
+        = {QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation slowly, to follow single molecules"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation one step per picture shown"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation four times faster"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation as fast as the computer can")};
     const float optionWidth = (SampleWidth - 2 * Margin) / SimulationSpeed::PaceCount;
     for (int i = 0; i < SimulationSpeed::PaceCount; ++i) {
         auto* o = new QRadioButton(fraSpeed);
@@ -303,7 +316,8 @@ void MicroViewControls::BuildMacroView(QWidget* form)
     const float macroHeight = MacroHeight - FrameTitle - Margin - IndicatorThickness - 60;
     picMacroView = new PictureBox(fraMacroView, ImageSurface::ScaleMode::Twips);
     picMacroView->setObjectName(QStringLiteral("picMacroView"));
-    Translated::SetToolTip(picMacroView, TrText("MicroViewControls", "Macroscopic view of Nimbulo's direction of movement"));
+    Translated::SetToolTip(picMacroView,
+                           TrText("MicroViewControls", "Macroscopic view of Nimbulo's direction of movement"));
     Toolkit::SetGeometryTwips(picMacroView, macroLeft, FrameTitle, macroWidth, macroHeight);
     sizeSurface(picMacroView);
     picMacroView->Canvas()->setBackColor(White);

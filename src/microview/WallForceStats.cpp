@@ -66,14 +66,10 @@ const QString& WallForceStats::Text(ForceText which) const
             m_texts.fill(QString());
         } else {
             const Reading& r = *m_latest;
-            m_texts = {tr("  Fleft = ") + FormatForce(r.FLeft),
-                       tr("  Fright = ") + FormatForce(r.FRight),
-                       tr("  Ftop = ") + FormatForce(r.FTop),
-                       tr("<Fleft> = ") + FormatForce(r.MeanLeft),
-                       tr("<Fright> = ") + FormatForce(r.MeanRight),
-                       tr("<Ftop> = ") + FormatForce(r.MeanTop),
-                       tr("<Fhorizontal> = ") + FormatForce(r.MeanX),
-                       tr("<Fvertical> = ") + FormatForce(r.MeanY)};
+            m_texts = {tr("  Fleft = ") + FormatForce(r.FLeft),       tr("  Fright = ") + FormatForce(r.FRight),
+                       tr("  Ftop = ") + FormatForce(r.FTop),         tr("<Fleft> = ") + FormatForce(r.MeanLeft),
+                       tr("<Fright> = ") + FormatForce(r.MeanRight),  tr("<Ftop> = ") + FormatForce(r.MeanTop),
+                       tr("<Fhorizontal> = ") + FormatForce(r.MeanX), tr("<Fvertical> = ") + FormatForce(r.MeanY)};
         }
     }
     return m_texts[size_t(which) < m_texts.size() ? size_t(which) : 0];

@@ -47,8 +47,8 @@ void frmLGOptions::buildControls()
     fraOptions = new QGroupBox(this);
     fraOptions->setObjectName(QStringLiteral("fraOptions"));
 
-    const char* const titles[2] = {QT_TRANSLATE_NOOP("frmLGOptions", "# of rows"),
-                                   QT_TRANSLATE_NOOP("frmLGOptions", "# of columns")};
+    const char* const titles[2]
+        = {QT_TRANSLATE_NOOP("frmLGOptions", "# of rows"), QT_TRANSLATE_NOOP("frmLGOptions", "# of columns")};
     TextBox* boxes[2];
     const char* boxNames[2] = {"txtNoOfRows", "txtNoOfColumns"};
     for (int i = 0; i < 2; ++i) {
@@ -63,9 +63,9 @@ void frmLGOptions::buildControls()
     txtNoOfRows = boxes[0];
     txtNoOfColumns = boxes[1];
 
-    m_colorButtonGroup = BuildColourRows(this, fraOptions, {TrText("frmLGOptions", "First kind:"), TrText("frmLGOptions", "Second kind:")},
-                                         {1080, 420, 180, 2700}, lblColorSelection, lblCurrentColor,
-                                         cmdColorSelection);
+    m_colorButtonGroup = BuildColourRows(
+        this, fraOptions, {TrText("frmLGOptions", "First kind:"), TrText("frmLGOptions", "Second kind:")},
+        {1080, 420, 180, 2700}, lblColorSelection, lblCurrentColor, cmdColorSelection);
 
     // An empty picture box kept from the design; nothing draws on it. It sits low enough to
     // stay inside the frame when the frame is shortened for the compact layout.
@@ -182,10 +182,7 @@ void frmLGOptions::lblTitle_MouseMove(int Index)
         SetStatusText(tr("Πλήθος στηλών μορίων"));
 }
 
-void frmLGOptions::txtNoOfRows_MouseMove()
-{
-    SetStatusText(tr("Εισαγωγή πλήθους σειρών μορίων (1,%1]").arg(MaxRows));
-}
+void frmLGOptions::txtNoOfRows_MouseMove() { SetStatusText(tr("Εισαγωγή πλήθους σειρών μορίων (1,%1]").arg(MaxRows)); }
 
 void frmLGOptions::txtNoOfColumns_MouseMove()
 {

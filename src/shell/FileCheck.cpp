@@ -39,7 +39,9 @@ QString errnoProblem(int error, const QByteArray& name)
     case EACCES:
     case EPERM: return QCoreApplication::translate("FileCheck", "the program may not read it");
     case ENOTDIR: return QCoreApplication::translate("FileCheck", "the file was not found");
-    default: return QCoreApplication::translate("FileCheck", "the file cannot be read (%1)").arg(QString::fromLocal8Bit(strerror(error)));
+    default:
+        return QCoreApplication::translate("FileCheck", "the file cannot be read (%1)")
+            .arg(QString::fromLocal8Bit(strerror(error)));
     }
 }
 

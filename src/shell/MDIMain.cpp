@@ -24,9 +24,9 @@
 
 namespace {
 
-const char* const ViewCaptions[MDIMain::ViewCount] = {QT_TRANSLATE_NOOP("MDIMain", "Introduction"),
-                                                       QT_TRANSLATE_NOOP("MDIMain", "Macroscopic View"),
-                                                       QT_TRANSLATE_NOOP("MDIMain", "Microscopic View of Gas")};
+const char* const ViewCaptions[MDIMain::ViewCount]
+    = {QT_TRANSLATE_NOOP("MDIMain", "Introduction"), QT_TRANSLATE_NOOP("MDIMain", "Macroscopic View"),
+       QT_TRANSLATE_NOOP("MDIMain", "Microscopic View of Gas")};
 
 std::array<std::function<QWidget*()>, MDIMain::ViewCount>& viewFactories()
 {
@@ -60,10 +60,11 @@ void translateSystemMenu(QMdiSubWindow* sub)
 {
     if (!sub->systemMenu())
         return;
-    const char* const items[] = {QT_TRANSLATE_NOOP("MDIMain", "&Restore"), QT_TRANSLATE_NOOP("MDIMain", "&Move"),
-                                 QT_TRANSLATE_NOOP("MDIMain", "&Size"), QT_TRANSLATE_NOOP("MDIMain", "Mi&nimize"),
-                                 QT_TRANSLATE_NOOP("MDIMain", "Ma&ximize"), QT_TRANSLATE_NOOP("MDIMain", "Stay on &Top"),
-                                 QT_TRANSLATE_NOOP("MDIMain", "&Close")};
+    const char* const items[]
+        = {QT_TRANSLATE_NOOP("MDIMain", "&Restore"),  QT_TRANSLATE_NOOP("MDIMain", "&Move"),
+           QT_TRANSLATE_NOOP("MDIMain", "&Size"),     QT_TRANSLATE_NOOP("MDIMain", "Mi&nimize"),
+           QT_TRANSLATE_NOOP("MDIMain", "Ma&ximize"), QT_TRANSLATE_NOOP("MDIMain", "Stay on &Top"),
+           QT_TRANSLATE_NOOP("MDIMain", "&Close")};
     for (QAction* a : sub->systemMenu()->actions())
         for (const char* item : items)
             if (a->text() == QLatin1String(item))
@@ -123,10 +124,9 @@ void MDIMain::buildMenus()
     QMenu* contents = menuBar()->addMenu(QString());
     Translated::SetText(contents, TrText("MDIMain", "Contents"));
     contents->setObjectName(QStringLiteral("mnuContents"));
-    const char* const contentsItems[] = {QT_TRANSLATE_NOOP("MDIMain", "Introduction"),
-                                         QT_TRANSLATE_NOOP("MDIMain", "Macroscopic View"),
-                                         QT_TRANSLATE_NOOP("MDIMain", "Microscopic View"), "-",
-                                         QT_TRANSLATE_NOOP("MDIMain", "Exit")};
+    const char* const contentsItems[]
+        = {QT_TRANSLATE_NOOP("MDIMain", "Introduction"), QT_TRANSLATE_NOOP("MDIMain", "Macroscopic View"),
+           QT_TRANSLATE_NOOP("MDIMain", "Microscopic View"), "-", QT_TRANSLATE_NOOP("MDIMain", "Exit")};
     for (int i = 0; i < 5; ++i) {
         // A "-" item is a separator line.
         QAction* a = i == 3 ? contents->addSeparator() : contents->addAction(QString());
@@ -149,9 +149,9 @@ void MDIMain::buildMenus()
     QMenu* help = menuBar()->addMenu(QString());
     Translated::SetText(help, TrText("MDIMain", "Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    const char* const helpItems[] = {QT_TRANSLATE_NOOP("MDIMain", "Contents"),
-                                     QT_TRANSLATE_NOOP("MDIMain", "Search for..."), "-",
-                                     QT_TRANSLATE_NOOP("MDIMain", "About...")};
+    const char* const helpItems[]
+        = {QT_TRANSLATE_NOOP("MDIMain", "Contents"), QT_TRANSLATE_NOOP("MDIMain", "Search for..."), "-",
+           QT_TRANSLATE_NOOP("MDIMain", "About...")};
     for (int i = 0; i < 4; ++i) {
         QAction* a = i == 2 ? help->addSeparator() : help->addAction(QString());
         if (i != 2)

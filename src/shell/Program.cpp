@@ -34,13 +34,15 @@ int RunProgram(int argc, char** argv)
 
 bool ConfirmExit()
 {
-    return MsgBox(QCoreApplication::translate("GlobDef", "Are you sure you want to exit ?"), MsgButtons::YesNo, MsgIcon::Question)
+    return MsgBox(QCoreApplication::translate("GlobDef", "Are you sure you want to exit ?"), MsgButtons::YesNo,
+                  MsgIcon::Question)
            == MsgResult::Yes;
 }
 
 void ShowNotImplemented()
 {
-    MsgBox(QCoreApplication::translate("GlobDef", "Sorry, feature not yet implemented"), MsgButtons::OK, MsgIcon::Critical);
+    MsgBox(QCoreApplication::translate("GlobDef", "Sorry, feature not yet implemented"), MsgButtons::OK,
+           MsgIcon::Critical);
 }
 
 void ShowOptionsButtonHint(int16_t Index)

@@ -76,8 +76,8 @@ QStringList ProgramLanguage::Files(Language language)
         return {};
     const QDir dir(searchFolder());
     QStringList files;
-    for (const QString& name : dir.entryList({QStringLiteral("*_") + Code(language) + QStringLiteral(".qm")},
-                                             QDir::Files, QDir::Name))
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*_") + Code(language) + QStringLiteral(".qm")}, QDir::Files, QDir::Name))
         files << dir.filePath(name);
     return files;
 }

@@ -48,8 +48,8 @@ bool ShowNumberValidity(TextBox* box, bool valid, bool colourWhileEnabledOnly)
     return valid;
 }
 
-void BuildColourRow(QWidget* frame, int index, const TrText& caption, const ColourRowPlace& at,
-                    QButtonGroup* group, QLabel*& label, ColorSwatch*& swatch, QPushButton*& button)
+void BuildColourRow(QWidget* frame, int index, const TrText& caption, const ColourRowPlace& at, QButtonGroup* group,
+                    QLabel*& label, ColorSwatch*& swatch, QPushButton*& button)
 {
     const double top = at.firstTop + at.rowStep * index;
     label = new QLabel(frame);

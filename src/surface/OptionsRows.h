@@ -44,8 +44,8 @@ struct ColourRowPlace {
 /// Builds colour row `index` in `frame`: the caption lblColorSelection(index), the swatch
 /// lblCurrentColor(index) 1500 twips in and the small button cmdColorSelection(index) that
 /// opens the picker, which joins `group` with the id `index`.
-void BuildColourRow(QWidget* frame, int index, const TrText& caption, const ColourRowPlace& at,
-                    QButtonGroup* group, QLabel*& label, ColorSwatch*& swatch, QPushButton*& button);
+void BuildColourRow(QWidget* frame, int index, const TrText& caption, const ColourRowPlace& at, QButtonGroup* group,
+                    QLabel*& label, ColorSwatch*& swatch, QPushButton*& button);
 
 /// Builds the colour rows of `captions` in `frame`, top to bottom; answers the group of their
 /// picker buttons, owned by `dialog`.

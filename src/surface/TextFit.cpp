@@ -23,7 +23,9 @@ bool hasText(const QWidget* w)
 // "&&" shows one ampersand; a single one only marks the access key.
 QString plain(QString text)
 {
-    return text.replace(QStringLiteral("&&"), QString(QChar(1))).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+    return text.replace(QStringLiteral("&&"), QString(QChar(1)))
+        .remove(QLatin1Char('&'))
+        .replace(QChar(1), QLatin1Char('&'));
 }
 
 QRect designed(QWidget* w)
@@ -42,7 +44,7 @@ int NeededWidth(const QWidget* w)
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         const QString text = l->buddy() ? plain(l->text()) : l->text();
         const QMargins m = l->contentsMargins();
-        return l->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 2 * l->margin() + 6;
+        return l->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 2 * l->margin() + 2;
     }
     // A push button's own size hint asks for a wide minimum; its text needs only a margin.
     if (auto* b = qobject_cast<const QPushButton*>(w))
@@ -77,8 +79,12 @@ bool FitRow(const std::vector<QWidget*>& row, QWidget* stretch)
             spare[size_t(i)] = std::max(0, places[size_t(i)].width() - std::max(need, 20));
         else if (hasText(w))
             spare[size_t(i)] = std::max(0, places[size_t(i)].width() - need);
-        if (i > 0)
+        if (i > 0) {
             gap[size_t(i)] = std::max(0, places[size_t(i)].left() - places[size_t(i - 1)].right() - 1);
+            // A text that grew would touch the next control's: a few pixels between them.
+            if (width[size_t(i - 1)] > places[size_t(i - 1)].width())
+                gap[size_t(i)] = std::max(gap[size_t(i)], 4);
+        }
     }
     int total = 0;
     for (int i = 0; i < n; ++i)

@@ -101,7 +101,8 @@ std::map<QString, QString> allTexts()
                 continue;
             QString where;
             for (QObject* p = w; p; p = p->parent())
-                where.prepend(QLatin1Char('/') + p->objectName() + QLatin1Char('<') + QLatin1String(p->metaObject()->className()) + QLatin1Char('>'));
+                where.prepend(QLatin1Char('/') + p->objectName() + QLatin1Char('<')
+                              + QLatin1String(p->metaObject()->className()) + QLatin1Char('>'));
             textsOf(w, where, out);
         }
     }
@@ -218,13 +219,13 @@ void tst_LanguageSwitch::askForRefusals()
 {
     // Every refusal of a set-up, on both pages.
     for (int16_t page : {int16_t(1), int16_t(2)})
-        for (int16_t code : {CollisionLab::MasslessBody1 | CollisionLab::MasslessBody2 | CollisionLab::SizelessBody1
-                                 | CollisionLab::SizelessBody2,
-                             int(CollisionLab::MovingApart), int(CollisionLab::Overlapping), int(CollisionLab::EqualVx),
-                             CollisionLab::Overlapping | CollisionLab::EqualVx, int(CollisionLab::EqualVy),
-                             CollisionLab::Overlapping | CollisionLab::EqualVy, CollisionLab::EqualVx | CollisionLab::EqualVy,
-                             CollisionLab::Overlapping | CollisionLab::EqualVx | CollisionLab::EqualVy,
-                             int(CollisionLab::NeverMeet)})
+        for (int16_t code :
+             {CollisionLab::MasslessBody1 | CollisionLab::MasslessBody2 | CollisionLab::SizelessBody1
+                  | CollisionLab::SizelessBody2,
+              int(CollisionLab::MovingApart), int(CollisionLab::Overlapping), int(CollisionLab::EqualVx),
+              CollisionLab::Overlapping | CollisionLab::EqualVx, int(CollisionLab::EqualVy),
+              CollisionLab::Overlapping | CollisionLab::EqualVy, CollisionLab::EqualVx | CollisionLab::EqualVy,
+              CollisionLab::Overlapping | CollisionLab::EqualVx | CollisionLab::EqualVy, int(CollisionLab::NeverMeet)})
             QVERIFY(!CollisionLab::ResultPrompt(code, page).isEmpty() || (page == 2 && (code & CollisionLab::EqualVy)));
     // Files that cannot be read or written, and the two questions of the main window.
     QTemporaryDir dir;
@@ -332,7 +333,8 @@ void tst_LanguageSwitch::switchingWhileEverythingRuns()
     QCOMPARE(button(intro, 8)->text(), QStringLiteral("Παύση"));
     QCOMPARE(button(micro(), 1)->text(), QStringLiteral("Παύση"));
     QCOMPARE(button(macro(), 1)->text(), QStringLiteral("Προβολή"));
-    QCOMPARE(micro()->findChild<QGroupBox*>(QStringLiteral("fraSpeed"))->title(), QStringLiteral("Ταχύτητα προσομοίωσης"));
+    QCOMPARE(micro()->findChild<QGroupBox*>(QStringLiteral("fraSpeed"))->title(),
+             QStringLiteral("Ταχύτητα προσομοίωσης"));
     QCOMPARE(micro()->parentWidget()->windowTitle(), QStringLiteral("Μικροσκοπική Θεώρηση του Αερίου"));
     const std::map<QString, QString> greek = allTexts();
     int changed = 0;

@@ -69,7 +69,10 @@ int accessKeys(QString s)
 const QRegularExpression LatinWord(QStringLiteral("[A-Za-z]{3,}"));
 const QRegularExpression GreekWord(QStringLiteral("[\\x{0370}-\\x{03FF}\\x{1F00}-\\x{1FFF}]{3,}"));
 
-QString tsPath(const char* language) { return QStringLiteral(NIMBULO_I18N_DIR "/nimbulo_%1.ts").arg(QLatin1String(language)); }
+QString tsPath(const char* language)
+{
+    return QStringLiteral(NIMBULO_I18N_DIR "/nimbulo_%1.ts").arg(QLatin1String(language));
+}
 
 } // namespace
 
