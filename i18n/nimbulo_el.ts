@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>Stop simulation</source>
-        <translation>Τέλος της προσομοίωσης</translation>
+        <translation>Διακοπή της προσομοίωσης</translation>
     </message>
     <message>
         <source>Simulation of phenomenon</source>
@@ -418,11 +418,11 @@
     </message>
     <message>
         <source>Deactivate step by step simulation</source>
-        <translation>Τέλος της προσομοίωσης βήμα προς βήμα</translation>
+        <translation>Απενεργοποίηση της προσομοίωσης βήμα προς βήμα</translation>
     </message>
     <message>
         <source>Activate step by step simulation</source>
-        <translation>Προσομοίωση βήμα προς βήμα</translation>
+        <translation>Ενεργοποίηση της προσομοίωσης βήμα προς βήμα</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1017,7 @@ cannot be played:
     </message>
     <message>
         <source>buoyancy: the push</source>
-        <translation>άνωση: η ώθηση</translation>
+        <translation>άνωση: η δύναμη</translation>
     </message>
     <message>
         <source>of the air around</source>
@@ -1033,7 +1033,7 @@ cannot be played:
     </message>
     <message>
         <source>up: it rises</source>
-        <translation>προς τα πάνω: ανεβαίνει</translation>
+        <translation>πάνω: ανεβαίνει</translation>
     </message>
     <message>
         <source>A force is drawn as an arrow</source>
@@ -1073,7 +1073,7 @@ cannot be played:
     </message>
     <message>
         <source>magnified many million times:</source>
-        <translation>σε μεγέθυνση πολλά εκατομμύρια φορές:</translation>
+        <translation>μεγεθυσμένη εκατομμύρια φορές:</translation>
     </message>
     <message>
         <source>molecules, always moving</source>
@@ -1097,7 +1097,7 @@ cannot be played:
     </message>
     <message>
         <source>Far apart, flying in straight lines</source>
-        <translation>Μακριά το ένα από το άλλο, κινούνται σε ευθείες</translation>
+        <translation>Απέχουν πολύ και κινούνται σε ευθείες</translation>
     </message>
     <message>
         <source>(green arrows: velocities)</source>
@@ -1113,11 +1113,11 @@ cannot be played:
     </message>
     <message>
         <source>slow on average</source>
-        <translation>αργά κατά μέσο όρο</translation>
+        <translation>πιο αργά</translation>
     </message>
     <message>
         <source>fast on average</source>
-        <translation>γρήγορα κατά μέσο όρο</translation>
+        <translation>πιο γρήγορα</translation>
     </message>
     <message>
         <source>Temperature measures the mean</source>
@@ -1165,7 +1165,7 @@ cannot be played:
     </message>
     <message>
         <source>push on</source>
-        <translation>ώθηση στο</translation>
+        <translation>δύναμη στο</translation>
     </message>
     <message>
         <source>the wall</source>
@@ -1189,15 +1189,15 @@ cannot be played:
     </message>
     <message>
         <source>Each red spike is one hit: a short push.</source>
-        <translation>Κάθε κόκκινη κορυφή είναι μία κρούση: μια σύντομη ώθηση.</translation>
+        <translation>Κάθε κόκκινη κορυφή είναι μία σύντομη κρούση.</translation>
     </message>
     <message>
         <source>The impulses added up and divided by</source>
-        <translation>Οι ωθήσεις αθροίζονται και, διαιρεμένες με</translation>
+        <translation>Το άθροισμα των ωθήσεων διά</translation>
     </message>
     <message>
         <source>the time give the mean force.</source>
-        <translation>τον χρόνο, δίνουν τη μέση δύναμη.</translation>
+        <translation>τον χρόνο δίνει τη μέση δύναμη.</translation>
     </message>
     <message>
         <source>left wall</source>
@@ -1225,15 +1225,15 @@ cannot be played:
     </message>
     <message>
         <source>push</source>
-        <translation>ώθηση</translation>
+        <translation>δύναμη</translation>
     </message>
     <message>
         <source>Faster molecules hit harder and more often</source>
-        <translation>Τα γρηγορότερα μόρια χτυπούν πιο δυνατά και πιο συχνά</translation>
+        <translation>Τα γρήγορα μόρια χτυπούν δυνατότερα και συχνότερα</translation>
     </message>
     <message>
         <source>red bars: the total pushes</source>
-        <translation>κόκκινες μπάρες: οι συνολικές ωθήσεις</translation>
+        <translation>κόκκινες μπάρες: οι συνολικές δυνάμεις</translation>
     </message>
     <message>
         <source>&quot;&lt;Fhorizontal&gt;&quot; and &quot;&lt;Fvertical&gt;&quot;</source>
@@ -1611,7 +1611,7 @@ cannot be played:
     </message>
     <message>
         <source>Why a Hot-Air Balloon Drifts</source>
-        <translation>Γιατί κινείται ένα αερόστατο</translation>
+        <translation>Γιατί παρασύρεται ένα αερόστατο</translation>
     </message>
     <message>
         <source>Nimbulo project</source>

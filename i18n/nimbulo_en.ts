@@ -1428,7 +1428,7 @@ cannot be played:
     </message>
     <message>
         <source>Έλεγχος γραφικής παράστασης μετατοπίσεων</source>
-        <translation>Show the graph of positions</translation>
+        <translation>Show the graph of displacements</translation>
     </message>
     <message>
         <source>Έλεγχος γραφικής παράστασης ταχυτήτων</source>

@@ -110,6 +110,15 @@ public:
     {
         m_s.setFontSize(points * m_scale);
         m_s.setForeColor(c);
+        // A text longer than the picture has room for (a translation) is set smaller to fit.
+        const float edgeLeft = std::min(m_s.ScaleLeft(), m_s.ScaleLeft() + m_s.ScaleWidth());
+        const float edgeRight = std::max(m_s.ScaleLeft(), m_s.ScaleLeft() + m_s.ScaleWidth());
+        const float at = X(x);
+        const float room = align == Centre ? 2 * std::min(at - edgeLeft, edgeRight - at)
+                           : align == Left ? edgeRight - at
+                                           : at - edgeLeft;
+        if (const float wide = m_s.TextWidth(text); room > 0 && wide > room)
+            m_s.setFontSize(points * m_scale * room / wide);
         const float w = m_s.TextWidth(text), h = m_s.TextHeight(text);
         float left = X(x);
         if (align == Centre)
