@@ -2,8 +2,11 @@
 
 #include "surface/Accessibility.h"
 #include "surface/PictureBox.h"
+#include "surface/Translated.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -30,14 +33,14 @@ struct CreditLine {
 
 // Top to bottom; 6 is the program title and 2 its subtitle.
 constexpr CreditLine CreditLines[] = {
-    {0, 120, 240, "The Phyludo Series"},
-    {1, 390, 240, "Physics through Play"},
-    {6, 720, 375, "Nimbulon (Nimbulo)"},
-    {2, 1140, 330, "Simulation Program"},
-    {12, 1590, 240, "Why a Hot-Air Balloon Drifts"},
-    {3, 1920, 240, "Nimbulo project"},
-    {4, 2220, 240, "Version 1.0 - 2025"},
-    {5, 2520, 240, "For Pupils and Teachers"},
+    {0, 120, 240, QT_TRANSLATE_NOOP("frmIdentify", "The Phyludo Series")},
+    {1, 390, 240, QT_TRANSLATE_NOOP("frmIdentify", "Physics through Play")},
+    {6, 720, 375, QT_TRANSLATE_NOOP("frmIdentify", "Nimbulon (Nimbulo)")},
+    {2, 1140, 330, QT_TRANSLATE_NOOP("frmIdentify", "Simulation Program")},
+    {12, 1590, 240, QT_TRANSLATE_NOOP("frmIdentify", "Why a Hot-Air Balloon Drifts")},
+    {3, 1920, 240, QT_TRANSLATE_NOOP("frmIdentify", "Nimbulo project")},
+    {4, 2220, 240, QT_TRANSLATE_NOOP("frmIdentify", "Version 1.0 - 2025")},
+    {5, 2520, 240, QT_TRANSLATE_NOOP("frmIdentify", "For Pupils and Teachers")},
 };
 
 // The title and subtitle among the credit lines: bold, larger, in their own colour.
@@ -130,7 +133,7 @@ bool releasedInside(QObject* watched, QEvent* e)
 frmIdentify::frmIdentify(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmIdentify"));
-    setWindowTitle(QStringLiteral("About..."));
+    Translated::SetWindowTitle(this, TrText("frmIdentify", "About..."));
     setWindowIcon(Toolkit::ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -170,7 +173,8 @@ void frmIdentify::buildCredits()
     connect(m_picture2, &PictureBox::Paint, this, [this] { m_picture2->surface().Cls(); });
 
     for (const CreditLine& line : CreditLines) {
-        auto* label = new QLabel(QString::fromLatin1(line.text), m_picture2);
+        auto* label = new QLabel(m_picture2);
+        Translated::SetText(label, TrText{"frmIdentify", line.text});
         label->setObjectName(Toolkit::IndexedName("lblID", line.index));
         label->setAlignment(Qt::AlignCenter);
         Toolkit::SetGeometryTwips(label, 1080, line.top, 4575, line.height);
@@ -204,7 +208,8 @@ void frmIdentify::buildFooter()
     m_picLogo->surface().Cls();
     connect(m_picLogo, &PictureBox::Paint, this, [this] { m_picLogo->surface().Cls(); });
 
-    m_cmdClose = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdClose = new QPushButton(this);
+    Translated::SetText(m_cmdClose, TrText("frmIdentify", "&OK"));
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     {
         QPalette pal = m_cmdClose->palette();
@@ -249,14 +254,20 @@ QString frmIdentify::MemoryReport(uint64_t totalBytes, uint64_t availableBytes)
 {
     const uint64_t total = totalBytes / 1024;
     const double available = double(availableBytes) / 1024.0;
-    return QStringLiteral("Total physical memory: ") + QString::number(total) + QStringLiteral("KB")
-           + QChar('\r') + QStringLiteral("Available physical memory: ")
-           + QString::number(available, 'f', QLocale::FloatingPointShortest) + QStringLiteral("KB");
+    return tr("Total physical memory: %1KB").arg(total) + QChar('\r')
+           + tr("Available physical memory: %1KB").arg(QString::number(available, 'f', QLocale::FloatingPointShortest));
 }
 
 void frmIdentify::SetMemoryStatusSource(std::function<Toolkit::MemoryStatus()> source)
 {
     memorySource() = std::move(source);
+}
+
+void frmIdentify::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        Form_Load();
 }
 
 void frmIdentify::Form_Load()

@@ -10,6 +10,7 @@
 #include "surface/MessageBox.h"
 #include "surface/SaveFileDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -33,7 +34,7 @@ void CollisionFiles::SaveData(QWidget* parent, CollisionLab& lab, const Collisio
     if (record.IsEmpty())
         return;
     const QString name = CollisionRun::DataFileName(page, lab.Restitution());
-    const QString path = AskSavePath(parent, "Save data", name, "Comma-separated values (*.csv)");
+    const QString path = AskSavePath(parent, tr("Save data"), name, tr("Comma-separated values (*.csv)"));
     if (path.isEmpty())
         return;
     QString problem = SafeFile::WriteText(path, record.Csv());
@@ -43,21 +44,22 @@ void CollisionFiles::SaveData(QWidget* parent, CollisionLab& lab, const Collisio
         problem = SafeFile::WriteText(tablePath, table.Csv());
     }
     if (!problem.isEmpty()) {
-        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, "Save data");
+        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, tr("Save data"));
         return;
     }
-    SetStatusText(QStringLiteral("Saved %1 and %2").arg(QDir::toNativeSeparators(path), QFileInfo(tablePath).fileName()));
+    SetStatusText(tr("Saved %1 and %2").arg(QDir::toNativeSeparators(path), QFileInfo(tablePath).fileName()));
 }
 
 void CollisionFiles::SavePicture(QWidget* parent, const QImage& picture, int16_t page)
 {
-    const QString path = AskSavePath(parent, "Save picture", CollisionRun::PictureFileName(page), "PNG pictures (*.png)");
+    const QString path
+        = AskSavePath(parent, tr("Save picture"), CollisionRun::PictureFileName(page), tr("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
     const QString problem = SafeFile::WriteImage(path, picture);
     if (!problem.isEmpty()) {
-        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, "Save picture");
+        MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, tr("Save picture"));
         return;
     }
-    SetStatusText(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)));
+    SetStatusText(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <cstdint>
 
 class CollisionLab;
@@ -10,6 +11,7 @@ class QWidget;
 /// writes it whole or not at all, and says on the status line what was saved or in a message
 /// box why not.
 class CollisionFiles {
+    Q_DECLARE_TR_FUNCTIONS(CollisionFiles)
 public:
     /// The recorded run and the results table at its end, as two CSV files side by side.
     static void SaveData(QWidget* parent, CollisionLab& lab, const CollisionRecord& record, int16_t page);

@@ -4,6 +4,7 @@
 #include "shell/Numeric.h"
 #include "surface/ImageSurface.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -162,7 +163,7 @@ QString CollisionGraphs::QuantityLabel(int16_t Kind)
 {
     switch (Kind) {
     case CollisionLab::Position: return QStringLiteral("x (m)");
-    case CollisionLab::Velocity: return QStringLiteral("υ (m/s)");
+    case CollisionLab::Velocity: return tr("υ (m/s)");
     case CollisionLab::Force: return QStringLiteral("F (N)");
     default: return QString();
     }
@@ -340,7 +341,7 @@ std::vector<CollisionGraphs::Label> CollisionGraphs::GraphLabels(const Graph& g)
     // The quantity and the bodies' colours in one row, in a corner of the box where no curve
     // runs if there is one.
     const QString quantity = withPower(QuantityLabel(g.Kind), valuePower);
-    const QString names[2] = {QStringLiteral("body 1"), QStringLiteral("body 2")};
+    const QString names[2] = {tr("body 1"), tr("body 2")};
     auto titleRow = [&](float x, float y) {
         std::vector<Label> row;
         row.push_back({boxAt(x, y, quantity), quantity, text});
@@ -451,7 +452,7 @@ QString CollisionGraphs::ImpulseText(int16_t Body) const
     const double impulse = m_lab.Impulse(L::AlongX, Body);
     const double dp = double(m_lab.Mass(Body)) * (double(m_lab.FinalVx(Body)) - m_lab.SetUp().Body(Body).Ux);
     auto n = [](double v) { return QString::number(std::fabs(v) < 1e-9 ? 0.0 : v, 'f', 1); };
-    return QStringLiteral("∫F%1 dt = %2 N·s   Δp%1 = %3 kg·m/s").arg(Body).arg(n(impulse), n(dp));
+    return tr("∫F%1 dt = %2 N·s   Δp%1 = %3 kg·m/s").arg(Body).arg(n(impulse), n(dp));
 }
 
 void CollisionGraphs::ShadeImpulse(Graph& g)

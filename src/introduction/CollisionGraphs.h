@@ -2,6 +2,7 @@
 #include "introduction/CollisionDisplay.h"
 #include "surface/DrawingSurface.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
@@ -15,6 +16,7 @@ class CollisionLab;
 /// one narrowed to the contact phase. Boxes and points are in twips of the picture, times in
 /// seconds, values in the laboratory's units (metres, metres per second, newtons).
 class CollisionGraphs {
+    Q_DECLARE_TR_FUNCTIONS(CollisionGraphs)
 public:
     /// What the picture shows of the graphs.
     enum class Zoom { None, OneGraph, Contact };

@@ -2,6 +2,7 @@
 
 #include "shell/Numeric.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -428,35 +429,35 @@ QString CollisionLab::CodeMessage(int16_t Code, int16_t Page)
         const struct {
             int16_t bit;
             const char* text;
-        } unfit[] = {{MasslessBody1, "The mass of body 1 must be greater than 0."},
-                     {MasslessBody2, "The mass of body 2 must be greater than 0."},
-                     {SizelessBody1, "The radius of body 1 must be greater than 0."},
-                     {SizelessBody2, "The radius of body 2 must be greater than 0."}};
+        } unfit[]
+            = {{MasslessBody1, QT_TRANSLATE_NOOP("CollisionLab", "The mass of body 1 must be greater than 0.")},
+               {MasslessBody2, QT_TRANSLATE_NOOP("CollisionLab", "The mass of body 2 must be greater than 0.")},
+               {SizelessBody1, QT_TRANSLATE_NOOP("CollisionLab", "The radius of body 1 must be greater than 0.")},
+               {SizelessBody2, QT_TRANSLATE_NOOP("CollisionLab", "The radius of body 2 must be greater than 0.")}};
         for (const auto& u : unfit)
             if (Code & u.bit)
-                what << QString::fromLatin1(u.text);
+                what << tr(u.text);
         return what.join(QLatin1Char(' '));
     }
-    const QString overlapping = QStringLiteral("Bodies are overlaping!");
-    const QString both = QStringLiteral("x and y components of velocity are equal, thus leading to no collision.");
+    const QString overlapping = tr("Bodies are overlaping!");
+    const QString both = tr("x and y components of velocity are equal, thus leading to no collision.");
     switch (Code) {
-    case MovingApart: return QStringLiteral("Initial positions and velocities lead to increasing distance of bodies.");
+    case MovingApart: return tr("Initial positions and velocities lead to increasing distance of bodies.");
     case Overlapping: return overlapping;
-    case EqualVx: return QStringLiteral("x components of velocity are equal, thus leading to no collision.");
+    case EqualVx: return tr("x components of velocity are equal, thus leading to no collision.");
     case Overlapping | EqualVx:
-        return QStringLiteral(
+        return tr(
             "Bodies are overlaping! Additionally, x components of velocity are equal, thus leading to no collision.");
     case EqualVy:
-        return Page == 1 ? QStringLiteral("y components of velocity are equal, thus leading to no collision.")
-                         : QString();
+        return Page == 1 ? tr("y components of velocity are equal, thus leading to no collision.") : QString();
     case Overlapping | EqualVy:
-        return Page == 1 ? QStringLiteral("Bodies are overlaping! Additionally, y components of velocity are "
-                                          "equal, thus leading to no collision.")
+        return Page == 1 ? tr("Bodies are overlaping! Additionally, y components of velocity are "
+                              "equal, thus leading to no collision.")
                          : QString();
     // Both bodies moving alike in the plane.
     case EqualVx | EqualVy: return both;
-    case Overlapping | EqualVx | EqualVy: return overlapping + QStringLiteral(" Additionally, ") + both;
-    case NeverMeet: return QStringLiteral("Initial condition do not lead to a collision.");
+    case Overlapping | EqualVx | EqualVy: return overlapping + tr(" Additionally, ") + both;
+    case NeverMeet: return tr("Initial condition do not lead to a collision.");
     default: return QString();
     }
 }
@@ -466,6 +467,6 @@ QString CollisionLab::ResultPrompt(int16_t Code, int16_t Page)
     const QString message = CodeMessage(Code, Page);
     if (message.isEmpty())
         return QString();
-    return QStringLiteral("Attention!") + QChar(13) + message
-           + QStringLiteral(" Please try again with different parameters by clicking on the button \"Options\".");
+    return tr("Attention!") + QChar(13) + message
+           + tr(" Please try again with different parameters by clicking on the button \"Options\".");
 }

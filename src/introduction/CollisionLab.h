@@ -1,6 +1,7 @@
 #pragma once
 #include "introduction/CollisionSetUp.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -11,6 +12,7 @@
 ///
 /// Bodies are numbered 1 and 2; the contact phase has two halves, 1 (rising force) and 2.
 class CollisionLab {
+    Q_DECLARE_TR_FUNCTIONS(CollisionLab)
 public:
     /// The outcome of a prediction; the bits add up (`Overlapping | EqualVx` is 6).
     enum CollisionCode : int16_t {

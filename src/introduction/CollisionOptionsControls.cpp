@@ -4,9 +4,11 @@
 #include "surface/OptionsRows.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
+#include "surface/Translated.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,9 +32,10 @@ constexpr double RowTop = 540;
 constexpr double RowStep = 360;
 constexpr double BoxHeight = 300;
 
-QCheckBox* BuildCheck(const QString& caption, const char* name, QWidget* parent, double l, double t, double w)
+QCheckBox* BuildCheck(const TrText& caption, const char* name, QWidget* parent, double l, double t, double w)
 {
-    QCheckBox* c = new QCheckBox(caption, parent);
+    QCheckBox* c = new QCheckBox(parent);
+    Translated::SetText(c, caption);
     c->setObjectName(QLatin1String(name));
     SetGeometryTwips(c, l, t, w, 285);
     return c;
@@ -52,7 +55,8 @@ void CollisionOptionsControls::BuildControls(QDialog* form)
 void CollisionOptionsControls::BuildBodies(QWidget* form)
 {
     // Parameters of the bodies: a row per quantity, body 1 left, body 2 right.
-    fraCollisionData = new QGroupBox(QStringLiteral("Parameters of Bodies"), form);
+    fraCollisionData = new QGroupBox(form);
+    Translated::SetText(fraCollisionData, TrText("CollisionOptionsControls", "Parameters of Bodies"));
     fraCollisionData->setObjectName(QStringLiteral("fraCollisionData"));
     SetGeometryTwips(fraCollisionData, LeftColumn.left, 60, LeftColumn.width, 2760);
 
@@ -60,13 +64,19 @@ void CollisionOptionsControls::BuildBodies(QWidget* form)
     const char* boxNames[RowCount] = {"txtm", "txtR", "txtx", "txty", "txtux", "txtuy"};
     const QString rowCaptions[RowCount] = {QStringLiteral("m="), QStringLiteral("R="), QStringLiteral("x="),
                                            QStringLiteral("y="), QStringLiteral("υx="), QStringLiteral("υy=")};
-    const QString units[RowCount] = {QStringLiteral("kgr"), QStringLiteral("m"), QStringLiteral("m"),
-                                     QStringLiteral("m"), QStringLiteral("m/sec"), QStringLiteral("m/sec")};
-    const QString titles[2] = {QStringLiteral("First body:"), QStringLiteral("Second Body:")};
+    const char* const units[RowCount] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "kgr"),
+                                         "m",
+                                         "m",
+                                         "m",
+                                         QT_TRANSLATE_NOOP("CollisionOptionsControls", "m/sec"),
+                                         QT_TRANSLATE_NOOP("CollisionOptionsControls", "m/sec")};
+    const char* const titles[2] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "First body:"),
+                                   QT_TRANSLATE_NOOP("CollisionOptionsControls", "Second Body:")};
 
     for (int body = 0; body < 2; ++body) {
         const double x = body == 0 ? 120 : 1920;
-        lblTitle[body] = new QLabel(titles[body], fraCollisionData);
+        lblTitle[body] = new QLabel(fraCollisionData);
+        Translated::SetText(lblTitle[body], TrText{"CollisionOptionsControls", titles[body]});
         lblTitle[body]->setObjectName(IndexedName("lblTitle", body));
         SetGeometryTwips(lblTitle[body], x, 240, 1700, 255);
         for (int row = 0; row < RowCount; ++row) {
@@ -83,7 +93,11 @@ void CollisionOptionsControls::BuildBodies(QWidget* form)
             m_boxes[row][body] = box;
 
             const int u = 6 * body + row;
-            lblUnits[u] = new QLabel(units[row], fraCollisionData);
+            lblUnits[u] = new QLabel(fraCollisionData);
+            if (row == 0 || row >= 4)
+                Translated::SetText(lblUnits[u], TrText{"CollisionOptionsControls", units[row]});
+            else
+                lblUnits[u]->setText(QString::fromLatin1(units[row]));
             lblUnits[u]->setObjectName(IndexedName("lblUnits", u));
             SetGeometryTwips(lblUnits[u], x + 1110, top, 600, BoxHeight);
         }
@@ -93,14 +107,16 @@ void CollisionOptionsControls::BuildBodies(QWidget* form)
 void CollisionOptionsControls::BuildGraphs(QWidget* form)
 {
     // Graphs, or on the page of collision forms the two kinds of classification.
-    fraGraphs = new QGroupBox(QStringLiteral("Graphs selection"), form);
+    fraGraphs = new QGroupBox(form);
+    Translated::SetText(fraGraphs, TrText("CollisionOptionsControls", "Graphs selection"));
     fraGraphs->setObjectName(QStringLiteral("fraGraphs"));
     SetGeometryTwips(fraGraphs, LeftColumn.left, 2880, LeftColumn.width, 1560);
     // Narrow enough to leave the elasticity beside them on the side-view page.
-    chkGraphS = BuildCheck(QStringLiteral("Distance"), "chkGraphS", fraGraphs, 240, 270, 2160);
-    chkGraphU = BuildCheck(QStringLiteral("Velocity"), "chkGraphU", fraGraphs, 240, 570, 2160);
-    chkGraphF = BuildCheck(QStringLiteral("Force"), "chkGraphF", fraGraphs, 240, 870, 2160);
-    chkProportional = BuildCheck(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 240, 1170, 2160);
+    chkGraphS = BuildCheck(TrText("CollisionOptionsControls", "Distance"), "chkGraphS", fraGraphs, 240, 270, 2160);
+    chkGraphU = BuildCheck(TrText("CollisionOptionsControls", "Velocity"), "chkGraphU", fraGraphs, 240, 570, 2160);
+    chkGraphF = BuildCheck(TrText("CollisionOptionsControls", "Force"), "chkGraphF", fraGraphs, 240, 870, 2160);
+    chkProportional = BuildCheck(TrText("CollisionOptionsControls", "Proportional Graphs"), "chkProportional",
+                                 fraGraphs, 240, 1170, 2160);
 }
 
 void CollisionOptionsControls::BuildCollisionTypes(QWidget* form)
@@ -114,13 +130,17 @@ void CollisionOptionsControls::BuildCollisionTypes(QWidget* form)
     picCollType1 = optionPicture("picCollType1", 240);
     picCollType2 = optionPicture("picCollType2", 2430);
     SetGeometryTwips(picCollType2, 2430, 300, 1260, 1080);
-    const QString type1[2] = {QStringLiteral("Central"), QStringLiteral("Πλάγια")};
-    const QString type2[2] = {QStringLiteral("Elastic"), QStringLiteral("Plastic")};
+    const char* const type1[2] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "Central"),
+                                  QT_TRANSLATE_NOOP("CollisionOptionsControls", "Πλάγια")};
+    const char* const type2[2] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "Elastic"),
+                                  QT_TRANSLATE_NOOP("CollisionOptionsControls", "Plastic")};
     for (int i = 0; i < 2; ++i) {
-        OptType1[i] = new QRadioButton(type1[i], picCollType1);
+        OptType1[i] = new QRadioButton(picCollType1);
+        Translated::SetText(OptType1[i], TrText{"CollisionOptionsControls", type1[i]});
         OptType1[i]->setObjectName(IndexedName("OptType1", i));
         SetGeometryTwips(OptType1[i], 0, 360 * i, 1560, 285);
-        OptType2[i] = new QRadioButton(type2[i], picCollType2);
+        OptType2[i] = new QRadioButton(picCollType2);
+        Translated::SetText(OptType2[i], TrText{"CollisionOptionsControls", type2[i]});
         OptType2[i]->setObjectName(IndexedName("OptType2", i));
         SetGeometryTwips(OptType2[i], 0, 360 * i, 1560, 285);
     }
@@ -139,29 +159,36 @@ void CollisionOptionsControls::BuildCollisionTypes(QWidget* form)
     txte = BuildNumberBox(picCollType2, QStringLiteral("txte"), false);
     txte->setText(QStringLiteral("1"));
     txte->setMaxTypedLength(4);
-    txte->setToolTip(QStringLiteral("Coefficient of restitution: 1 elastic, 0 plastic"));
+    Translated::SetToolTip(txte,
+                           TrText("CollisionOptionsControls", "Coefficient of restitution: 1 elastic, 0 plastic"));
     lble->setBuddy(txte);
     SetGeometryTwips(txte, 420, 720, 660, BoxHeight);
 }
 
 void CollisionOptionsControls::BuildVectorsAndModel(QWidget* form)
 {
-    fraVisualisationOption = new QGroupBox(QStringLiteral("View vectors"), form);
+    fraVisualisationOption = new QGroupBox(form);
+    Translated::SetText(fraVisualisationOption, TrText("CollisionOptionsControls", "View vectors"));
     fraVisualisationOption->setObjectName(QStringLiteral("fraVisualisationOption"));
     SetGeometryTwips(fraVisualisationOption, RightColumn.left, 60, RightColumn.width, 1200);
     QWidget* vectors = fraVisualisationOption;
-    chkShowVelocities = BuildCheck(QStringLiteral("Velocity"), "chkShowVelocities", vectors, 240, 270, 2700);
-    chkShowForces = BuildCheck(QStringLiteral("Force"), "chkShowForces", vectors, 240, 570, 2700);
-    chkShowMomenta = BuildCheck(QStringLiteral("Momentum"), "chkShowMomenta", vectors, 240, 870, 2700);
+    chkShowVelocities
+        = BuildCheck(TrText("CollisionOptionsControls", "Velocity"), "chkShowVelocities", vectors, 240, 270, 2700);
+    chkShowForces = BuildCheck(TrText("CollisionOptionsControls", "Force"), "chkShowForces", vectors, 240, 570, 2700);
+    chkShowMomenta
+        = BuildCheck(TrText("CollisionOptionsControls", "Momentum"), "chkShowMomenta", vectors, 240, 870, 2700);
     chkShowMomenta->setChecked(true);
 
-    fraModel = new QGroupBox(QStringLiteral("Mathematical Model"), form);
+    fraModel = new QGroupBox(form);
+    Translated::SetText(fraModel, TrText("CollisionOptionsControls", "Mathematical Model"));
     fraModel->setObjectName(QStringLiteral("fraModel"));
     SetGeometryTwips(fraModel, RightColumn.left, 1320, RightColumn.width, 1200);
-    const QString models[3] = {QStringLiteral("Linear Model"), QStringLiteral("u=f(t), continuous"),
-                               QStringLiteral("u=f(t), F=f(t), continuous")};
+    const char* const models[3] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "Linear Model"),
+                                   QT_TRANSLATE_NOOP("CollisionOptionsControls", "u=f(t), continuous"),
+                                   QT_TRANSLATE_NOOP("CollisionOptionsControls", "u=f(t), F=f(t), continuous")};
     for (int i = 0; i < 3; ++i) {
-        optModel[i] = new QRadioButton(models[i], fraModel);
+        optModel[i] = new QRadioButton(fraModel);
+        Translated::SetText(optModel[i], TrText{"CollisionOptionsControls", models[i]});
         optModel[i]->setObjectName(IndexedName("optModel", i));
         SetGeometryTwips(optModel[i], 240, 270 + 300 * i, 2820, 285);
     }
@@ -171,14 +198,15 @@ void CollisionOptionsControls::BuildVectorsAndModel(QWidget* form)
 void CollisionOptionsControls::BuildColoursAndCommands(QDialog* form)
 {
     // Colours: caption, swatch, and a small button that opens the picker.
-    fraColors = new QGroupBox(QStringLiteral("Color Selection"), form);
+    fraColors = new QGroupBox(form);
+    Translated::SetText(fraColors, TrText("CollisionOptionsControls", "Color Selection"));
     fraColors->setObjectName(QStringLiteral("fraColors"));
     SetGeometryTwips(fraColors, RightColumn.left, 2580, RightColumn.width, 1860);
-    m_colorButtonGroup = BuildColourRows(form, fraColors,
-                                         {QStringLiteral("Body 1:"), QStringLiteral("Body 2:"),
-                                          QStringLiteral("velocities:"), QStringLiteral("Forces:")},
-                                         {300, 375, 240, 2640}, lblColorSelection, lblCurrentColor,
-                                         cmdColorSelection);
+    m_colorButtonGroup = BuildColourRows(
+        form, fraColors,
+        {TrText("CollisionOptionsControls", "Body 1:"), TrText("CollisionOptionsControls", "Body 2:"),
+         TrText("CollisionOptionsControls", "velocities:"), TrText("CollisionOptionsControls", "Forces:")},
+        {300, 375, 240, 2640}, lblColorSelection, lblCurrentColor, cmdColorSelection);
 
     // Buttons along the bottom.
     m_commandGroup = BuildCommandRow(form, cmdCommand);

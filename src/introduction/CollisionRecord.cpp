@@ -2,6 +2,7 @@
 
 #include "introduction/CollisionLab.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -37,9 +38,8 @@ QString CollisionRecord::Csv() const
     QStringList out;
     QStringList header{QStringLiteral("t (s)")};
     for (int b = 1; b <= 2; ++b)
-        header << QStringLiteral("x%1 (m)").arg(b) << QStringLiteral("y%1 (m)").arg(b)
-               << QStringLiteral("vx%1 (m/s)").arg(b) << QStringLiteral("vy%1 (m/s)").arg(b)
-               << QStringLiteral("Fx%1 (N)").arg(b) << QStringLiteral("Fy%1 (N)").arg(b);
+        header << QStringLiteral("x%1 (m)").arg(b) << QStringLiteral("y%1 (m)").arg(b) << tr("vx%1 (m/s)").arg(b)
+               << tr("vy%1 (m/s)").arg(b) << tr("Fx%1 (N)").arg(b) << tr("Fy%1 (N)").arg(b);
     out << header.join(QLatin1Char(','));
     // Nine significant digits bring every 32-bit float back unchanged.
     const QLocale c = QLocale::c();

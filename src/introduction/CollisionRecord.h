@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -15,6 +16,7 @@ struct CollisionTick {
 /// and written out, whatever the force model and the coefficient of restitution (a plastic
 /// collision cannot be run backwards from its end).
 class CollisionRecord {
+    Q_DECLARE_TR_FUNCTIONS(CollisionRecord)
 public:
     void Clear() { m_ticks.clear(); }
     /// Records the state of `lab` T seconds into the run, as the run shows it (the side view

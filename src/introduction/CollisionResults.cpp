@@ -2,8 +2,10 @@
 
 #include "introduction/CollisionLab.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 CollisionResults CollisionResults::At(CollisionLab& lab, float T)
@@ -44,23 +46,23 @@ CollisionResults CollisionResults::At(CollisionLab& lab, float T)
 QList<CollisionResults::Line> CollisionResults::Lines() const
 {
     const CollisionBodyResult &a = m_body[0], &b = m_body[1];
-    const QString now = m_after ? QStringLiteral("after") : QStringLiteral("now");
+    const QString now = m_after ? tr("after") : tr("now");
     QList<Line> lines;
-    lines.append({QStringLiteral("m (kg)"), {double(a.Mass), double(b.Mass), double(a.Mass) + b.Mass}, true});
-    lines.append({QStringLiteral("υx before (m/s)"), {a.Vx0, b.Vx0, 0}, false});
+    lines.append({tr("m (kg)"), {double(a.Mass), double(b.Mass), double(a.Mass) + b.Mass}, true});
+    lines.append({tr("υx before (m/s)"), {a.Vx0, b.Vx0, 0}, false});
     if (m_topView)
-        lines.append({QStringLiteral("υy before (m/s)"), {a.Vy0, b.Vy0, 0}, false});
-    lines.append({QStringLiteral("υx %1 (m/s)").arg(now), {a.Vx, b.Vx, 0}, false});
+        lines.append({tr("υy before (m/s)"), {a.Vy0, b.Vy0, 0}, false});
+    lines.append({tr("υx %1 (m/s)").arg(now), {a.Vx, b.Vx, 0}, false});
     if (m_topView)
-        lines.append({QStringLiteral("υy %1 (m/s)").arg(now), {a.Vy, b.Vy, 0}, false});
-    lines.append({QStringLiteral("px before (kg·m/s)"), {a.Px0, b.Px0, TotalPx0()}, true});
+        lines.append({tr("υy %1 (m/s)").arg(now), {a.Vy, b.Vy, 0}, false});
+    lines.append({tr("px before (kg·m/s)"), {a.Px0, b.Px0, TotalPx0()}, true});
     if (m_topView)
-        lines.append({QStringLiteral("py before (kg·m/s)"), {a.Py0, b.Py0, TotalPy0()}, true});
-    lines.append({QStringLiteral("px %1 (kg·m/s)").arg(now), {a.Px, b.Px, TotalPx()}, true});
+        lines.append({tr("py before (kg·m/s)"), {a.Py0, b.Py0, TotalPy0()}, true});
+    lines.append({tr("px %1 (kg·m/s)").arg(now), {a.Px, b.Px, TotalPx()}, true});
     if (m_topView)
-        lines.append({QStringLiteral("py %1 (kg·m/s)").arg(now), {a.Py, b.Py, TotalPy()}, true});
-    lines.append({QStringLiteral("KE before (J)"), {a.Energy0, b.Energy0, TotalEnergy0()}, true});
-    lines.append({QStringLiteral("KE %1 (J)").arg(now), {a.Energy, b.Energy, TotalEnergy()}, true});
+        lines.append({tr("py %1 (kg·m/s)").arg(now), {a.Py, b.Py, TotalPy()}, true});
+    lines.append({tr("KE before (J)"), {a.Energy0, b.Energy0, TotalEnergy0()}, true});
+    lines.append({tr("KE %1 (J)").arg(now), {a.Energy, b.Energy, TotalEnergy()}, true});
     return lines;
 }
 
@@ -78,40 +80,48 @@ QString Full(double v) { return QLocale::c().toString(v, 'g', 9); }
 
 QString CollisionResults::Text() const
 {
-    const int nameWidth = 19, width = 11;
+    const QString momentum = tr("Δp total (kg·m/s)");
+    const QString energy = tr("ΔKE total (J)");
+    const QString measured = tr("e measured");
+    const QList<Line> lines = Lines();
+    // The names' column is as wide as its longest name in the language shown, 19 at least.
+    int nameWidth = int(std::max({momentum.size(), energy.size(), measured.size()})) + 1;
+    for (const Line& l : lines)
+        nameWidth = std::max(nameWidth, int(l.name.size()) + 1);
+    nameWidth = std::max(nameWidth, 19);
+    const int width = 11;
     QStringList out;
-    out << (m_after ? QStringLiteral("Results at t = %1 s, after the collision")
-                    : QStringLiteral("Results at t = %1 s"))
+    out << (m_after ? tr("Results at t = %1 s, after the collision") : tr("Results at t = %1 s"))
                .arg(QLocale::c().toString(double(m_time), 'f', 3));
-    out << QString().leftJustified(nameWidth) + QStringLiteral("Body 1").rightJustified(width)
-               + QStringLiteral("Body 2").rightJustified(width) + QStringLiteral("Total").rightJustified(width);
-    for (const Line& l : Lines()) {
+    out << QString().leftJustified(nameWidth) + tr("Body 1").rightJustified(width) + tr("Body 2").rightJustified(width)
+               + tr("Total").rightJustified(width);
+    for (const Line& l : lines) {
         out << l.name.leftJustified(nameWidth) + Shown(l.v[0]).rightJustified(width)
                    + Shown(l.v[1]).rightJustified(width)
                    + (l.hasTotal ? Shown(l.v[2]).rightJustified(width) : QString());
     }
-    out << QStringLiteral("Δp total (kg·m/s)").leftJustified(nameWidth) + QStringLiteral("x ")
-               + Shown(MomentumChangeX()) + (m_topView ? QStringLiteral(", y ") + Shown(MomentumChangeY()) : QString());
-    out << QStringLiteral("ΔKE total (J)").leftJustified(nameWidth) + Shown(EnergyChange());
-    out << QStringLiteral("e measured").leftJustified(nameWidth)
+    out << momentum.leftJustified(nameWidth) + QStringLiteral("x ") + Shown(MomentumChangeX())
+               + (m_topView ? QStringLiteral(", y ") + Shown(MomentumChangeY()) : QString());
+    out << energy.leftJustified(nameWidth) + Shown(EnergyChange());
+    out << measured.leftJustified(nameWidth)
                + (m_after ? QLocale::c().toString(double(m_measuredE), 'f', 3) : QStringLiteral("–"))
-               + QStringLiteral(" (set ") + QLocale::c().toString(double(m_e), 'g', 3) + QStringLiteral(")");
+               + tr(" (set %1)").arg(QLocale::c().toString(double(m_e), 'g', 3));
     return out.join(QLatin1Char('\n'));
 }
 
 QString CollisionResults::Csv() const
 {
     QStringList out;
-    out << QStringLiteral("quantity,body 1,body 2,total");
+    out << tr("quantity,body 1,body 2,total");
     out << QStringLiteral("t (s),%1,%1,%1").arg(Full(m_time));
     for (const Line& l : Lines())
         out << l.name + QLatin1Char(',') + Full(l.v[0]) + QLatin1Char(',') + Full(l.v[1]) + QLatin1Char(',')
                    + (l.hasTotal ? Full(l.v[2]) : QString());
-    out << QStringLiteral("Δpx total (kg·m/s),,,") + Full(MomentumChangeX());
+    out << tr("Δpx total (kg·m/s),,,") + Full(MomentumChangeX());
     if (m_topView)
-        out << QStringLiteral("Δpy total (kg·m/s),,,") + Full(MomentumChangeY());
-    out << QStringLiteral("ΔKE total (J),,,") + Full(EnergyChange());
-    out << QStringLiteral("e measured,,,") + (m_after ? Full(m_measuredE) : QString());
-    out << QStringLiteral("e set,,,") + Full(m_e);
+        out << tr("Δpy total (kg·m/s),,,") + Full(MomentumChangeY());
+    out << tr("ΔKE total (J),,,") + Full(EnergyChange());
+    out << tr("e measured,,,") + (m_after ? Full(m_measuredE) : QString());
+    out << tr("e set,,,") + Full(m_e);
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

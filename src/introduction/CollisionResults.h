@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -18,6 +19,7 @@ struct CollisionBodyResult {
 /// body its mass, velocity, momentum and kinetic energy at the start and at a time of the run,
 /// the totals, what changed and the coefficient of restitution measured from the velocities.
 class CollisionResults {
+    Q_DECLARE_TR_FUNCTIONS(CollisionResults)
 public:
     /// The table of `lab`'s last prediction, its second set of values taken T seconds into the
     /// run. At or after the end of the contact phase they are the values after the collision.

@@ -1,5 +1,7 @@
 #include "introduction/CommandPanel.h"
 
+#include <QCoreApplication>
+
 CommandPanel CommandPanel::For(Run run, Laboratory lab, bool simulationAllowed, bool goToAllowed,
                                BookText::View opens)
 {
@@ -17,23 +19,24 @@ CommandPanel CommandPanel::For(Run run, Laboratory lab, bool simulationAllowed, 
     p.TimerOn = run == Run::Running;
     // The demonstration runs until it is finished; the collision run ends by itself.
     const bool demo = lab == Laboratory::ParticleDemonstration;
-    p.Caption[CmdSimulation] = !idle && demo ? QStringLiteral("Finish") : QStringLiteral("Simulation");
+    p.Caption[CmdSimulation] = !idle && demo ? QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Finish"))
+                                             : QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Simulation"));
     // A page about a view opens it: there is no run to start, so nothing else changes.
     const bool opensView = !hasLab && opens != BookText::View::None;
     p.Enabled[CmdSimulation] = idle ? (hasLab && simulationAllowed) || opensView : demo;
     switch (run) {
     case Run::Idle: break; // Pause and Step keep the captions of the run's end.
     case Run::Running:
-        p.Caption[CmdPause] = QStringLiteral("Pause");
-        p.Caption[CmdStep] = QStringLiteral("Step");
+        p.Caption[CmdPause] = QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Pause"));
+        p.Caption[CmdStep] = QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Step"));
         break;
     case Run::Paused:
-        p.Caption[CmdPause] = QStringLiteral("Continue");
-        p.Caption[CmdStep] = QStringLiteral("Step");
+        p.Caption[CmdPause] = QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Continue"));
+        p.Caption[CmdStep] = QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Step"));
         break;
     case Run::Stepping:
-        p.Caption[CmdPause] = QStringLiteral("Next");
-        p.Caption[CmdStep] = QStringLiteral("Restore");
+        p.Caption[CmdPause] = QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Next"));
+        p.Caption[CmdStep] = QStringLiteral(QT_TRANSLATE_NOOP("IntroductionControls", "Restore"));
         break;
     }
     return p;
@@ -61,31 +64,32 @@ Run CommandPanel::AfterStep(Run run)
 QString CommandPanel::Hint(int Index, Run run, Laboratory lab, BookText::View opens)
 {
     switch (Index) {
-    case CmdExit: return QStringLiteral("Exit introduction");
-    case CmdPreviousUnit: return QStringLiteral("Go to previous unit");
-    case CmdPreviousPage: return QStringLiteral("Go to previous page");
-    case CmdNextPage: return QStringLiteral("Go to next page");
-    case CmdNextUnit: return QStringLiteral("Go to next unit");
+    case CmdExit: return QCoreApplication::translate("CommandPanel", "Exit introduction");
+    case CmdPreviousUnit: return QCoreApplication::translate("CommandPanel", "Go to previous unit");
+    case CmdPreviousPage: return QCoreApplication::translate("CommandPanel", "Go to previous page");
+    case CmdNextPage: return QCoreApplication::translate("CommandPanel", "Go to next page");
+    case CmdNextUnit: return QCoreApplication::translate("CommandPanel", "Go to next unit");
     case CmdSimulation:
         if (lab == Laboratory::None && opens == BookText::View::Microscopic)
-            return QStringLiteral("Open the Microscopic View");
+            return QCoreApplication::translate("CommandPanel", "Open the Microscopic View");
         if (lab == Laboratory::None && opens == BookText::View::Macroscopic)
-            return QStringLiteral("Open the Macroscopic View");
-        return run != Run::Idle && lab == Laboratory::ParticleDemonstration ? QStringLiteral("Stop simulation")
-                                                                              : QStringLiteral("Simulation of phenomenon");
-    case CmdGoTo: return QStringLiteral("Go to Unit and/or Page");
-    case CmdOptions: return QStringLiteral("Define collision parameters");
+            return QCoreApplication::translate("CommandPanel", "Open the Macroscopic View");
+        return run != Run::Idle && lab == Laboratory::ParticleDemonstration
+                   ? QCoreApplication::translate("CommandPanel", "Stop simulation")
+                   : QCoreApplication::translate("CommandPanel", "Simulation of phenomenon");
+    case CmdGoTo: return QCoreApplication::translate("CommandPanel", "Go to Unit and/or Page");
+    case CmdOptions: return QCoreApplication::translate("CommandPanel", "Define collision parameters");
     case CmdPause:
         switch (run) {
-        case Run::Running: return QStringLiteral("Pause simulation");
-        case Run::Paused: return QStringLiteral("Resume simulation");
-        case Run::Stepping: return QStringLiteral("Next snapshot of simulation process");
+        case Run::Running: return QCoreApplication::translate("CommandPanel", "Pause simulation");
+        case Run::Paused: return QCoreApplication::translate("CommandPanel", "Resume simulation");
+        case Run::Stepping: return QCoreApplication::translate("CommandPanel", "Next snapshot of simulation process");
         case Run::Idle: return QString();
         }
         return QString();
     case CmdStep:
-        return run == Run::Stepping ? QStringLiteral("Deactivate step by step simulation")
-                                    : QStringLiteral("Activate step by step simulation");
+        return run == Run::Stepping ? QCoreApplication::translate("CommandPanel", "Deactivate step by step simulation")
+                                    : QCoreApplication::translate("CommandPanel", "Activate step by step simulation");
     default: return QString();
     }
 }

@@ -26,7 +26,8 @@ enum Command : int {
 struct CommandPanel {
     static constexpr int Buttons = 10;
     std::array<bool, Buttons> Enabled{};
-    /// A caption to show; empty leaves the button's caption as it is.
+    /// A caption to show, as written in the source (translated where it is shown); empty
+    /// leaves the button's caption as it is.
     std::array<QString, Buttons> Caption;
     bool TimerOn = false;
 

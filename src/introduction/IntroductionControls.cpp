@@ -7,9 +7,12 @@
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
 #include "surface/TextBox.h"
+#include "surface/TextFit.h"
 #include "surface/Toolkit.h"
+#include "surface/Translated.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,7 +58,8 @@ void IntroductionControls::BuildControls(QWidget* form)
     BuildCommandButtons(form);
     BuildBoxes(form);
 
-    Label1 = new QLabel("Delay", form);
+    Label1 = new QLabel(form);
+    Translated::SetText(Label1, TrText("IntroductionControls", "Delay"));
     Label1->setObjectName("Label1");
     Toolkit::SetGeometryTwips(Label1, 5000, 4560, 600, 285);
     HScrSimulationDelay = new HScrollBar(form);
@@ -69,19 +73,46 @@ void IntroductionControls::BuildControls(QWidget* form)
     Timer1 = new QTimer(form);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(10);
+    FitTexts();
+}
+
+void IntroductionControls::FitTexts()
+{
+    TextFit::FitRow({lblUnit, txtUnit, lblPage, txtPage, cmdCommand[CmdGoTo], cmdCommand[CmdOptions]});
+    TextFit::FitRow({Label1, HScrSimulationDelay}, HScrSimulationDelay);
+    TextFit::FitRow({lblReplay, lblReplayTime}, lblReplayTime);
+    // Two saving buttons too long for one row stand one above the other, the column wide.
+    if (!TextFit::FitRow({cmdSaveData, cmdSavePicture})) {
+        const double top = IntroductionLayout::ResultsTop + 750;
+        Toolkit::SetGeometryTwips(cmdSaveData, 5895, top, 3525, 375);
+        Toolkit::SetGeometryTwips(cmdSavePicture, 5895, top + 450, 3525, 375);
+    }
 }
 
 void IntroductionControls::BuildCommandButtons(QWidget* form)
 {
-    static const char* const captions[CommandPanel::Buttons] = {"Exit", "<<", "<", ">", ">>", "Simulation",
-                                                                "Go To", "Options", "Pause", "Step"};
+    static const char* const captions[CommandPanel::Buttons] = {QT_TRANSLATE_NOOP("IntroductionControls", "Exit"),
+                                                                "<<",
+                                                                "<",
+                                                                ">",
+                                                                ">>",
+                                                                QT_TRANSLATE_NOOP("IntroductionControls", "Simulation"),
+                                                                QT_TRANSLATE_NOOP("IntroductionControls", "Go To"),
+                                                                QT_TRANSLATE_NOOP("IntroductionControls", "Options"),
+                                                                QT_TRANSLATE_NOOP("IntroductionControls", "Pause"),
+                                                                QT_TRANSLATE_NOOP("IntroductionControls", "Step")};
     // Left, top and width in twips; every button is 375 high.
     static const int place[CommandPanel::Buttons][3] = {
         {8250, 5040, 1170}, {120, 5040, 700},  {900, 5040, 700},   {1680, 5040, 700},  {2460, 5040, 700},
         {5000, 4065, 1400}, {6960, 3585, 1170}, {8250, 3585, 1170}, {6510, 4065, 1400}, {8020, 4065, 1400}};
     m_commandGroup = new QButtonGroup(form);
     for (int i = 0; i < CommandPanel::Buttons; ++i) {
-        cmdCommand[i] = new QPushButton(QString::fromLatin1(captions[i]), form);
+        cmdCommand[i] = new QPushButton(form);
+        // The arrows are signs, the same in every language.
+        if (captions[i][0] == '<' || captions[i][0] == '>')
+            cmdCommand[i]->setText(QString::fromLatin1(captions[i]));
+        else
+            Translated::SetText(cmdCommand[i], TrText{"IntroductionControls", captions[i]});
         cmdCommand[i]->setObjectName(Toolkit::IndexedName("cmdCommand", i));
         cmdCommand[i]->setMouseTracking(true);
         m_commandGroup->addButton(cmdCommand[i], i);
@@ -93,11 +124,13 @@ void IntroductionControls::BuildCommandButtons(QWidget* form)
 
 void IntroductionControls::BuildBoxes(QWidget* form)
 {
-    lblUnit = new QLabel("Unit:", form);
+    lblUnit = new QLabel(form);
+    Translated::SetText(lblUnit, TrText("IntroductionControls", "Unit:"));
     lblUnit->setObjectName("lblUnit");
     lblUnit->setMouseTracking(true);
     Toolkit::SetGeometryTwips(lblUnit, 5000, 3630, 480, 285);
-    lblPage = new QLabel("Page:", form);
+    lblPage = new QLabel(form);
+    Translated::SetText(lblPage, TrText("IntroductionControls", "Page:"));
     lblPage->setObjectName("lblPage");
     Toolkit::SetGeometryTwips(lblPage, 5940, 3630, 560, 285);
     TextBox** boxes[2] = {&txtUnit, &txtPage};
@@ -123,12 +156,15 @@ void IntroductionControls::BuildResults(QWidget* form)
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSizeF(7.5);
     txtResults->setFont(fixed);
-    txtResults->setToolTip("Mass, velocity, momentum and kinetic energy before and after; select and copy");
+    Translated::SetToolTip(txtResults,
+                           TrText("IntroductionControls",
+                                  "Mass, velocity, momentum and kinetic energy before and after; select and copy"));
     txtResults->viewport()->setMouseTracking(true);
     txtResults->setEnabled(false);
     Toolkit::SetGeometryTwips(txtResults, 120, IntroductionLayout::ResultsTop, 5655, 3600);
 
-    lblReplay = new QLabel("&Replay:", form);
+    lblReplay = new QLabel(form);
+    Translated::SetText(lblReplay, TrText("IntroductionControls", "&Replay:"));
     lblReplay->setObjectName("lblReplay");
     Toolkit::SetGeometryTwips(lblReplay, 5895, IntroductionLayout::ResultsTop, 1000, 285);
     lblReplayTime = new QLabel(form);
@@ -137,7 +173,8 @@ void IntroductionControls::BuildResults(QWidget* form)
     hsrReplay = new HScrollBar(form);
     hsrReplay->setObjectName("hsrReplay");
     hsrReplay->setRange(0, 0);
-    hsrReplay->setToolTip("Move through the recorded run (arrow keys, Home, End)");
+    Translated::SetToolTip(hsrReplay,
+                           TrText("IntroductionControls", "Move through the recorded run (arrow keys, Home, End)"));
     hsrReplay->setMouseTracking(true);
     hsrReplay->setEnabled(false);
     lblReplay->setBuddy(hsrReplay);
@@ -149,12 +186,16 @@ void IntroductionControls::BuildResults(QWidget* form)
         const char* caption;
         const char* tip;
         double left;
-    } saves[] = {{&cmdSaveData, "cmdSaveData", "Save &data…", "Save the run, tick by tick, and the results table as CSV", 5895},
-                 {&cmdSavePicture, "cmdSavePicture", "Save &picture…", "Save the picture with its graphs as PNG", 7720}};
+    } saves[] = {{&cmdSaveData, "cmdSaveData", QT_TRANSLATE_NOOP("IntroductionControls", "Save &data…"),
+                  QT_TRANSLATE_NOOP("IntroductionControls", "Save the run, tick by tick, and the results table as CSV"),
+                  5895},
+                 {&cmdSavePicture, "cmdSavePicture", QT_TRANSLATE_NOOP("IntroductionControls", "Save &picture…"),
+                  QT_TRANSLATE_NOOP("IntroductionControls", "Save the picture with its graphs as PNG"), 7720}};
     for (const auto& b : saves) {
-        QPushButton* button = *b.button = new QPushButton(QString::fromUtf8(b.caption), form);
+        QPushButton* button = *b.button = new QPushButton(form);
+        Translated::SetText(button, TrText{"IntroductionControls", b.caption});
         button->setObjectName(b.name);
-        button->setToolTip(b.tip);
+        Translated::SetToolTip(button, TrText{"IntroductionControls", b.tip});
         button->setMouseTracking(true);
         button->setEnabled(false);
         Toolkit::SetGeometryTwips(button, b.left, IntroductionLayout::ResultsTop + 750, 1700, 375);
@@ -165,8 +206,10 @@ void IntroductionControls::ShowPanel(const CommandPanel& panel)
 {
     for (int i = 0; i < CommandPanel::Buttons; ++i) {
         cmdCommand[i]->setEnabled(panel.Enabled[size_t(i)]);
-        if (!panel.Caption[size_t(i)].isEmpty())
-            cmdCommand[i]->setText(panel.Caption[size_t(i)]);
+        if (!panel.Caption[size_t(i)].isEmpty()) {
+            const QByteArray source = panel.Caption[size_t(i)].toUtf8();
+            Translated::SetText(cmdCommand[i], TrText{"IntroductionControls", source.constData()});
+        }
     }
 }
 

@@ -21,6 +21,8 @@ struct IntroductionControls {
 
     /// The command buttons' enabled state and, where the panel names one, their caption.
     void ShowPanel(const CommandPanel& panel);
+    /// Gives the texts that a language makes longer the room they need (see TextFit).
+    void FitTexts();
     /// A unit or page box in blue when it names a page of the book, else in grey.
     static void ShowBoxValid(TextBox* box, bool valid);
     /// The results table's text; an empty text clears the box.

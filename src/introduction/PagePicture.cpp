@@ -120,6 +120,15 @@ public:
         const QString text = inCurrentLanguage(words);
         m_s.setFontSize(points * m_scale);
         m_s.setForeColor(c);
+        // A text longer than the picture has room for (a translation) is set smaller to fit.
+        const float edgeLeft = std::min(m_s.ScaleLeft(), m_s.ScaleLeft() + m_s.ScaleWidth());
+        const float edgeRight = std::max(m_s.ScaleLeft(), m_s.ScaleLeft() + m_s.ScaleWidth());
+        const float at = X(x);
+        const float room = align == Centre ? 2 * std::min(at - edgeLeft, edgeRight - at)
+                           : align == Left ? edgeRight - at
+                                           : at - edgeLeft;
+        if (const float wide = m_s.TextWidth(text); room > 0 && wide > room)
+            m_s.setFontSize(points * m_scale * room / wide);
         const float w = m_s.TextWidth(text), h = m_s.TextHeight(text);
         float left = X(x);
         if (align == Centre)
@@ -498,7 +507,7 @@ void drawThreeWalls(Sketch& k)
     k.label(2250, 4300, pictureWords("Three samples of the gas inside"), Ink);
 }
 
-void pushPanel(Sketch& k, float top, float speed, float push, const QString& title, Color rim, int salt)
+void pushPanel(Sketch& k, float top, float speed, float push, const char* title, Color rim, int salt)
 {
     k.box(300, top, 3300, top + 1600, RGB(255, 255, 255));
     k.frame(300, top, 3300, top + 1600, rim, 2);
@@ -599,7 +608,7 @@ void drawSummary(Sketch& k)
         const float y = 400 + i * 1050;
         k.box(500, y, 4000, y + 650, RGB(255, 255, 255));
         k.frame(500, y, 4000, y + 650, colours[i], 3);
-        k.label(2250, y + 325, QString::fromUtf8(steps[i]), colours[i], Sketch::Centre, 9);
+        k.label(2250, y + 325, steps[i], colours[i], Sketch::Centre, 9);
         if (i < 3)
             k.arrow(2250, y + 680, 2250, y + 1020, Ink, 3, 150);
     }
@@ -648,7 +657,7 @@ bool PagePicture::Draw(const QString& name, DrawingSurface& surface, QString* pr
     const Painter paint = painterOf(name);
     if (!paint) {
         if (problem)
-            *problem = QStringLiteral("There is no picture named \"%1\".").arg(name);
+            *problem = QCoreApplication::translate("PagePicture", "There is no picture named \"%1\".").arg(name);
         return false;
     }
     if (problem)

@@ -7,6 +7,7 @@
 #include "shell/FilePath.h"
 #include "shell/Numeric.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,34 +162,28 @@ void ParticleDemo::LoadPicture(const QString& folder, const QString& fileName)
     if (const QString problem = FileCheck::ProblemOf(m_picturePath); !problem.isEmpty()) {
         why = problem;
     } else if (info.size() == 0) {
-        why = QStringLiteral("the file is empty");
+        why = tr("the file is empty");
     } else if (BitmapCutShort(m_picturePath)) {
-        why = QStringLiteral("the file is cut short");
+        why = tr("the file is cut short");
     } else if (FileCheck::Open(file, m_picturePath, &why)) {
         QImageReader reader(&file);
         const QSize declared = reader.size();
         if (declared.width() > MaxPictureSide || declared.height() > MaxPictureSide) {
-            why = QStringLiteral("it is %1×%2 pixels, larger than the %3×%3 the program shows")
+            why = tr("it is %1×%2 pixels, larger than the %3×%3 the program shows")
                       .arg(declared.width())
                       .arg(declared.height())
                       .arg(MaxPictureSide);
         } else if (picture = reader.read(); picture.isNull()) {
             switch (reader.error()) {
-            case QImageReader::UnsupportedFormatError:
-                why = QStringLiteral("it is not a picture the program can read");
-                break;
-            case QImageReader::InvalidDataError:
-                why = QStringLiteral("its picture data is damaged");
-                break;
-            default:
-                why = QStringLiteral("the file cannot be read");
-                break;
+            case QImageReader::UnsupportedFormatError: why = tr("it is not a picture the program can read"); break;
+            case QImageReader::InvalidDataError: why = tr("its picture data is damaged"); break;
+            default: why = tr("the file cannot be read"); break;
             }
         }
     }
     if (picture.isNull()) {
-        m_pictureProblem = QStringLiteral("The picture \"%1\" cannot be shown: %2. "
-                                          "The demonstration runs on a plain background.")
+        m_pictureProblem = tr("The picture \"%1\" cannot be shown: %2. "
+                              "The demonstration runs on a plain background.")
                                .arg(QDir::toNativeSeparators(m_picturePath), why);
         m_Canvas->setPicture(QImage());
         return;

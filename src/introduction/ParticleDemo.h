@@ -3,6 +3,7 @@
 #include "model/Particle.h"
 #include "surface/DrawingSurface.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -19,6 +20,7 @@
 /// `RemovePartition` on a mouse release over the picture and `Redraw` whenever the picture was
 /// cleared. Speeds are in twips per step.
 class ParticleDemo {
+    Q_DECLARE_TR_FUNCTIONS(ParticleDemo)
 public:
     /// How many molecules the demonstration holds at most.
     static constexpr int MaxMolecules = 30;

@@ -1,5 +1,6 @@
 #include "introduction/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -9,21 +10,21 @@ QString SafeFile::Write(const QString& path, const std::function<bool(QIODevice&
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo(path).isDir())
-        return QStringLiteral("Could not save \"%1\": a folder of that name is there.").arg(shown);
+        return tr("Could not save \"%1\": a folder of that name is there.").arg(shown);
     QSaveFile file(path);
     // Never write into the target itself, even where the folder forbids a temporary file.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Could not save \"%1\": %2.").arg(shown, file.errorString());
+        return tr("Could not save \"%1\": %2.").arg(shown, file.errorString());
     if (!writer(file)) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : QStringLiteral("the data could not be written");
+        const QString reason
+            = file.error() != QFileDevice::NoError ? file.errorString() : tr("the data could not be written");
         file.cancelWriting();
         file.commit();
-        return QStringLiteral("Could not save \"%1\": %2.").arg(shown, reason);
+        return tr("Could not save \"%1\": %2.").arg(shown, reason);
     }
     if (!file.commit())
-        return QStringLiteral("Could not save \"%1\": %2.").arg(shown, file.errorString());
+        return tr("Could not save \"%1\": %2.").arg(shown, file.errorString());
     return QString();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -9,6 +10,7 @@ class QImage;
 /// folder, which replaces the target only when everything was written. On failure the old
 /// file stays as it was and no partial file is left behind.
 class SafeFile {
+    Q_DECLARE_TR_FUNCTIONS(SafeFile)
 public:
     /// Writes what `writer` puts into the device; `writer` answers false when it failed.
     /// Answers an empty text on success, else a message for the user.

@@ -31,7 +31,8 @@ QString BodyNumber(int Index) { return QString::number(Index + 1); }
 frmCollisionOptions::frmCollisionOptions(Color pictureBackground, QWidget* parent)
     : QDialog(parent), m_background(pictureBackground & 0xFFFFFF)
 {
-    SetUpOptionsWindow(this, QStringLiteral("frmCollisionOptions"), QStringLiteral("Παράμετροι Ελαστικής Κρούσης"));
+    SetUpOptionsWindow(this, QStringLiteral("frmCollisionOptions"),
+                       TrText("frmCollisionOptions", "Παράμετροι Ελαστικής Κρούσης"));
     BuildControls(this);
     connectHandlers();
     Form_Load();
@@ -133,7 +134,7 @@ void frmCollisionOptions::Form_Load()
         chkGraphU->hide();
         chkGraphF->hide();
         chkProportional->hide();
-        fraGraphs->setTitle(QStringLiteral("Κατηγοριοποίηση Κρούσεων"));
+        Translated::SetText(fraGraphs, TrText("frmCollisionOptions", "Κατηγοριοποίηση Κρούσεων"));
     }
     if (page == 2) {
         for (Row row : {Fields::RowY, Fields::RowUy}) {
@@ -310,7 +311,7 @@ void frmCollisionOptions::lblCurrentColor_Click(int Index) { cmdColorSelection_C
 void frmCollisionOptions::Form_Resize()
 {
     if (windowState() & Qt::WindowMinimized)
-        SetStatusText(QStringLiteral("The Nimbulon - A Phyludic game"));
+        SetStatusText(tr("The Nimbulon - A Phyludic game"));
     else
         CenterForm(this);
 }
@@ -340,39 +341,30 @@ void frmCollisionOptions::changeEvent(QEvent* event)
 
 // Status hints.
 
-void frmCollisionOptions::fraCollisionData_MouseMove() { SetStatusText(QStringLiteral("Παράμετροι κρούσης")); }
-void frmCollisionOptions::fraGraphs_MouseMove() { SetStatusText(QStringLiteral("Επιλογή Γραφικών Παραστάσεων")); }
-void frmCollisionOptions::fraVisualisationOption_MouseMove()
-{
-    SetStatusText(QStringLiteral("Διακόπτες Απεικόνισης Διανυσμάτων"));
-}
+void frmCollisionOptions::fraCollisionData_MouseMove() { SetStatusText(tr("Παράμετροι κρούσης")); }
+void frmCollisionOptions::fraGraphs_MouseMove() { SetStatusText(tr("Επιλογή Γραφικών Παραστάσεων")); }
+void frmCollisionOptions::fraVisualisationOption_MouseMove() { SetStatusText(tr("Διακόπτες Απεικόνισης Διανυσμάτων")); }
 void frmCollisionOptions::fraModel_MouseMove()
 {
-    SetStatusText(QStringLiteral("Επιλογές Μαθηματικού Μοντέλου Δυνάμεων που αναπτύσσονται κατά την κρούση"));
+    SetStatusText(tr("Επιλογές Μαθηματικού Μοντέλου Δυνάμεων που αναπτύσσονται κατά την κρούση"));
 }
-void frmCollisionOptions::fraColors_MouseMove() { SetStatusText(QStringLiteral("Επιλογές Χρωματικής Απεικόνισης")); }
-void frmCollisionOptions::chkGraphS_MouseMove()
-{
-    SetStatusText(QStringLiteral("Έλεγχος γραφικής παράστασης μετατοπίσεων"));
-}
-void frmCollisionOptions::chkGraphU_MouseMove() { SetStatusText(QStringLiteral("Έλεγχος γραφικής παράστασης ταχυτήτων")); }
-void frmCollisionOptions::chkGraphF_MouseMove() { SetStatusText(QStringLiteral("Έλεγχος γραφικής παράστασης δυνάμεων")); }
+void frmCollisionOptions::fraColors_MouseMove() { SetStatusText(tr("Επιλογές Χρωματικής Απεικόνισης")); }
+void frmCollisionOptions::chkGraphS_MouseMove() { SetStatusText(tr("Έλεγχος γραφικής παράστασης μετατοπίσεων")); }
+void frmCollisionOptions::chkGraphU_MouseMove() { SetStatusText(tr("Έλεγχος γραφικής παράστασης ταχυτήτων")); }
+void frmCollisionOptions::chkGraphF_MouseMove() { SetStatusText(tr("Έλεγχος γραφικής παράστασης δυνάμεων")); }
 void frmCollisionOptions::chkProportional_MouseMove()
 {
-    SetStatusText(QStringLiteral("Διατήρηση αναλογίας αξόνων γραφικών παραστάσεων"));
+    SetStatusText(tr("Διατήρηση αναλογίας αξόνων γραφικών παραστάσεων"));
 }
-void frmCollisionOptions::chkShowForces_MouseMove() { SetStatusText(QStringLiteral("Έλεγχος απεικόνισης δυνάμεων")); }
-void frmCollisionOptions::chkShowVelocities_MouseMove()
-{
-    SetStatusText(QStringLiteral("Έλεγχος απεικόνισης ταχυτήτων"));
-}
+void frmCollisionOptions::chkShowForces_MouseMove() { SetStatusText(tr("Έλεγχος απεικόνισης δυνάμεων")); }
+void frmCollisionOptions::chkShowVelocities_MouseMove() { SetStatusText(tr("Έλεγχος απεικόνισης ταχυτήτων")); }
 
 void frmCollisionOptions::optModel_MouseMove(int Index)
 {
     switch (Index) {
-    case 0: SetStatusText(QStringLiteral("Γραμμική προσέγγιση συναρτήσεων ταχύτητας/δύναμης")); break;
-    case 1: SetStatusText(QStringLiteral("Συνέχεια Συνάρτησης Ταχύτητας")); break;
-    case 2: SetStatusText(QStringLiteral("Συνέχεια Συνάρτησης Ταχύτητας/Δύναμης")); break;
+    case 0: SetStatusText(tr("Γραμμική προσέγγιση συναρτήσεων ταχύτητας/δύναμης")); break;
+    case 1: SetStatusText(tr("Συνέχεια Συνάρτησης Ταχύτητας")); break;
+    case 2: SetStatusText(tr("Συνέχεια Συνάρτησης Ταχύτητας/Δύναμης")); break;
     default: break;
     }
 }
@@ -380,10 +372,10 @@ void frmCollisionOptions::optModel_MouseMove(int Index)
 void frmCollisionOptions::lblColorSelection_MouseMove(int Index)
 {
     switch (Index) {
-    case 0: SetStatusText(QStringLiteral("Επιλογή χρώματος 1ου σώματος")); break;
-    case 1: SetStatusText(QStringLiteral("Επιλογή χρώματος 2ου σώματος")); break;
-    case 2: SetStatusText(QStringLiteral("Επιλογή χρώματος διανυσμάτων ταχύτητας")); break;
-    case 3: SetStatusText(QStringLiteral("Επιλογή χρώματος διανυσμάτων δύναμης")); break;
+    case 0: SetStatusText(tr("Επιλογή χρώματος 1ου σώματος")); break;
+    case 1: SetStatusText(tr("Επιλογή χρώματος 2ου σώματος")); break;
+    case 2: SetStatusText(tr("Επιλογή χρώματος διανυσμάτων ταχύτητας")); break;
+    case 3: SetStatusText(tr("Επιλογή χρώματος διανυσμάτων δύναμης")); break;
     default: break;
     }
 }
@@ -393,39 +385,33 @@ void frmCollisionOptions::cmdColorSelection_MouseMove(int Index) { lblColorSelec
 void frmCollisionOptions::lblCurrentColor_MouseMove(int Index)
 {
     switch (Index) {
-    case 0: SetStatusText(QStringLiteral("Τρέχον χρώμα 1ου σώματος")); break;
-    case 1: SetStatusText(QStringLiteral("Τρέχον χρώμα 2ου σώματος")); break;
-    case 2: SetStatusText(QStringLiteral("Τρέχον χρώμα διανυσμάτων ταχύτητας")); break;
-    case 3: SetStatusText(QStringLiteral("Τρέχον χρώμα διανυσμάτων δύναμης")); break;
+    case 0: SetStatusText(tr("Τρέχον χρώμα 1ου σώματος")); break;
+    case 1: SetStatusText(tr("Τρέχον χρώμα 2ου σώματος")); break;
+    case 2: SetStatusText(tr("Τρέχον χρώμα διανυσμάτων ταχύτητας")); break;
+    case 3: SetStatusText(tr("Τρέχον χρώμα διανυσμάτων δύναμης")); break;
     default: break;
     }
 }
 
 void frmCollisionOptions::cmdCommand_MouseMove(int Index) { ShowOptionsButtonHint(int16_t(Index)); }
 
-void frmCollisionOptions::lblm_MouseMove(int Index)
-{
-    SetStatusText(QStringLiteral("Μάζα ") + BodyNumber(Index) + QStringLiteral("ου σώματος"));
-}
-void frmCollisionOptions::lblR_MouseMove(int Index)
-{
-    SetStatusText(QStringLiteral("Ακτίνα ") + BodyNumber(Index) + QStringLiteral("ου σώματος"));
-}
+void frmCollisionOptions::lblm_MouseMove(int Index) { SetStatusText(tr("Μάζα %1ου σώματος").arg(BodyNumber(Index))); }
+void frmCollisionOptions::lblR_MouseMove(int Index) { SetStatusText(tr("Ακτίνα %1ου σώματος").arg(BodyNumber(Index))); }
 void frmCollisionOptions::lblx_MouseMove(int Index)
 {
-    SetStatusText(QStringLiteral("Αρχική θέση (x-άξονας) ") + BodyNumber(Index) + QStringLiteral("ου σώματος"));
+    SetStatusText(tr("Αρχική θέση (x-άξονας) %1ου σώματος").arg(BodyNumber(Index)));
 }
 void frmCollisionOptions::lbly_MouseMove(int Index)
 {
-    SetStatusText(QStringLiteral("Αρχική θέση (y-άξονας) ") + BodyNumber(Index) + QStringLiteral("ου σώματος"));
+    SetStatusText(tr("Αρχική θέση (y-άξονας) %1ου σώματος").arg(BodyNumber(Index)));
 }
 void frmCollisionOptions::lblux_MouseMove(int Index)
 {
-    SetStatusText(QStringLiteral("Ταχύτητα ") + BodyNumber(Index) + QStringLiteral("ου σώματος στον x-άξονα"));
+    SetStatusText(tr("Ταχύτητα %1ου σώματος στον x-άξονα").arg(BodyNumber(Index)));
 }
 void frmCollisionOptions::lbluy_MouseMove(int Index)
 {
-    SetStatusText(QStringLiteral("Ταχύτητα ") + BodyNumber(Index) + QStringLiteral("ου σώματος στον y-άξονα"));
+    SetStatusText(tr("Ταχύτητα %1ου σώματος στον y-άξονα").arg(BodyNumber(Index)));
 }
 
 void frmCollisionOptions::lblUnits_MouseMove(int Index)
@@ -433,12 +419,12 @@ void frmCollisionOptions::lblUnits_MouseMove(int Index)
     const QString n = QString::number(Index / 6 + 1);
     QString hint;
     switch (Index % 6) {
-    case 0: hint = QStringLiteral("Μάζα ") + n + QStringLiteral("ου σώματος (σε kgr)"); break;
-    case 1: hint = QStringLiteral("Ακτίνα ") + n + QStringLiteral("ου σώματος (σε m)"); break;
-    case 2: hint = QStringLiteral("Αρχική θέση (x-άξονας) ") + n + QStringLiteral("ου σώματος (σε m)"); break;
-    case 3: hint = QStringLiteral("Αρχική θέση (y-άξονας) ") + n + QStringLiteral("ου σώματος (σε m)"); break;
-    case 4: hint = QStringLiteral("Ταχύτητα ") + n + QStringLiteral("ου σώματος στον x-άξονα (σε m/sec)"); break;
-    case 5: hint = QStringLiteral("Ταχύτητα ") + n + QStringLiteral("ου σώματος στον y-άξονα (σε m/sec)"); break;
+    case 0: hint = tr("Μάζα %1ου σώματος (σε kgr)").arg(n); break;
+    case 1: hint = tr("Ακτίνα %1ου σώματος (σε m)").arg(n); break;
+    case 2: hint = tr("Αρχική θέση (x-άξονας) %1ου σώματος (σε m)").arg(n); break;
+    case 3: hint = tr("Αρχική θέση (y-άξονας) %1ου σώματος (σε m)").arg(n); break;
+    case 4: hint = tr("Ταχύτητα %1ου σώματος στον x-άξονα (σε m/sec)").arg(n); break;
+    case 5: hint = tr("Ταχύτητα %1ου σώματος στον y-άξονα (σε m/sec)").arg(n); break;
     default: break;
     }
     if (Index < 0 || Index > 11)
@@ -448,47 +434,39 @@ void frmCollisionOptions::lblUnits_MouseMove(int Index)
 
 void frmCollisionOptions::txtm_MouseMove(int Index)
 {
-    SetStatusText(QStringLiteral("Εισαγωγή μάζας ") + BodyNumber(Index) + QStringLiteral("ου σώματος (0,")
-                  + QString::number(999) + QStringLiteral("]"));
+    SetStatusText(tr("Εισαγωγή μάζας %1ου σώματος (0,%2]").arg(BodyNumber(Index)).arg(999));
 }
 void frmCollisionOptions::txtR_MouseMove(int Index)
 {
-    SetStatusText(QStringLiteral("Εισαγωγή ακτίνας ") + BodyNumber(Index) + QStringLiteral("ου σώματος (0,")
-                  + QString::number(100) + QStringLiteral("]"));
+    SetStatusText(tr("Εισαγωγή ακτίνας %1ου σώματος (0,%2]").arg(BodyNumber(Index)).arg(100));
 }
 void frmCollisionOptions::txtx_MouseMove(int Index)
 {
-    SetStatusText(QStringLiteral("Εισαγωγή αρχικής θέσης (x-άξονας) ") + BodyNumber(Index)
-                  + QStringLiteral("ου σώματος [-") + QString::number(999) + QStringLiteral(",")
-                  + QString::number(999) + QStringLiteral("]"));
+    SetStatusText(tr("Εισαγωγή αρχικής θέσης (x-άξονας) %1ου σώματος [-%2,%2]").arg(BodyNumber(Index)).arg(999));
 }
 void frmCollisionOptions::txty_MouseMove(int Index)
 {
-    SetStatusText(QStringLiteral("Εισαγωγή αρχικής θέσης (y-άξονας) ") + BodyNumber(Index)
-                  + QStringLiteral("ου σώματος [-") + QString::number(999) + QStringLiteral(",")
-                  + QString::number(999) + QStringLiteral("]"));
+    SetStatusText(tr("Εισαγωγή αρχικής θέσης (y-άξονας) %1ου σώματος [-%2,%2]").arg(BodyNumber(Index)).arg(999));
 }
 void frmCollisionOptions::txtux_MouseMove(int Index)
 {
-    SetStatusText(QStringLiteral("Εισαγωγή ταχύτητας ") + BodyNumber(Index) + QStringLiteral("ου σώματος στον x-άξονα [-")
-                  + QString::number(100) + QStringLiteral(",") + QString::number(100) + QStringLiteral("]"));
+    SetStatusText(tr("Εισαγωγή ταχύτητας %1ου σώματος στον x-άξονα [-%2,%2]").arg(BodyNumber(Index)).arg(100));
 }
 void frmCollisionOptions::txtuy_MouseMove(int Index)
 {
-    SetStatusText(QStringLiteral("Εισαγωγή ταχύτητας ") + BodyNumber(Index) + QStringLiteral("ου σώματος στον y-άξονα [-")
-                  + QString::number(100) + QStringLiteral(",") + QString::number(100) + QStringLiteral("]"));
+    SetStatusText(tr("Εισαγωγή ταχύτητας %1ου σώματος στον y-άξονα [-%2,%2]").arg(BodyNumber(Index)).arg(100));
 }
 
-void frmCollisionOptions::lble_MouseMove() { SetStatusText(QStringLiteral("Συντελεστής αποκατάστασης e")); }
+void frmCollisionOptions::lble_MouseMove() { SetStatusText(tr("Συντελεστής αποκατάστασης e")); }
 void frmCollisionOptions::txte_MouseMove()
 {
-    SetStatusText(QStringLiteral("Εισαγωγή συντελεστή αποκατάστασης e [0,1]: 1 ελαστική, 0 πλαστική κρούση"));
+    SetStatusText(tr("Εισαγωγή συντελεστή αποκατάστασης e [0,1]: 1 ελαστική, 0 πλαστική κρούση"));
 }
 void frmCollisionOptions::OptType1_MouseMove(int Index)
 {
-    SetStatusText(Index == 0 ? QStringLiteral("Κεντρική κρούση: έτοιμη διάταξη") : QStringLiteral("Πλάγια κρούση: έτοιμη διάταξη"));
+    SetStatusText(Index == 0 ? tr("Κεντρική κρούση: έτοιμη διάταξη") : tr("Πλάγια κρούση: έτοιμη διάταξη"));
 }
 void frmCollisionOptions::OptType2_MouseMove(int Index)
 {
-    SetStatusText(Index == 0 ? QStringLiteral("Ελαστική κρούση (e=1)") : QStringLiteral("Πλαστική κρούση (e=0)"));
+    SetStatusText(Index == 0 ? tr("Ελαστική κρούση (e=1)") : tr("Πλαστική κρούση (e=0)"));
 }

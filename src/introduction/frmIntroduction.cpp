@@ -16,9 +16,11 @@
 #include "surface/PictureBox.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
+#include "surface/Translated.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -29,7 +31,6 @@
 
 namespace {
 
-const QString TitleLine = QStringLiteral("The Nimbulon - A Phyludic game");
 const QString Crlf = QStringLiteral("\r\n");
 
 } // namespace
@@ -38,7 +39,7 @@ frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder, 
     : QWidget(parent), m_givenBook(book), m_programFolder(programFolder)
 {
     setObjectName("frmIntroduction");
-    setWindowTitle("Introduction");
+    Translated::SetWindowTitle(this, TrText("frmIntroduction", "Introduction"));
     setWindowIcon(Toolkit::ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
@@ -106,7 +107,7 @@ void frmIntroduction::Form_Resize()
     if (!frame)
         frame = this;
     if (frame->isMinimized()) {
-        SetStatusText(TitleLine);
+        SetStatusText(tr("The Nimbulon - A Phyludic game"));
         return;
     }
     CenterForm(this);
@@ -119,7 +120,7 @@ void frmIntroduction::Form_Unload(int16_t& Cancel)
     Timer1->stop();
     m_demo.Stop();
     m_run = Run::Idle;
-    SetStatusText(TitleLine);
+    SetStatusText(tr("The Nimbulon - A Phyludic game"));
 }
 
 void frmIntroduction::closeEvent(QCloseEvent* e)
@@ -130,6 +131,28 @@ void frmIntroduction::closeEvent(QCloseEvent* e)
         e->ignore();
     else
         e->accept();
+}
+
+void frmIntroduction::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        RetranslateShown();
+}
+
+void frmIntroduction::RetranslateShown()
+{
+    // A run goes on: only texts change, and a picture of a page without a laboratory.
+    Translated::RenewTree(this);
+    FitTexts();
+    ShowPageWords();
+    // The graphs' legends are drawn again when nothing moves on the picture; a run draws its
+    // own as it goes.
+    if (m_run == Run::Idle && ShownLaboratory() == Laboratory::Collision) {
+        Canvas().Cls();
+        picIntroduction_Paint();
+    }
+    ShowResults(m_resultsTime);
 }
 
 void frmIntroduction::resizeEvent(QResizeEvent* e)
@@ -160,27 +183,27 @@ void frmIntroduction::mouseMoveEvent(QMouseEvent* e)
                    float(Toolkit::TwipsY(int(e->position().y()))));
 }
 
-void frmIntroduction::Form_MouseMove(int, int, float, float) { SetStatusText("Introduction"); }
+void frmIntroduction::Form_MouseMove(int, int, float, float) { SetStatusText(tr("Introduction")); }
 
 void frmIntroduction::cmdCommand_MouseMove(int Index, int, int, float, float)
 {
     SetStatusText(CommandPanel::Hint(Index, m_run, ShownLaboratory(), ShownView()));
 }
 
-void frmIntroduction::txtIntro_MouseMove(int, int, float, float) { SetStatusText("Explanation"); }
-void frmIntroduction::txtUnit_MouseMove(int, int, float, float) { SetStatusText("select unit"); }
-void frmIntroduction::txtPage_MouseMove(int, int, float, float) { SetStatusText("Select page"); }
-void frmIntroduction::lblUnit_MouseMove(int, int, float, float) { SetStatusText("Select Unit"); }
-void frmIntroduction::lblPage_Click() { SetStatusText("Select Page"); }
-void frmIntroduction::picIntroduction_MouseMove(int, int, float, float) { SetStatusText("Visualisation"); }
+void frmIntroduction::txtIntro_MouseMove(int, int, float, float) { SetStatusText(tr("Explanation")); }
+void frmIntroduction::txtUnit_MouseMove(int, int, float, float) { SetStatusText(tr("select unit")); }
+void frmIntroduction::txtPage_MouseMove(int, int, float, float) { SetStatusText(tr("Select page")); }
+void frmIntroduction::lblUnit_MouseMove(int, int, float, float) { SetStatusText(tr("Select Unit")); }
+void frmIntroduction::lblPage_Click() { SetStatusText(tr("Select Page")); }
+void frmIntroduction::picIntroduction_MouseMove(int, int, float, float) { SetStatusText(tr("Visualisation")); }
 void frmIntroduction::picIntroduction_Click() {}
 void frmIntroduction::txtResults_MouseMove()
 {
-    SetStatusText("Results: mass, velocity, momentum and kinetic energy before and after the collision");
+    SetStatusText(tr("Results: mass, velocity, momentum and kinetic energy before and after the collision"));
 }
-void frmIntroduction::hsrReplay_MouseMove() { SetStatusText("Replay the recorded run (arrow keys, Home, End)"); }
-void frmIntroduction::cmdSaveData_MouseMove() { SetStatusText("Save the run and the results table as CSV"); }
-void frmIntroduction::cmdSavePicture_MouseMove() { SetStatusText("Save the picture with its graphs as PNG"); }
+void frmIntroduction::hsrReplay_MouseMove() { SetStatusText(tr("Replay the recorded run (arrow keys, Home, End)")); }
+void frmIntroduction::cmdSaveData_MouseMove() { SetStatusText(tr("Save the run and the results table as CSV")); }
+void frmIntroduction::cmdSavePicture_MouseMove() { SetStatusText(tr("Save the picture with its graphs as PNG")); }
 
 // ---------------------------------------------------------------------------------------------
 // The book
@@ -336,13 +359,6 @@ void frmIntroduction::ShowPageWords()
     txtIntro->setPlainText(QString(m_introText).replace(Crlf, QStringLiteral("\n")));
 }
 
-void frmIntroduction::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::LanguageChange)
-        ShowPageWords();
-}
-
 void frmIntroduction::OpenPageView()
 {
     MDIMain* main = MainWindow();
@@ -422,7 +438,7 @@ void frmIntroduction::CheckInitialConditions()
     }
     const QString prompt = CollisionLab::ResultPrompt(code, m_shownPage);
     if (!prompt.isEmpty())
-        MsgBox(prompt, MsgButtons::OK, MsgIcon::Critical, "Simulation Results");
+        MsgBox(prompt, MsgButtons::OK, MsgIcon::Critical, tr("Simulation Results"));
 }
 
 void frmIntroduction::StartSimulation()
@@ -481,6 +497,7 @@ void frmIntroduction::StopSimulation()
 
 void frmIntroduction::ShowResults(float T)
 {
+    m_resultsTime = T;
     ShowResultsText(m_collisionRun.ResultsText(m_lab, T, ShownLaboratory() == Laboratory::Collision, m_simulationAllowed));
 }
 

@@ -95,9 +95,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void ConnectHandlers();
@@ -132,6 +132,8 @@ private:
     void StopSimulation();
     /// The results table T seconds into the run, or an empty box when there is none.
     void ShowResults(float T);
+    /// The texts made here, not kept by their controls, in the current language.
+    void RetranslateShown();
     /// The replay bar and the save buttons from the run state and the record.
     void ApplyResultControls();
 
@@ -151,6 +153,8 @@ private:
     std::unique_ptr<CollisionGraphs> m_graphs;
     QString m_programFolder;
     IntroductionEvents* m_events = nullptr;
+    /// The time the results table shows, in seconds.
+    float m_resultsTime = 0;
 
     // The book.
     /// The unit and page the boxes select, and whether "Go To" may show them.

@@ -4,6 +4,7 @@
 #include "macroview/MediaBackend.h"
 #include "shell/FileCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaMetaData>
@@ -36,21 +37,23 @@ QString reasonOf(QMediaPlayer::Error error, const QString& file)
     case QMediaPlayer::ResourceError:
     case QMediaPlayer::FormatError: {
         if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink())
-            return QStringLiteral("The file does not exist.");
+            return QCoreApplication::translate("MediaClip", "The file does not exist.");
         QString problem;
         const QByteArray head = FileCheck::ReadStart(file, HeadBytes, &problem);
         if (!problem.isEmpty())
             return sentence(problem);
         const qint64 size = QFileInfo(file).size();
         if (const qint64 declared = AviHeader::Read(head).declaredSize; declared > size)
-            return QStringLiteral("The file is incomplete: it holds only %1 of its %2 bytes.").arg(size).arg(declared);
-        return QStringLiteral("The file is not a video clip this player can show.");
+            return QCoreApplication::translate("MediaClip", "The file is incomplete: it holds only %1 of its %2 bytes.")
+                .arg(size)
+                .arg(declared);
+        return QCoreApplication::translate("MediaClip", "The file is not a video clip this player can show.");
     }
-    case QMediaPlayer::AccessDeniedError: return QStringLiteral("The file may not be read.");
-    case QMediaPlayer::NetworkError: return QStringLiteral("The file could not be reached.");
+    case QMediaPlayer::AccessDeniedError: return QCoreApplication::translate("MediaClip", "The file may not be read.");
+    case QMediaPlayer::NetworkError: return QCoreApplication::translate("MediaClip", "The file could not be reached.");
     case QMediaPlayer::NoError: break;
     }
-    return QStringLiteral("The media player failed.");
+    return QCoreApplication::translate("MediaClip", "The media player failed.");
 }
 
 // Whether frames of `width` × `height` pixels, a few of them at a time in the decoder and on
@@ -68,14 +71,18 @@ bool framesFitInMemory(qint64 width, qint64 height)
 QString pictureSizeProblem(qint64 width, qint64 height)
 {
     if (width <= 0 || height <= 0)
-        return QStringLiteral("Its pictures are %1×%2 pixels: there is nothing to show.").arg(width).arg(height);
+        return QCoreApplication::translate("MediaClip", "Its pictures are %1×%2 pixels: there is nothing to show.")
+            .arg(width)
+            .arg(height);
     if (width > MediaClip::MaxSide || height > MediaClip::MaxSide)
-        return QStringLiteral("Its pictures are %1×%2 pixels; this window shows clips of at most %3×%3.")
+        return QCoreApplication::translate("MediaClip",
+                                           "Its pictures are %1×%2 pixels; this window shows clips of at most %3×%3.")
             .arg(width)
             .arg(height)
             .arg(MediaClip::MaxSide);
     if (!framesFitInMemory(width, height))
-        return QStringLiteral("Its pictures are %1×%2 pixels, too large for this computer's memory.")
+        return QCoreApplication::translate("MediaClip",
+                                           "Its pictures are %1×%2 pixels, too large for this computer's memory.")
             .arg(width)
             .arg(height);
     return QString();
@@ -231,10 +238,11 @@ QImage MediaClip::FrameToImage(const QVideoFrame& source, QSize fit, QString* pr
         return refuse(why);
     Layout layout;
     if (!layoutOf(frame.pixelFormat(), w, h, layout))
-        return refuse(QStringLiteral("Its pictures are stored in a form this window cannot show (%1).")
-                          .arg(QVideoFrameFormat::pixelFormatToString(frame.pixelFormat())));
+        return refuse(
+            QCoreApplication::translate("MediaClip", "Its pictures are stored in a form this window cannot show (%1).")
+                .arg(QVideoFrameFormat::pixelFormatToString(frame.pixelFormat())));
     if (!frame.map(QVideoFrame::ReadOnly))
-        return refuse(QStringLiteral("Its pictures cannot be read from the player."));
+        return refuse(QCoreApplication::translate("MediaClip", "Its pictures cannot be read from the player."));
     Planes planes;
     bool fits = frame.planeCount() == layout.planes;
     for (int i = 0; fits && i < layout.planes; ++i) {
@@ -258,11 +266,12 @@ QImage MediaClip::FrameToImage(const QVideoFrame& source, QSize fit, QString* pr
     }
     frame.unmap();
     if (!fits)
-        return refuse(QStringLiteral("Its decoded pictures hold fewer bytes than their size of %1×%2 pixels needs.")
+        return refuse(QCoreApplication::translate(
+                          "MediaClip", "Its decoded pictures hold fewer bytes than their size of %1×%2 pixels needs.")
                           .arg(w)
                           .arg(h));
     if (image.isNull())
-        return refuse(QStringLiteral("There is not enough memory for its pictures."));
+        return refuse(QCoreApplication::translate("MediaClip", "There is not enough memory for its pictures."));
     return image;
 }
 
@@ -287,8 +296,9 @@ MediaClip::MediaClip(QWidget* parent)
             return;
         const AviHeader header = AviHeader::Read(FileCheck::ReadStart(m_file, HeadBytes));
         fail(header.isAvi && !header.hasPictureSize
-                 ? QStringLiteral("The file is not a video clip this player can show: it holds no pictures.")
-                 : QStringLiteral("It yields no picture: it cannot be shown."));
+                 ? QCoreApplication::translate(
+                     "MediaClip", "The file is not a video clip this player can show: it holds no pictures.")
+                 : QCoreApplication::translate("MediaClip", "It yields no picture: it cannot be shown."));
     });
 }
 
@@ -296,7 +306,7 @@ MediaClip::MediaClip(QWidget* parent)
 QString MediaClip::refusalOf(const QString& file)
 {
     if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink())
-        return QStringLiteral("The file does not exist.");
+        return QCoreApplication::translate("MediaClip", "The file does not exist.");
     QString problem;
     const QByteArray head = FileCheck::ReadStart(file, HeadBytes, &problem);
     if (!problem.isEmpty())
@@ -309,7 +319,8 @@ QString MediaClip::refusalOf(const QString& file)
     // The backend hands these frames over as 32-bit pictures of 24-bit rows, upside down: they
     // cannot be read safely, whatever reads them.
     if (header.compression == 0 && header.bitsPerPixel == 24)
-        return QStringLiteral("It holds uncompressed 24-bit pictures, which the media player on this system cannot show.");
+        return QCoreApplication::translate(
+            "MediaClip", "It holds uncompressed 24-bit pictures, which the media player on this system cannot show.");
     return QString();
 }
 
@@ -330,11 +341,14 @@ void MediaClip::CreateEmbed(const QString& file)
     // A clip cut short still plays its beginning; the frame says why it ends early.
     const qint64 size = QFileInfo(file).size();
     if (const qint64 declared = AviHeader::Read(FileCheck::ReadStart(file, 12)).declaredSize; declared > size)
-        m_noticeText = QStringLiteral("The clip file is incomplete: it holds %1 of its %2 bytes, so only its beginning plays.")
-                           .arg(size)
-                           .arg(declared);
+        m_noticeText
+            = QCoreApplication::translate(
+                  "MediaClip", "The clip file is incomplete: it holds %1 of its %2 bytes, so only its beginning plays.")
+                  .arg(size)
+                  .arg(declared);
     if (!m_player) {
-        m_errorText = QStringLiteral("The clip\n%1\ncannot be played:\nno media player is available on this system.")
+        m_errorText = QCoreApplication::translate(
+                          "MediaClip", "The clip\n%1\ncannot be played:\nno media player is available on this system.")
                           .arg(QDir::toNativeSeparators(file));
         return;
     }
@@ -387,7 +401,8 @@ void MediaClip::checkLoaded(QMediaPlayer::MediaStatus status)
 
 void MediaClip::fail(const QString& reason)
 {
-    m_errorText = QStringLiteral("The clip\n%1\ncannot be played:\n%2").arg(QDir::toNativeSeparators(m_file), reason);
+    m_errorText = QCoreApplication::translate("MediaClip", "The clip\n%1\ncannot be played:\n%2")
+                      .arg(QDir::toNativeSeparators(m_file), reason);
     m_picture = QImage();
     m_firstPicture->stop();
     if (m_player) {

@@ -3,8 +3,10 @@
 #include "macroview/MediaClip.h"
 #include "shell/GlobDef.h"
 #include "surface/Accessibility.h"
+#include "surface/Translated.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLayout>
@@ -16,7 +18,7 @@ frmMacroView::frmMacroView(QWidget* parent, const QString& programFolder)
     , m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("frmMacroView"));
-    setWindowTitle(QStringLiteral("Macroscopic View"));
+    Translated::SetWindowTitle(this, TrText("frmMacroView", "Macroscopic View"));
     setWindowIcon(Toolkit::ProgramIcon());
     // A fixed border: the window keeps its designed client area.
     setFixedSize(Toolkit::PixelsX(ClientWidth), Toolkit::PixelsY(ClientHeight));
@@ -29,9 +31,11 @@ frmMacroView::frmMacroView(QWidget* parent, const QString& programFolder)
     oleMovie->setGeometry(picMovie->rect());
 
     m_commands = new QButtonGroup(this);
-    const QString captions[2] = {QStringLiteral("Exit"), QStringLiteral("Play")};
+    const char* const captions[2]
+        = {QT_TRANSLATE_NOOP("frmMacroView", "Exit"), QT_TRANSLATE_NOOP("frmMacroView", "Play")};
     for (int i = 0; i < 2; ++i) {
-        cmdCommand[i] = new QPushButton(captions[i], this);
+        cmdCommand[i] = new QPushButton(this);
+        Translated::SetText(cmdCommand[i], TrText{"frmMacroView", captions[i]});
         cmdCommand[i]->setObjectName(Toolkit::IndexedName("cmdCommand", i));
         Toolkit::SetGeometryTwips(cmdCommand[i], 0, 0, ButtonWidth, ButtonHeight);
         m_commands->addButton(cmdCommand[i], i);
@@ -124,6 +128,10 @@ void frmMacroView::changeEvent(QEvent* event)
         followFrame();
     if (event->type() == QEvent::ParentChange)
         adoptFrame();
+    // A clip that could not be loaded says why in the language shown: it is checked again.
+    // A clip that plays is left alone.
+    if (event->type() == QEvent::LanguageChange && oleMovie->failed())
+        oleMovie->CreateEmbed(m_clipPath);
 }
 
 // Inside the main window the sub-window's frame is the outer window: it gets a fixed border

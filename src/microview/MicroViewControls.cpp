@@ -4,10 +4,13 @@
 #include "shell/GlobDef.h"
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
+#include "surface/TextFit.h"
 #include "surface/Toolkit.h"
+#include "surface/Translated.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -48,21 +51,22 @@ static_assert(Margin + 3 * SampleWidth + 2 * Gap + Margin == MicroViewControls::
 
 float columnLeft(int i) { return Margin + i * (SampleWidth + Gap); }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const TrText& tip)
 {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
     // Texts such as "<Fx> =" are shown as they are, never read as markup.
     l->setTextFormat(Qt::PlainText);
-    l->setToolTip(tip);
+    Translated::SetToolTip(l, tip);
     return l;
 }
 
-QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
+QCheckBox* makeCheck(QWidget* parent, const QString& name, const TrText& caption, const TrText& tip)
 {
-    auto* c = new QCheckBox(caption, parent);
+    auto* c = new QCheckBox(parent);
+    Translated::SetText(c, caption);
     c->setObjectName(name);
-    c->setToolTip(tip);
+    Translated::SetToolTip(c, tip);
     c->setChecked(false);
     return c;
 }
@@ -96,20 +100,26 @@ void MicroViewControls::BuildControls(QWidget* form)
     BuildSpeed(form);
     BuildMacroView(form);
     BuildMacroShapes();
+    FitTexts();
 }
+
+void MicroViewControls::FitTexts() { TextFit::FitRow({optSpeed[0], optSpeed[1], optSpeed[2], optSpeed[3]}); }
 
 void MicroViewControls::BuildSamples(QWidget* form)
 {
-    const QString wallNames[3] = {QStringLiteral("Left Wall"), QStringLiteral("Right Wall"), QStringLiteral("Top Wall")};
+    const char* const wallNames[3]
+        = {QT_TRANSLATE_NOOP("MicroViewControls", "Left Wall"), QT_TRANSLATE_NOOP("MicroViewControls", "Right Wall"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Top Wall")};
     for (int i = 0; i < 3; ++i) {
-        QGroupBox* f = new QGroupBox(wallNames[i], form);
+        QGroupBox* f = new QGroupBox(form);
+        Translated::SetText(f, TrText{"MicroViewControls", wallNames[i]});
         f->setObjectName(Toolkit::IndexedName("fraDraw", i));
         Toolkit::SetGeometryTwips(f, columnLeft(i), Margin, SampleWidth, SampleHeight);
         fraDraw[size_t(i)] = f;
 
         auto* pic = new PictureBox(f, ImageSurface::ScaleMode::Twips);
         pic->setObjectName(Toolkit::IndexedName("picDraw", i));
-        pic->setToolTip(QStringLiteral("Microscopic view of gas molecules' movement"));
+        Translated::SetToolTip(pic, TrText("MicroViewControls", "Microscopic view of gas molecules' movement"));
         Toolkit::SetGeometryTwips(pic, Margin, FrameTitle, SampleWidth - 2 * Margin, SampleHeight - FrameTitle - Margin);
         sizeSurface(pic);
         DrawingSurface* s = pic->Canvas();
@@ -123,10 +133,13 @@ void MicroViewControls::BuildSamples(QWidget* form)
 void MicroViewControls::BuildCalculations(QWidget* form)
 {
     // The force on each wall, under its sample; the totals beside the buttons.
-    const QString calcNames[4] = {QStringLiteral("Calculations of Totals"), QStringLiteral("Left Wall Calculations"),
-                                  QStringLiteral("Top Wall Calculations"), QStringLiteral("Right Wall Calculations")};
+    const char* const calcNames[4] = {QT_TRANSLATE_NOOP("MicroViewControls", "Calculations of Totals"),
+                                      QT_TRANSLATE_NOOP("MicroViewControls", "Left Wall Calculations"),
+                                      QT_TRANSLATE_NOOP("MicroViewControls", "Top Wall Calculations"),
+                                      QT_TRANSLATE_NOOP("MicroViewControls", "Right Wall Calculations")};
     for (int i = 0; i < 4; ++i) {
-        fraCalculations[size_t(i)] = new QGroupBox(calcNames[i], form);
+        fraCalculations[size_t(i)] = new QGroupBox(form);
+        Translated::SetText(fraCalculations[size_t(i)], TrText{"MicroViewControls", calcNames[i]});
         fraCalculations[size_t(i)]->setObjectName(Toolkit::IndexedName("fraCalculations", i));
     }
     Toolkit::SetGeometryTwips(fraCalculations[1], columnLeft(0), CalcTop, SampleWidth, CalcHeight);
@@ -140,24 +153,27 @@ void MicroViewControls::BuildCalculations(QWidget* form)
         Toolkit::SetGeometryTwips(current, Margin, labelTop, labelWidth, BarHeight);
         Toolkit::SetGeometryTwips(mean, 2 * Margin + labelWidth, labelTop, labelWidth, BarHeight);
     };
-    const QString sides[2] = {QStringLiteral("left"), QStringLiteral("right")};
+    const char* const currentTips[2] = {QT_TRANSLATE_NOOP("MicroViewControls", "Current value of force on left wall"),
+                                        QT_TRANSLATE_NOOP("MicroViewControls", "Current value of force on right wall")};
+    const char* const meanTips[2] = {QT_TRANSLATE_NOOP("MicroViewControls", "Mean value of force on left wall"),
+                                     QT_TRANSLATE_NOOP("MicroViewControls", "Mean value of force on right wall")};
     for (int i = 0; i < 2; ++i) {
         QGroupBox* f = fraCalculations[i == 0 ? 1 : 3];
         lblCurrentFx[size_t(i)] = makeLabel(f, Toolkit::IndexedName("lblCurrentFx", i), QStringLiteral("  Fx ="),
-                                            QStringLiteral("Current value of force on %1 wall").arg(sides[i]));
+                                            TrText{"MicroViewControls", currentTips[i]});
         lblMeanFx[size_t(i)] = makeLabel(f, Toolkit::IndexedName("lblMeanFx", i), QStringLiteral("<Fx> ="),
-                                         QStringLiteral("Mean value of force on %1 wall").arg(sides[i]));
+                                         TrText{"MicroViewControls", meanTips[i]});
         placePair(lblCurrentFx[size_t(i)], lblMeanFx[size_t(i)]);
     }
     lblCurrentFy = makeLabel(fraCalculations[2], QStringLiteral("lblCurrentFy"), QStringLiteral("  Fy ="),
-                             QStringLiteral("Current value of force on top wall"));
+                             TrText("MicroViewControls", "Current value of force on top wall"));
     lblMeanFy = makeLabel(fraCalculations[2], QStringLiteral("lblMeanFy"), QStringLiteral("<Fy> ="),
-                          QStringLiteral("Mean value of force on top wall"));
+                          TrText("MicroViewControls", "Mean value of force on top wall"));
     placePair(lblCurrentFy, lblMeanFy);
     lblFxMeanTotal = makeLabel(fraCalculations[0], QStringLiteral("lblFxMeanTotal"), QStringLiteral("<Fx> ="),
-                               QStringLiteral("Mean value (in time) of horizontal force"));
+                               TrText("MicroViewControls", "Mean value (in time) of horizontal force"));
     lblFyMeanTotal = makeLabel(fraCalculations[0], QStringLiteral("lblFyMeanTotal"), QStringLiteral("<Fy> ="),
-                               QStringLiteral("Mean value (in time) of vertical force"));
+                               TrText("MicroViewControls", "Mean value (in time) of vertical force"));
     placePair(lblFxMeanTotal, lblFyMeanTotal);
     m_forceLabels = {lblCurrentFx[0], lblCurrentFx[1], lblCurrentFy, lblMeanFx[0],
                      lblMeanFx[1],    lblMeanFy,       lblFxMeanTotal, lblFyMeanTotal};
@@ -171,18 +187,23 @@ void MicroViewControls::BuildBars(QWidget* form)
 {
     // The parameters, in two columns of scroll bars, each with its value to the left.
     HScrMass = makeBar(form, QStringLiteral("HScrMass"), 1, 500, 1);
-    lblMass = makeLabel(form, QStringLiteral("lblMass"), QString(), QStringLiteral("Molecules' mass"));
+    lblMass = makeLabel(form, QStringLiteral("lblMass"), QString(), TrText("MicroViewControls", "Molecules' mass"));
     HScrRadius = makeBar(form, QStringLiteral("HScrRadius"), 10, 150, 10);
-    lblRadius = makeLabel(form, QStringLiteral("lblRadius"), QString(), QStringLiteral("Molecules' radius"));
+    lblRadius
+        = makeLabel(form, QStringLiteral("lblRadius"), QString(), TrText("MicroViewControls", "Molecules' radius"));
     HScrTemp = makeBar(form, QStringLiteral("HScrTemp"), 290, 330, 293);
     HScrTemp->setLargeChange(10);
-    lblTemp = makeLabel(form, QStringLiteral("lblTemp"), QString(), QStringLiteral("Temperature of sample (K)"));
+    lblTemp = makeLabel(form, QStringLiteral("lblTemp"), QString(),
+                        TrText("MicroViewControls", "Temperature of sample (K)"));
     HScrdt = makeBar(form, QStringLiteral("HScrdt"), 1, 50, 1);
-    lbldt = makeLabel(form, QStringLiteral("lbldt"), QString(), QStringLiteral("Time \"step\" of simulation"));
-    const QString countTips[2] = {QStringLiteral("# of columns of molecules"), QStringLiteral("# of rows of molecules")};
+    lbldt = makeLabel(form, QStringLiteral("lbldt"), QString(),
+                      TrText("MicroViewControls", "Time \"step\" of simulation"));
+    const char* const countTips[2] = {QT_TRANSLATE_NOOP("MicroViewControls", "# of columns of molecules"),
+                                      QT_TRANSLATE_NOOP("MicroViewControls", "# of rows of molecules")};
     for (int i = 0; i < 2; ++i) {
         HScrNoOfMolecules[size_t(i)] = makeBar(form, Toolkit::IndexedName("HScrNoOfMolecules", i), 1, 5, 5);
-        lblNoOfMolecules[size_t(i)] = makeLabel(form, Toolkit::IndexedName("lblNoOfMolecules", i), QString(), countTips[i]);
+        lblNoOfMolecules[size_t(i)] = makeLabel(form, Toolkit::IndexedName("lblNoOfMolecules", i), QString(),
+                                                TrText{"MicroViewControls", countTips[i]});
     }
     const struct {
         QLabel* label;
@@ -202,20 +223,25 @@ void MicroViewControls::BuildBars(QWidget* form)
 
 void MicroViewControls::BuildChecks(QWidget* form)
 {
-    chkFilledMolecules = makeCheck(form, QStringLiteral("chkFilledMolecules"), QStringLiteral("\"Compact\" molecules"),
-                                   QStringLiteral("Check to draw solid molecules"));
-    ChkRandomDrawColor = makeCheck(form, QStringLiteral("ChkRandomDrawColor"), QStringLiteral("Random Draw  Color"),
-                                   QStringLiteral("Check to draw molecules in random colors"));
-    ChkPerturbation = makeCheck(form, QStringLiteral("ChkPerturbation"), QStringLiteral("Perturbation"),
-                                QStringLiteral("Check to introduce perturbation in the molecules' movement"));
-    ChkLeaveTrail = makeCheck(form, QStringLiteral("ChkLeaveTrail"), QStringLiteral("Track movement"),
-                              QStringLiteral("Check to make molecules' paths visible"));
-    ChkObserveSingleMolecule = makeCheck(form, QStringLiteral("ChkObserveSingleMolecule"), QStringLiteral("Observe Molecule"),
-                                         QStringLiteral("Check to observe a single molecules of the sample"));
-    chkDrawCenterLine = makeCheck(form, QStringLiteral("chkDrawCenterLine"), QStringLiteral("Draw molecule distance"),
-                                  QStringLiteral("Check to draw molecules' current distance from lattice positions"));
-    chkDrawGrid = makeCheck(form, QStringLiteral("chkDrawGrid"), QStringLiteral("Draw Grid"),
-                            QStringLiteral("Check to draw lattice grid"));
+    chkFilledMolecules
+        = makeCheck(form, QStringLiteral("chkFilledMolecules"), TrText("MicroViewControls", "\"Compact\" molecules"),
+                    TrText("MicroViewControls", "Check to draw solid molecules"));
+    ChkRandomDrawColor
+        = makeCheck(form, QStringLiteral("ChkRandomDrawColor"), TrText("MicroViewControls", "Random Draw  Color"),
+                    TrText("MicroViewControls", "Check to draw molecules in random colors"));
+    ChkPerturbation
+        = makeCheck(form, QStringLiteral("ChkPerturbation"), TrText("MicroViewControls", "Perturbation"),
+                    TrText("MicroViewControls", "Check to introduce perturbation in the molecules' movement"));
+    ChkLeaveTrail = makeCheck(form, QStringLiteral("ChkLeaveTrail"), TrText("MicroViewControls", "Track movement"),
+                              TrText("MicroViewControls", "Check to make molecules' paths visible"));
+    ChkObserveSingleMolecule
+        = makeCheck(form, QStringLiteral("ChkObserveSingleMolecule"), TrText("MicroViewControls", "Observe Molecule"),
+                    TrText("MicroViewControls", "Check to observe a single molecules of the sample"));
+    chkDrawCenterLine
+        = makeCheck(form, QStringLiteral("chkDrawCenterLine"), TrText("MicroViewControls", "Draw molecule distance"),
+                    TrText("MicroViewControls", "Check to draw molecules' current distance from lattice positions"));
+    chkDrawGrid = makeCheck(form, QStringLiteral("chkDrawGrid"), TrText("MicroViewControls", "Draw Grid"),
+                            TrText("MicroViewControls", "Check to draw lattice grid"));
     // The look of the molecules on the first row, their paths and the physics on the second.
     QCheckBox* const checks[2][4] = {{chkFilledMolecules, ChkRandomDrawColor, ChkObserveSingleMolecule, ChkPerturbation},
                                      {chkDrawCenterLine, chkDrawGrid, ChkLeaveTrail, nullptr}};
@@ -229,12 +255,15 @@ void MicroViewControls::BuildChecks(QWidget* form)
 void MicroViewControls::BuildCommandButtons(QWidget* form)
 {
     m_commands = new QButtonGroup(form);
-    const QString captions[3] = {QStringLiteral("Exit"), QStringLiteral("Simulate"), QStringLiteral("Clear history")};
+    const char* const captions[3]
+        = {QT_TRANSLATE_NOOP("MicroViewControls", "Exit"), QT_TRANSLATE_NOOP("MicroViewControls", "Simulate"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Clear history")};
     const int order[3] = {1, 2, 0};
     const float buttonsRight = columnLeft(1) + SampleWidth;
     const float buttonGap = (SampleWidth - 3 * ButtonWidth) / 3;
     for (int i = 0; i < 3; ++i) {
-        cmdCommand[size_t(i)] = new QPushButton(captions[i], form);
+        cmdCommand[size_t(i)] = new QPushButton(form);
+        Translated::SetText(cmdCommand[size_t(i)], TrText{"MicroViewControls", captions[i]});
         cmdCommand[size_t(i)]->setObjectName(Toolkit::IndexedName("cmdCommand", i));
         m_commands->addButton(cmdCommand[size_t(i)], i);
     }
@@ -243,26 +272,29 @@ void MicroViewControls::BuildCommandButtons(QWidget* form)
         Toolkit::SetGeometryTwips(cmdCommand[size_t(order[k])], left, TotalsTop + (CalcHeight - ButtonHeight) / 2 + 60,
                                   ButtonWidth, ButtonHeight);
     }
-    cmdCommand[0]->setToolTip(QStringLiteral("Click to exit"));
-    cmdCommand[2]->setToolTip(QStringLiteral("Click to restart calculations of mean force values"));
+    Translated::SetToolTip(cmdCommand[0], TrText("MicroViewControls", "Click to exit"));
+    Translated::SetToolTip(cmdCommand[2],
+                           TrText("MicroViewControls", "Click to restart calculations of mean force values"));
 }
 
 void MicroViewControls::BuildSpeed(QWidget* form)
 {
     // The pace, under the button that starts the simulation.
-    fraSpeed = new QGroupBox(QStringLiteral("Simulation Speed"), form);
+    fraSpeed = new QGroupBox(form);
+    Translated::SetText(fraSpeed, TrText("MicroViewControls", "Simulation Speed"));
     fraSpeed->setObjectName(QStringLiteral("fraSpeed"));
     Toolkit::SetGeometryTwips(fraSpeed, columnLeft(1), SpeedTop, SampleWidth, CalcHeight);
-    const QString speedTips[SimulationSpeed::PaceCount] = {
-        QStringLiteral("Click to run the simulation slowly, to follow single molecules"),
-        QStringLiteral("Click to run the simulation one step per picture shown"),
-        QStringLiteral("Click to run the simulation four times faster"),
-        QStringLiteral("Click to run the simulation as fast as the computer can")};
+    const char* const speedTips[SimulationSpeed::PaceCount]
+        = {QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation slowly, to follow single molecules"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation one step per picture shown"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation four times faster"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation as fast as the computer can")};
     const float optionWidth = (SampleWidth - 2 * Margin) / SimulationSpeed::PaceCount;
     for (int i = 0; i < SimulationSpeed::PaceCount; ++i) {
-        auto* o = new QRadioButton(SimulationSpeed::Caption(SimulationSpeed::Pace(i)), fraSpeed);
+        auto* o = new QRadioButton(fraSpeed);
+        Translated::SetText(o, TrText{"SimulationSpeed", SimulationSpeed::CaptionSource(SimulationSpeed::Pace(i))});
         o->setObjectName(Toolkit::IndexedName("optSpeed", i));
-        o->setToolTip(speedTips[i]);
+        Translated::SetToolTip(o, TrText{"MicroViewControls", speedTips[i]});
         o->setFocusPolicy(Qt::ClickFocus);
         Toolkit::SetGeometryTwips(o, Margin + i * optionWidth, FrameTitle - 30, optionWidth - 40, BarHeight);
         optSpeed[size_t(i)] = o;
@@ -275,7 +307,8 @@ void MicroViewControls::BuildSpeed(QWidget* form)
 
 void MicroViewControls::BuildMacroView(QWidget* form)
 {
-    fraMacroView = new QGroupBox(QStringLiteral("Macroscopic Movement"), form);
+    fraMacroView = new QGroupBox(form);
+    Translated::SetText(fraMacroView, TrText("MicroViewControls", "Macroscopic Movement"));
     fraMacroView->setObjectName(QStringLiteral("fraMacroView"));
     Toolkit::SetGeometryTwips(fraMacroView, columnLeft(2), ControlsTop, SampleWidth, MacroHeight);
     const float macroLeft = Margin + IndicatorThickness + 60;
@@ -283,7 +316,8 @@ void MicroViewControls::BuildMacroView(QWidget* form)
     const float macroHeight = MacroHeight - FrameTitle - Margin - IndicatorThickness - 60;
     picMacroView = new PictureBox(fraMacroView, ImageSurface::ScaleMode::Twips);
     picMacroView->setObjectName(QStringLiteral("picMacroView"));
-    picMacroView->setToolTip(QStringLiteral("Macroscopic view of Nimbulo's direction of movement"));
+    Translated::SetToolTip(picMacroView,
+                           TrText("MicroViewControls", "Macroscopic view of Nimbulo's direction of movement"));
     Toolkit::SetGeometryTwips(picMacroView, macroLeft, FrameTitle, macroWidth, macroHeight);
     sizeSurface(picMacroView);
     picMacroView->Canvas()->setBackColor(White);
@@ -291,11 +325,11 @@ void MicroViewControls::BuildMacroView(QWidget* form)
 
     picForceYIndicator = new PictureBox(fraMacroView, ImageSurface::ScaleMode::Pixels);
     picForceYIndicator->setObjectName(QStringLiteral("picForceYIndicator"));
-    picForceYIndicator->setToolTip(QStringLiteral("Vertical force indicator"));
+    Translated::SetToolTip(picForceYIndicator, TrText("MicroViewControls", "Vertical force indicator"));
     Toolkit::SetGeometryTwips(picForceYIndicator, Margin, FrameTitle, IndicatorThickness, macroHeight);
     picForceXIndicator = new PictureBox(fraMacroView, ImageSurface::ScaleMode::Pixels);
     picForceXIndicator->setObjectName(QStringLiteral("picForceXIndicator"));
-    picForceXIndicator->setToolTip(QStringLiteral("Horizontal force indicator"));
+    Translated::SetToolTip(picForceXIndicator, TrText("MicroViewControls", "Horizontal force indicator"));
     Toolkit::SetGeometryTwips(picForceXIndicator, macroLeft, FrameTitle + macroHeight + 60, macroWidth, IndicatorThickness);
     for (PictureBox* box : {picForceXIndicator, picForceYIndicator}) {
         sizeSurface(box);

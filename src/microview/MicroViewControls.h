@@ -24,6 +24,8 @@ struct MicroViewControls {
 
     /// Builds every control on `form`.
     void BuildControls(QWidget* form);
+    /// Gives the texts that a language makes longer the room they need (see TextFit).
+    void FitTexts();
 
     std::array<QGroupBox*, 3> fraDraw{};
     std::array<PictureBox*, 3> m_picDraw{};

@@ -1,5 +1,7 @@
 #include "microview/SimulationSpeed.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 SimulationSpeed::Pace current = SimulationSpeed::Normal;
@@ -21,16 +23,18 @@ int SimulationSpeed::TimerInterval(Pace pace)
     }
 }
 
-QString SimulationSpeed::Caption(Pace pace)
+const char* SimulationSpeed::CaptionSource(Pace pace)
 {
     switch (pace) {
-    case Slow: return QStringLiteral("Slow");
-    case Fast: return QStringLiteral("Fast");
-    case Fastest: return QStringLiteral("Fastest");
+    case Slow: return QT_TRANSLATE_NOOP("SimulationSpeed", "Slow");
+    case Fast: return QT_TRANSLATE_NOOP("SimulationSpeed", "Fast");
+    case Fastest: return QT_TRANSLATE_NOOP("SimulationSpeed", "Fastest");
     case Normal:
-    default: return QStringLiteral("Normal");
+    default: return QT_TRANSLATE_NOOP("SimulationSpeed", "Normal");
     }
 }
+
+QString SimulationSpeed::Caption(Pace pace) { return tr(CaptionSource(pace)); }
 
 SimulationSpeed::Pace SimulationSpeed::FromIndex(int index)
 {

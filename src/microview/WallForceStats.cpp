@@ -1,5 +1,6 @@
 #include "microview/WallForceStats.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 void WallForceStats::AddSnapshot(float FLeft, float FRight, float FTop, float FBottom)
@@ -65,14 +66,10 @@ const QString& WallForceStats::Text(ForceText which) const
             m_texts.fill(QString());
         } else {
             const Reading& r = *m_latest;
-            m_texts = {QStringLiteral("  Fleft = ") + FormatForce(r.FLeft),
-                       QStringLiteral("  Fright = ") + FormatForce(r.FRight),
-                       QStringLiteral("  Ftop = ") + FormatForce(r.FTop),
-                       QStringLiteral("<Fleft> = ") + FormatForce(r.MeanLeft),
-                       QStringLiteral("<Fright> = ") + FormatForce(r.MeanRight),
-                       QStringLiteral("<Ftop> = ") + FormatForce(r.MeanTop),
-                       QStringLiteral("<Fhorizontal> = ") + FormatForce(r.MeanX),
-                       QStringLiteral("<Fvertical> = ") + FormatForce(r.MeanY)};
+            m_texts = {tr("  Fleft = ") + FormatForce(r.FLeft),       tr("  Fright = ") + FormatForce(r.FRight),
+                       tr("  Ftop = ") + FormatForce(r.FTop),         tr("<Fleft> = ") + FormatForce(r.MeanLeft),
+                       tr("<Fright> = ") + FormatForce(r.MeanRight),  tr("<Ftop> = ") + FormatForce(r.MeanTop),
+                       tr("<Fhorizontal> = ") + FormatForce(r.MeanX), tr("<Fvertical> = ") + FormatForce(r.MeanY)};
         }
     }
     return m_texts[size_t(which) < m_texts.size() ? size_t(which) : 0];

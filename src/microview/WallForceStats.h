@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -12,6 +13,7 @@
 /// Each tick adds one snapshot and keeps what the indicators would show after it, so that the
 /// window may draw them once per displayed frame and still show exactly the latest tick.
 class WallForceStats {
+    Q_DECLARE_TR_FUNCTIONS(WallForceStats)
 public:
     /// The eight force texts, in the order the window lays out their labels.
     enum ForceText { CurrentLeft, CurrentRight, CurrentTop, MeanLeft, MeanRight, MeanTop, MeanX, MeanY, ForceTextCount };
@@ -49,6 +51,8 @@ public:
     std::optional<float> BarY() const { return m_BarY; }
     /// The texts of the latest tick; empty before the first.
     const QString& Text(ForceText which) const;
+    /// Makes the texts again on the next Text(), in the current language.
+    void RenewTexts() { m_textsStale = true; }
     /// Whether a tick came since the last `takeChanged`; clears the mark.
     bool takeChanged();
 

@@ -12,6 +12,7 @@
 #include "surface/Toolkit.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +34,7 @@ constexpr double ButtonHeight = 375;
 
 frmLGOptions::frmLGOptions(QWidget* parent) : QDialog(parent)
 {
-    SetUpOptionsWindow(this, QStringLiteral("frmLGOptions"), QStringLiteral("Parameters of Gas Molecules"));
+    SetUpOptionsWindow(this, QStringLiteral("frmLGOptions"), TrText("frmLGOptions", "Parameters of Gas Molecules"));
     buildControls();
     connectHandlers();
     layOut(false);
@@ -46,12 +47,14 @@ void frmLGOptions::buildControls()
     fraOptions = new QGroupBox(this);
     fraOptions->setObjectName(QStringLiteral("fraOptions"));
 
-    const QString titles[2] = {QStringLiteral("# of rows"), QStringLiteral("# of columns")};
+    const char* const titles[2]
+        = {QT_TRANSLATE_NOOP("frmLGOptions", "# of rows"), QT_TRANSLATE_NOOP("frmLGOptions", "# of columns")};
     TextBox* boxes[2];
     const char* boxNames[2] = {"txtNoOfRows", "txtNoOfColumns"};
     for (int i = 0; i < 2; ++i) {
         const double left = 180 + 1500 * i;
-        lblTitle[i] = new QLabel(titles[i], fraOptions);
+        lblTitle[i] = new QLabel(fraOptions);
+        Translated::SetText(lblTitle[i], TrText{"frmLGOptions", titles[i]});
         lblTitle[i]->setObjectName(IndexedName("lblTitle", i));
         SetGeometryTwips(lblTitle[i], left, 240, 1380, 255);
         boxes[i] = BuildNumberBox(fraOptions, QLatin1String(boxNames[i]), true);
@@ -60,9 +63,9 @@ void frmLGOptions::buildControls()
     txtNoOfRows = boxes[0];
     txtNoOfColumns = boxes[1];
 
-    m_colorButtonGroup = BuildColourRows(this, fraOptions, {QStringLiteral("First kind:"), QStringLiteral("Second kind:")},
-                                         {1080, 420, 180, 2700}, lblColorSelection, lblCurrentColor,
-                                         cmdColorSelection);
+    m_colorButtonGroup = BuildColourRows(
+        this, fraOptions, {TrText("frmLGOptions", "First kind:"), TrText("frmLGOptions", "Second kind:")},
+        {1080, 420, 180, 2700}, lblColorSelection, lblCurrentColor, cmdColorSelection);
 
     // An empty picture box kept from the design; nothing draws on it. It sits low enough to
     // stay inside the frame when the frame is shortened for the compact layout.
@@ -174,28 +177,24 @@ void frmLGOptions::lblCurrentColor_Click(int Index) { cmdColorSelection_Click(In
 void frmLGOptions::lblTitle_MouseMove(int Index)
 {
     if (Index == 0)
-        SetStatusText(QStringLiteral("Πλήθος σειρών μορίων"));
+        SetStatusText(tr("Πλήθος σειρών μορίων"));
     else if (Index == 1)
-        SetStatusText(QStringLiteral("Πλήθος στηλών μορίων"));
+        SetStatusText(tr("Πλήθος στηλών μορίων"));
 }
 
-void frmLGOptions::txtNoOfRows_MouseMove()
-{
-    SetStatusText(QStringLiteral("Εισαγωγή πλήθους σειρών μορίων (1,") + QString::number(MaxRows) + QStringLiteral("]"));
-}
+void frmLGOptions::txtNoOfRows_MouseMove() { SetStatusText(tr("Εισαγωγή πλήθους σειρών μορίων (1,%1]").arg(MaxRows)); }
 
 void frmLGOptions::txtNoOfColumns_MouseMove()
 {
-    SetStatusText(QStringLiteral("Εισαγωγή πλήθους στηλών μορίων (1,") + QString::number(MaxColumns)
-                  + QStringLiteral("]"));
+    SetStatusText(tr("Εισαγωγή πλήθους στηλών μορίων (1,%1]").arg(MaxColumns));
 }
 
 void frmLGOptions::lblColorSelection_MouseMove(int Index)
 {
     if (Index == 0)
-        SetStatusText(QStringLiteral("Επιλογή χρώματος 1ης ομάδας μορίων"));
+        SetStatusText(tr("Επιλογή χρώματος 1ης ομάδας μορίων"));
     else if (Index == 1)
-        SetStatusText(QStringLiteral("Επιλογή χρώματος 2ης ομάδας μορίων"));
+        SetStatusText(tr("Επιλογή χρώματος 2ης ομάδας μορίων"));
 }
 
 void frmLGOptions::cmdColorSelection_MouseMove(int Index) { lblColorSelection_MouseMove(Index); }
@@ -203,9 +202,9 @@ void frmLGOptions::cmdColorSelection_MouseMove(int Index) { lblColorSelection_Mo
 void frmLGOptions::lblCurrentColor_MouseMove(int Index)
 {
     if (Index == 0)
-        SetStatusText(QStringLiteral("Τρέχον χρώμα 1ης ομάδας μορίων"));
+        SetStatusText(tr("Τρέχον χρώμα 1ης ομάδας μορίων"));
     else if (Index == 1)
-        SetStatusText(QStringLiteral("Τρέχον χρώμα 2ης ομάδας μορίων"));
+        SetStatusText(tr("Τρέχον χρώμα 2ης ομάδας μορίων"));
 }
 
 void frmLGOptions::cmdCommand_MouseMove(int Index) { ShowOptionsButtonHint(int16_t(Index)); }

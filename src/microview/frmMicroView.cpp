@@ -6,6 +6,7 @@
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
+#include "surface/Translated.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +25,7 @@ constexpr Color Black = RGB(0, 0, 0);
 frmMicroView::frmMicroView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMicroView"));
-    setWindowTitle(QStringLiteral("Microscopic View of Gas"));
+    Translated::SetWindowTitle(this, TrText("frmMicroView", "Microscopic View of Gas"));
     setWindowIcon(Toolkit::ProgramIcon());
     setFixedSize(Toolkit::PixelsX(ClientWidth), Toolkit::PixelsY(ClientHeight));
 
@@ -175,16 +176,17 @@ void frmMicroView::cmdCommand_Click(int Index)
         OuterWindow()->close();
         break;
     case 1: {
+        // The timer is the state; the caption and the hint follow it.
         QPushButton* b = cmdCommand[1];
-        if (b->text() == QLatin1String("Simulate")) {
-            b->setToolTip(QStringLiteral("Click to pause simulation"));
+        if (!m_SimulationTimer->isActive()) {
+            Translated::SetToolTip(b, TrText("MicroViewControls", "Click to pause simulation"));
             InitialiseCounters();
-            b->setText(QStringLiteral("Pause"));
+            Translated::SetText(b, TrText("MicroViewControls", "Pause"));
             m_SimulationTimer->start();
-        } else if (b->text() == QLatin1String("Pause")) {
-            b->setToolTip(QStringLiteral("Click to begin simulation"));
+        } else {
+            Translated::SetToolTip(b, TrText("MicroViewControls", "Click to begin simulation"));
             m_SimulationTimer->stop();
-            b->setText(QStringLiteral("Simulate"));
+            Translated::SetText(b, TrText("MicroViewControls", "Simulate"));
         }
         break;
     }
@@ -392,6 +394,12 @@ void frmMicroView::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ParentChange)
         WatchPaintingWindow();
+    if (event->type() == QEvent::LanguageChange) {
+        Translated::RenewTree(this);
+        FitTexts();
+        m_stats.RenewTexts();
+        ShowForceLabels();
+    }
 }
 
 void frmMicroView::UpdateForceIndicators(const float& FLeft, const float& FRight, const float& FTop, const float& FBottom)

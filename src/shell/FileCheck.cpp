@@ -1,5 +1,6 @@
 #include "shell/FileCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -15,14 +16,14 @@ QString kindProblem(mode_t mode)
     if (S_ISREG(mode))
         return QString();
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("FileCheck", "it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe, not a file");
+        return QCoreApplication::translate("FileCheck", "it is a pipe, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
+        return QCoreApplication::translate("FileCheck", "it is a device, not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a file");
-    return QStringLiteral("it is not an ordinary file");
+        return QCoreApplication::translate("FileCheck", "it is a socket, not a file");
+    return QCoreApplication::translate("FileCheck", "it is not an ordinary file");
 }
 
 QString errnoProblem(int error, const QByteArray& name)
@@ -31,14 +32,16 @@ QString errnoProblem(int error, const QByteArray& name)
     case ENOENT: {
         struct stat link;
         if (lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-            return QStringLiteral("it is a link to a file that does not exist");
-        return QStringLiteral("the file was not found");
+            return QCoreApplication::translate("FileCheck", "it is a link to a file that does not exist");
+        return QCoreApplication::translate("FileCheck", "the file was not found");
     }
-    case ELOOP: return QStringLiteral("it is a link that leads back to itself");
+    case ELOOP: return QCoreApplication::translate("FileCheck", "it is a link that leads back to itself");
     case EACCES:
-    case EPERM: return QStringLiteral("the program may not read it");
-    case ENOTDIR: return QStringLiteral("the file was not found");
-    default: return QStringLiteral("the file cannot be read (%1)").arg(QString::fromLocal8Bit(strerror(error)));
+    case EPERM: return QCoreApplication::translate("FileCheck", "the program may not read it");
+    case ENOTDIR: return QCoreApplication::translate("FileCheck", "the file was not found");
+    default:
+        return QCoreApplication::translate("FileCheck", "the file cannot be read (%1)")
+            .arg(QString::fromLocal8Bit(strerror(error)));
     }
 }
 
@@ -119,7 +122,7 @@ bool FileCheck::Open(QFile& file, const QString& path, QString* problem)
     if (const int fd = openOrdinary(path, why); fd >= 0) {
         if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
             return true;
-        why = QStringLiteral("the file cannot be read");
+        why = QCoreApplication::translate("FileCheck", "the file cannot be read");
         close(fd);
     }
     if (problem)

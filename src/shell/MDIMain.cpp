@@ -4,10 +4,13 @@
 #include "help/frmHelp.h"
 #include "help/frmHelpSearch.h"
 #include "shell/GlobDef.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/StatusLine.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
+#include "surface/Translated.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -23,8 +26,9 @@
 
 namespace {
 
-const char* const ViewCaptions[MDIMain::ViewCount] = {"Introduction", "Macroscopic View",
-                                                       "Microscopic View of Gas"};
+const char* const ViewCaptions[MDIMain::ViewCount]
+    = {QT_TRANSLATE_NOOP("MDIMain", "Introduction"), QT_TRANSLATE_NOOP("MDIMain", "Macroscopic View"),
+       QT_TRANSLATE_NOOP("MDIMain", "Microscopic View of Gas")};
 
 std::array<std::function<QWidget*()>, MDIMain::ViewCount>& viewFactories()
 {
@@ -47,9 +51,26 @@ QPointer<MDIMain>& current()
 QWidget* makeEmptyView(int index)
 {
     auto* w = new QWidget;
-    w->setWindowTitle(QString::fromLatin1(ViewCaptions[index]));
+    Translated::SetWindowTitle(w, TrText{"MDIMain", ViewCaptions[index]});
     w->resize(Toolkit::PixelsX(6000), Toolkit::PixelsY(4000));
     return w;
+}
+
+// The sub-window's own menu (its icon, Alt+-) is Qt's; its words are made the program's so they
+// follow its language like every other text.
+void translateSystemMenu(QMdiSubWindow* sub)
+{
+    if (!sub->systemMenu())
+        return;
+    const char* const items[]
+        = {QT_TRANSLATE_NOOP("MDIMain", "&Restore"),  QT_TRANSLATE_NOOP("MDIMain", "&Move"),
+           QT_TRANSLATE_NOOP("MDIMain", "&Size"),     QT_TRANSLATE_NOOP("MDIMain", "Mi&nimize"),
+           QT_TRANSLATE_NOOP("MDIMain", "Ma&ximize"), QT_TRANSLATE_NOOP("MDIMain", "Stay on &Top"),
+           QT_TRANSLATE_NOOP("MDIMain", "&Close")};
+    for (QAction* a : sub->systemMenu()->actions())
+        for (const char* item : items)
+            if (a->text() == QLatin1String(item))
+                Translated::SetText(a, TrText{"MDIMain", item});
 }
 
 } // namespace
@@ -67,7 +88,7 @@ void MDIMain::SetEndProgram(std::function<void()> end) { endProgram() = std::mov
 MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MDIMain"));
-    setWindowTitle(QStringLiteral("Phyludo - The Nimbulon (Nimbulo)"));
+    Translated::SetWindowTitle(this, TrText("MDIMain", "Phyludo - The Nimbulon (Nimbulo)"));
     setWindowIcon(Toolkit::ProgramIcon());
 
     auto* body = new QWidget(this);
@@ -102,30 +123,70 @@ MDIMain::~MDIMain()
 
 void MDIMain::buildMenus()
 {
-    QMenu* contents = menuBar()->addMenu(QStringLiteral("Contents"));
+    QMenu* contents = menuBar()->addMenu(QString());
+    Translated::SetText(contents, TrText("MDIMain", "Contents"));
     contents->setObjectName(QStringLiteral("mnuContents"));
-    const char* const contentsItems[] = {"Introduction", "Macroscopic View", "Microscopic View", "-", "Exit"};
+    const char* const contentsItems[]
+        = {QT_TRANSLATE_NOOP("MDIMain", "Introduction"), QT_TRANSLATE_NOOP("MDIMain", "Macroscopic View"),
+           QT_TRANSLATE_NOOP("MDIMain", "Microscopic View"), "-", QT_TRANSLATE_NOOP("MDIMain", "Exit")};
     for (int i = 0; i < 5; ++i) {
         // A "-" item is a separator line.
-        QAction* a = i == 3 ? contents->addSeparator() : contents->addAction(QString::fromLatin1(contentsItems[i]));
+        QAction* a = i == 3 ? contents->addSeparator() : contents->addAction(QString());
+        if (i != 3)
+            Translated::SetText(a, TrText{"MDIMain", contentsItems[i]});
         a->setObjectName(Toolkit::IndexedName("mnuContentsItem", i));
         if (i != 3)
             connect(a, &QAction::triggered, this, [this, i] { mnuContentsItem_Click(i); });
     }
 
-    // A menu title with nothing under it and nothing to do.
-    QAction* options = menuBar()->addAction(QStringLiteral("Options"));
+    QMenu* options = menuBar()->addMenu(QString());
+    Translated::SetText(options, TrText("MDIMain", "Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
+    options->menuAction()->setObjectName(QStringLiteral("mnuOptions"));
+    QMenu* language = options->addMenu(QString());
+    Translated::SetText(language, TrText("MDIMain", "&Language"));
+    language->setObjectName(QStringLiteral("mnuOptionsLanguage"));
+    buildLanguageMenu(language);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(QString());
+    Translated::SetText(help, TrText("MDIMain", "Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    const char* const helpItems[] = {"Contents", "Search for...", "-", "About..."};
+    const char* const helpItems[]
+        = {QT_TRANSLATE_NOOP("MDIMain", "Contents"), QT_TRANSLATE_NOOP("MDIMain", "Search for..."), "-",
+           QT_TRANSLATE_NOOP("MDIMain", "About...")};
     for (int i = 0; i < 4; ++i) {
-        QAction* a = i == 2 ? help->addSeparator() : help->addAction(QString::fromLatin1(helpItems[i]));
+        QAction* a = i == 2 ? help->addSeparator() : help->addAction(QString());
+        if (i != 2)
+            Translated::SetText(a, TrText{"MDIMain", helpItems[i]});
         a->setObjectName(Toolkit::IndexedName("mnuHelpItem", i));
         if (i != 2)
             connect(a, &QAction::triggered, this, [this, i] { mnuHelpItem_Click(i); });
     }
+}
+
+void MDIMain::buildLanguageMenu(QMenu* menu)
+{
+    // The languages' own names, the same in every language, one of them checked.
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (int i = 0; i < ProgramLanguage::Count; ++i) {
+        const auto language = ProgramLanguage::Language(i);
+        QAction* a = menu->addAction(ProgramLanguage::Caption(language));
+        a->setObjectName(Toolkit::IndexedName("mnuOptionsLanguageItem", i));
+        a->setCheckable(true);
+        a->setChecked(language == ProgramLanguage::Current());
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { mnuOptionsLanguageItem_Click(i); });
+    }
+}
+
+void MDIMain::mnuOptionsLanguageItem_Click(int Index)
+{
+    ProgramLanguage::setCurrent(ProgramLanguage::Language(Index));
+    // A language that cannot be loaded leaves the texts as designed; the menu says which.
+    const int shown = ProgramLanguage::Current();
+    if (auto* a = findChild<QAction*>(Toolkit::IndexedName("mnuOptionsLanguageItem", shown)))
+        a->setChecked(true);
 }
 
 void MDIMain::buildStatusLine()
@@ -216,6 +277,7 @@ void MDIMain::ShowView(int index)
     connect(sub, &QMdiSubWindow::windowStateChanged, this, &MDIMain::setWorkAreaScrolls);
     sub->installEventFilter(this);
     sub->setWindowTitle(w->windowTitle());
+    translateSystemMenu(sub);
     sub->setWindowIcon(w->windowIcon().isNull() ? Toolkit::ProgramIcon() : w->windowIcon());
     slot = sub;
     w->show();
@@ -280,6 +342,9 @@ void MDIMain::setWorkAreaScrolls()
 void MDIMain::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
+    // A hint in the language left behind would stay until the pointer moves.
+    if (e->type() == QEvent::LanguageChange)
+        SetStatusText(QString());
     // Window managers send the restored geometry before or after the new state: the size is
     // checked at once and again a moment later.
     if (e->type() == QEvent::WindowStateChange

@@ -36,6 +36,8 @@ public:
     // Handlers.
     void mnuContentsItem_Click(int Index);
     void mnuHelpItem_Click(int Index);
+    /// 0 "As designed", 1 "English", 2 "Ελληνικά".
+    void mnuOptionsLanguageItem_Click(int Index);
     void MDIForm_Unload(int& Cancel);
     void picStatusLine_Resize();
 
@@ -46,6 +48,7 @@ protected:
 
 private:
     void buildMenus();
+    void buildLanguageMenu(QMenu* menu);
     void buildStatusLine();
     void ShowView(int index);
     void fitRestoredGeometry();

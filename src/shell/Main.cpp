@@ -6,6 +6,7 @@
 #include "shell/StatusLine.h"
 #include "shell/Views.h"
 #include "surface/Toolkit.h"
+#include "surface/Translated.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -31,7 +32,7 @@ void Main()
     // centre as asked and give the keyboard (Esc ends it).
     f->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     f->show();
-    f->setWindowTitle(QString());
+    Translated::SetPlainWindowTitle(f, QString());
     // The credit frame starts at the lower edge of the shortened window and scrolls up.
     f->setFraIdentifyTop(0.8f * f->ScaleHeight());
     f->setFixedHeight(Toolkit::PixelsY(3455));

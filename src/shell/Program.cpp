@@ -6,6 +6,7 @@
 #include "surface/Toolkit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -33,21 +34,23 @@ int RunProgram(int argc, char** argv)
 
 bool ConfirmExit()
 {
-    return MsgBox(QStringLiteral("Are you sure you want to exit ?"), MsgButtons::YesNo, MsgIcon::Question)
+    return MsgBox(QCoreApplication::translate("GlobDef", "Are you sure you want to exit ?"), MsgButtons::YesNo,
+                  MsgIcon::Question)
            == MsgResult::Yes;
 }
 
 void ShowNotImplemented()
 {
-    MsgBox(QStringLiteral("Sorry, feature not yet implemented"), MsgButtons::OK, MsgIcon::Critical);
+    MsgBox(QCoreApplication::translate("GlobDef", "Sorry, feature not yet implemented"), MsgButtons::OK,
+           MsgIcon::Critical);
 }
 
 void ShowOptionsButtonHint(int16_t Index)
 {
     switch (Index) {
-    case 0: SetStatusText(QStringLiteral("Accept parameter values and exit")); break;
-    case 1: SetStatusText(QStringLiteral("Cancel changes and exit")); break;
-    case 2: SetStatusText(QStringLiteral("Default values for all parameters")); break;
+    case 0: SetStatusText(QCoreApplication::translate("GlobDef", "Accept parameter values and exit")); break;
+    case 1: SetStatusText(QCoreApplication::translate("GlobDef", "Cancel changes and exit")); break;
+    case 2: SetStatusText(QCoreApplication::translate("GlobDef", "Default values for all parameters")); break;
     default: SetStatusText(QString()); break;
     }
 }

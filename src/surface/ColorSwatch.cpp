@@ -2,6 +2,8 @@
 
 #include "surface/CommonDialog.h"
 
+#include <QCoreApplication>
+
 ColorSwatch::ColorSwatch(QWidget* parent) : QLabel(parent)
 {
     setFrameShape(QFrame::Box);
@@ -23,7 +25,7 @@ void ColorSwatch::setBackColor(Color c)
 
 void ColorSwatch::ChooseColor(CommonDialog& picker)
 {
-    picker.DialogTitle = QStringLiteral("VOZ Color Selection");
+    picker.DialogTitle = QCoreApplication::translate("ColorSwatch", "VOZ Color Selection");
     picker.Flags = 1;
     if (picker.ShowColor())
         setBackColor(picker.color());

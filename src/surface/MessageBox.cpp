@@ -2,7 +2,9 @@
 
 #include "surface/Toolkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -26,6 +28,13 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
                     buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowIcon(Toolkit::ProgramIcon());
+    // Qt's own words for the buttons, made the program's so they follow its language.
+    if (buttons == MsgButtons::YesNo) {
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MsgBox", "&Yes"));
+        box.button(QMessageBox::No)->setText(QCoreApplication::translate("MsgBox", "&No"));
+    } else {
+        box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("MsgBox", "OK"));
+    }
     const int answer = box.exec();
     if (buttons == MsgButtons::YesNo)
         return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;

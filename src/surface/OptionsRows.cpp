@@ -3,6 +3,8 @@
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
+#include <QCoreApplication>
+
 using Toolkit::IndexedName;
 using Toolkit::SetGeometryTwips;
 
@@ -13,10 +15,10 @@ const QColor InvalidColour(100, 100, 100);
 constexpr double RowHeight = 285;
 } // namespace
 
-void SetUpOptionsWindow(QDialog* dialog, const QString& name, const QString& caption)
+void SetUpOptionsWindow(QDialog* dialog, const QString& name, const TrText& caption)
 {
     dialog->setObjectName(name);
-    dialog->setWindowTitle(caption);
+    Translated::SetWindowTitle(dialog, caption);
     dialog->setWindowIcon(Toolkit::ProgramIcon());
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -46,11 +48,12 @@ bool ShowNumberValidity(TextBox* box, bool valid, bool colourWhileEnabledOnly)
     return valid;
 }
 
-void BuildColourRow(QWidget* frame, int index, const QString& caption, const ColourRowPlace& at,
-                    QButtonGroup* group, QLabel*& label, ColorSwatch*& swatch, QPushButton*& button)
+void BuildColourRow(QWidget* frame, int index, const TrText& caption, const ColourRowPlace& at, QButtonGroup* group,
+                    QLabel*& label, ColorSwatch*& swatch, QPushButton*& button)
 {
     const double top = at.firstTop + at.rowStep * index;
-    label = new QLabel(caption, frame);
+    label = new QLabel(frame);
+    Translated::SetText(label, caption);
     label->setObjectName(IndexedName("lblColorSelection", index));
     SetGeometryTwips(label, at.captionLeft, top, 1200, RowHeight);
     swatch = new ColorSwatch(frame);
@@ -64,10 +67,12 @@ void BuildColourRow(QWidget* frame, int index, const QString& caption, const Col
 
 QButtonGroup* BuildCommandRow(QDialog* dialog, std::array<QPushButton*, 3>& buttons)
 {
-    const QString captions[3] = {QStringLiteral("Ok"), QStringLiteral("Cancel"), QStringLiteral("Default values")};
+    const char* const captions[3] = {QT_TRANSLATE_NOOP("OptionsRows", "Ok"), QT_TRANSLATE_NOOP("OptionsRows", "Cancel"),
+                                     QT_TRANSLATE_NOOP("OptionsRows", "Default values")};
     auto* group = new QButtonGroup(dialog);
     for (int i = 0; i < 3; ++i) {
-        buttons[size_t(i)] = new QPushButton(captions[i], dialog);
+        buttons[size_t(i)] = new QPushButton(dialog);
+        Translated::SetText(buttons[size_t(i)], TrText{"OptionsRows", captions[i]});
         buttons[size_t(i)]->setObjectName(IndexedName("cmdCommand", i));
         group->addButton(buttons[size_t(i)], i);
     }

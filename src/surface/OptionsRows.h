@@ -5,6 +5,7 @@
 #include "surface/ColorSwatch.h"
 #include "surface/CommonDialog.h"
 #include "surface/ControlEvents.h"
+#include "surface/Translated.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -18,7 +19,7 @@ class TextBox;
 
 /// Gives an options dialog its object name, caption and icon, a fixed dialog border with a close
 /// box only, and makes it modal.
-void SetUpOptionsWindow(QDialog* dialog, const QString& name, const QString& caption);
+void SetUpOptionsWindow(QDialog* dialog, const QString& name, const TrText& caption);
 
 /// A number box in `frame` as the options dialogs build them: white, blue text, "888" until
 /// the values are loaded; `limitTyping` keeps typing to 3 characters.
@@ -43,13 +44,13 @@ struct ColourRowPlace {
 /// Builds colour row `index` in `frame`: the caption lblColorSelection(index), the swatch
 /// lblCurrentColor(index) 1500 twips in and the small button cmdColorSelection(index) that
 /// opens the picker, which joins `group` with the id `index`.
-void BuildColourRow(QWidget* frame, int index, const QString& caption, const ColourRowPlace& at,
-                    QButtonGroup* group, QLabel*& label, ColorSwatch*& swatch, QPushButton*& button);
+void BuildColourRow(QWidget* frame, int index, const TrText& caption, const ColourRowPlace& at, QButtonGroup* group,
+                    QLabel*& label, ColorSwatch*& swatch, QPushButton*& button);
 
 /// Builds the colour rows of `captions` in `frame`, top to bottom; answers the group of their
 /// picker buttons, owned by `dialog`.
 template <std::size_t N>
-QButtonGroup* BuildColourRows(QDialog* dialog, QWidget* frame, const std::array<QString, N>& captions,
+QButtonGroup* BuildColourRows(QDialog* dialog, QWidget* frame, const std::array<TrText, N>& captions,
                               const ColourRowPlace& at, std::array<QLabel*, N>& labels,
                               std::array<ColorSwatch*, N>& swatches, std::array<QPushButton*, N>& buttons)
 {

@@ -72,7 +72,7 @@ private slots:
 
     void menus_data();
     void menus();
-    void optionsDoesNothing();
+    void optionsOffersTheLanguages();
     void viewOpensOnceAndComesForward_data();
     void viewOpensOnceAndComesForward();
     void closedViewIsMadeAfresh_data();
@@ -174,7 +174,7 @@ void tst_MDIMain::menus()
     QCOMPARE(top.size(), 3);
     QCOMPARE(top[1]->text(), QStringLiteral("Options"));
     QCOMPARE(top[1]->objectName(), QStringLiteral("mnuOptions"));
-    QVERIFY(!top[1]->menu());
+    QVERIFY(top[1]->menu());
 
     auto* m = m_main->findChild<QMenu*>(menu);
     QVERIFY(m);
@@ -190,19 +190,25 @@ void tst_MDIMain::menus()
     }
 }
 
-void tst_MDIMain::optionsDoesNothing()
+void tst_MDIMain::optionsOffersTheLanguages()
 {
+    // Each language by its own name, the one in use checked; nothing else happens.
     SetStatusText(QStringLiteral("a hint"));
-    QMenuBar* bar = m_main->menuBar();
-    auto* options = m_main->findChild<QAction*>(QStringLiteral("mnuOptions"));
-    QVERIFY(options);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options).center());
-    QTest::qWait(20);
+    auto* language = m_main->findChild<QMenu*>(QStringLiteral("mnuOptionsLanguage"));
+    QVERIFY(language);
+    QCOMPARE(language->title(), QStringLiteral("&Language"));
+    const QList<QAction*> items = language->actions();
+    QCOMPARE(items.size(), 3);
+    const QStringList names{"As designed", "English", "Ελληνικά"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(items[i]->objectName(), Toolkit::IndexedName("mnuOptionsLanguageItem", i));
+        QCOMPARE(items[i]->text(), names[i]);
+        QVERIFY(items[i]->isCheckable());
+        QCOMPARE(items[i]->isChecked(), i == 0);
+    }
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(viewsOpen(), 0);
     QCOMPARE(StatusText(), QStringLiteral("a hint"));
-    QVERIFY(!QApplication::activePopupWidget());
-    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(m_ended, 0);
 }
 

@@ -1,0 +1,1547 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el">
+<context>
+    <name>CollisionFiles</name>
+    <message>
+        <source>Save data</source>
+        <translation>Αποθήκευση δεδομένων</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Τιμές χωρισμένες με κόμμα (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1 and %2</source>
+        <translation>Αποθηκεύτηκαν τα %1 και %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Αποθήκευση εικόνας</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Εικόνες PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Αποθηκεύτηκε το %1</translation>
+    </message>
+</context>
+<context>
+    <name>CollisionGraphs</name>
+    <message>
+        <source>υ (m/s)</source>
+        <translation>υ (m/s)</translation>
+    </message>
+    <message>
+        <source>body 1</source>
+        <translation>σώμα 1</translation>
+    </message>
+    <message>
+        <source>body 2</source>
+        <translation>σώμα 2</translation>
+    </message>
+    <message>
+        <source>∫F%1 dt = %2 N·s   Δp%1 = %3 kg·m/s</source>
+        <translation>∫F%1 dt = %2 N·s   Δp%1 = %3 kg·m/s</translation>
+    </message>
+</context>
+<context>
+    <name>CollisionLab</name>
+    <message>
+        <source>The mass of body 1 must be greater than 0.</source>
+        <translation>Η μάζα του σώματος 1 πρέπει να είναι μεγαλύτερη από 0.</translation>
+    </message>
+    <message>
+        <source>The mass of body 2 must be greater than 0.</source>
+        <translation>Η μάζα του σώματος 2 πρέπει να είναι μεγαλύτερη από 0.</translation>
+    </message>
+    <message>
+        <source>The radius of body 1 must be greater than 0.</source>
+        <translation>Η ακτίνα του σώματος 1 πρέπει να είναι μεγαλύτερη από 0.</translation>
+    </message>
+    <message>
+        <source>The radius of body 2 must be greater than 0.</source>
+        <translation>Η ακτίνα του σώματος 2 πρέπει να είναι μεγαλύτερη από 0.</translation>
+    </message>
+    <message>
+        <source>Bodies are overlaping!</source>
+        <translation>Τα σώματα επικαλύπτονται!</translation>
+    </message>
+    <message>
+        <source>x and y components of velocity are equal, thus leading to no collision.</source>
+        <translation>Οι συνιστώσες x και y των ταχυτήτων είναι ίσες, οπότε δεν γίνεται κρούση.</translation>
+    </message>
+    <message>
+        <source>Initial positions and velocities lead to increasing distance of bodies.</source>
+        <translation>Με αυτές τις αρχικές θέσεις και ταχύτητες η απόσταση των σωμάτων μεγαλώνει.</translation>
+    </message>
+    <message>
+        <source>x components of velocity are equal, thus leading to no collision.</source>
+        <translation>Οι συνιστώσες x των ταχυτήτων είναι ίσες, οπότε δεν γίνεται κρούση.</translation>
+    </message>
+    <message>
+        <source>Bodies are overlaping! Additionally, x components of velocity are equal, thus leading to no collision.</source>
+        <translation>Τα σώματα επικαλύπτονται! Επιπλέον, οι συνιστώσες x των ταχυτήτων είναι ίσες, οπότε δεν γίνεται κρούση.</translation>
+    </message>
+    <message>
+        <source>y components of velocity are equal, thus leading to no collision.</source>
+        <translation>Οι συνιστώσες y των ταχυτήτων είναι ίσες, οπότε δεν γίνεται κρούση.</translation>
+    </message>
+    <message>
+        <source>Bodies are overlaping! Additionally, y components of velocity are equal, thus leading to no collision.</source>
+        <translation>Τα σώματα επικαλύπτονται! Επιπλέον, οι συνιστώσες y των ταχυτήτων είναι ίσες, οπότε δεν γίνεται κρούση.</translation>
+    </message>
+    <message>
+        <source> Additionally, </source>
+        <translation> Επιπλέον, </translation>
+    </message>
+    <message>
+        <source>Initial condition do not lead to a collision.</source>
+        <translation>Οι αρχικές συνθήκες δεν οδηγούν σε κρούση.</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Προσοχή!</translation>
+    </message>
+    <message>
+        <source> Please try again with different parameters by clicking on the button &quot;Options&quot;.</source>
+        <translation> Δοκιμάστε ξανά με άλλες παραμέτρους πατώντας το κουμπί «Επιλογές».</translation>
+    </message>
+</context>
+<context>
+    <name>CollisionOptionsControls</name>
+    <message>
+        <source>Parameters of Bodies</source>
+        <translation>Παράμετροι σωμάτων</translation>
+    </message>
+    <message>
+        <source>kgr</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>m/sec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>First body:</source>
+        <translation>Πρώτο σώμα:</translation>
+    </message>
+    <message>
+        <source>Second Body:</source>
+        <translation>Δεύτερο σώμα:</translation>
+    </message>
+    <message>
+        <source>Graphs selection</source>
+        <translation>Επιλογή γραφημάτων</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Θέση</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Ταχύτητα</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Δύναμη</translation>
+    </message>
+    <message>
+        <source>Proportional Graphs</source>
+        <translation>Αναλογικά γραφήματα</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Κεντρική</translation>
+    </message>
+    <message>
+        <source>Πλάγια</source>
+        <translation>Πλάγια</translation>
+    </message>
+    <message>
+        <source>Elastic</source>
+        <translation>Ελαστική</translation>
+    </message>
+    <message>
+        <source>Plastic</source>
+        <translation>Πλαστική</translation>
+    </message>
+    <message>
+        <source>Coefficient of restitution: 1 elastic, 0 plastic</source>
+        <translation>Συντελεστής αποκατάστασης: 1 ελαστική, 0 πλαστική</translation>
+    </message>
+    <message>
+        <source>View vectors</source>
+        <translation>Εμφάνιση διανυσμάτων</translation>
+    </message>
+    <message>
+        <source>Momentum</source>
+        <translation>Ορμή</translation>
+    </message>
+    <message>
+        <source>Mathematical Model</source>
+        <translation>Μαθηματικό μοντέλο</translation>
+    </message>
+    <message>
+        <source>Linear Model</source>
+        <translation>Γραμμικό μοντέλο</translation>
+    </message>
+    <message>
+        <source>u=f(t), continuous</source>
+        <translation>u=f(t), συνεχής</translation>
+    </message>
+    <message>
+        <source>u=f(t), F=f(t), continuous</source>
+        <translation>u=f(t), F=f(t), συνεχείς</translation>
+    </message>
+    <message>
+        <source>Color Selection</source>
+        <translation>Επιλογή χρωμάτων</translation>
+    </message>
+    <message>
+        <source>Body 1:</source>
+        <translation>Σώμα 1:</translation>
+    </message>
+    <message>
+        <source>Body 2:</source>
+        <translation>Σώμα 2:</translation>
+    </message>
+    <message>
+        <source>velocities:</source>
+        <translation>Ταχύτητες:</translation>
+    </message>
+    <message>
+        <source>Forces:</source>
+        <translation>Δυνάμεις:</translation>
+    </message>
+</context>
+<context>
+    <name>CollisionRecord</name>
+    <message>
+        <source>vx%1 (m/s)</source>
+        <translation>υx%1 (m/s)</translation>
+    </message>
+    <message>
+        <source>vy%1 (m/s)</source>
+        <translation>υy%1 (m/s)</translation>
+    </message>
+    <message>
+        <source>Fx%1 (N)</source>
+        <translation>Fx%1 (N)</translation>
+    </message>
+    <message>
+        <source>Fy%1 (N)</source>
+        <translation>Fy%1 (N)</translation>
+    </message>
+</context>
+<context>
+    <name>CollisionResults</name>
+    <message>
+        <source>after</source>
+        <translation>μετά</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>τώρα</translation>
+    </message>
+    <message>
+        <source>m (kg)</source>
+        <translation>m (kg)</translation>
+    </message>
+    <message>
+        <source>υx before (m/s)</source>
+        <translation>υx πριν (m/s)</translation>
+    </message>
+    <message>
+        <source>υy before (m/s)</source>
+        <translation>υy πριν (m/s)</translation>
+    </message>
+    <message>
+        <source>υx %1 (m/s)</source>
+        <translation>υx %1 (m/s)</translation>
+    </message>
+    <message>
+        <source>υy %1 (m/s)</source>
+        <translation>υy %1 (m/s)</translation>
+    </message>
+    <message>
+        <source>px before (kg·m/s)</source>
+        <translation>px πριν (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py before (kg·m/s)</source>
+        <translation>py πριν (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>px %1 (kg·m/s)</source>
+        <translation>px %1 (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py %1 (kg·m/s)</source>
+        <translation>py %1 (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE before (J)</source>
+        <translation>K πριν (J)</translation>
+    </message>
+    <message>
+        <source>KE %1 (J)</source>
+        <translation>K %1 (J)</translation>
+    </message>
+    <message>
+        <source>Results at t = %1 s, after the collision</source>
+        <translation>Αποτελέσματα για t = %1 s, μετά την κρούση</translation>
+    </message>
+    <message>
+        <source>Results at t = %1 s</source>
+        <translation>Αποτελέσματα για t = %1 s</translation>
+    </message>
+    <message>
+        <source>Body 1</source>
+        <translation>Σώμα 1</translation>
+    </message>
+    <message>
+        <source>Body 2</source>
+        <translation>Σώμα 2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Σύνολο</translation>
+    </message>
+    <message>
+        <source>Δp total (kg·m/s)</source>
+        <translation>Δp ολική (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>ΔKE total (J)</source>
+        <translation>ΔK ολική (J)</translation>
+    </message>
+    <message>
+        <source>e measured</source>
+        <translation>e μετρημένος</translation>
+    </message>
+    <message>
+        <source> (set %1)</source>
+        <translation> (ορίστηκε %1)</translation>
+    </message>
+    <message>
+        <source>quantity,body 1,body 2,total</source>
+        <translation>μέγεθος,σώμα 1,σώμα 2,σύνολο</translation>
+    </message>
+    <message>
+        <source>Δpx total (kg·m/s),,,</source>
+        <translation>Δpx ολική (kg·m/s),,,</translation>
+    </message>
+    <message>
+        <source>Δpy total (kg·m/s),,,</source>
+        <translation>Δpy ολική (kg·m/s),,,</translation>
+    </message>
+    <message>
+        <source>ΔKE total (J),,,</source>
+        <translation>ΔK ολική (J),,,</translation>
+    </message>
+    <message>
+        <source>e measured,,,</source>
+        <translation>e μετρημένος,,,</translation>
+    </message>
+    <message>
+        <source>e set,,,</source>
+        <translation>e ορισμένος,,,</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSwatch</name>
+    <message>
+        <source>VOZ Color Selection</source>
+        <translation>VOZ Επιλογή χρώματος</translation>
+    </message>
+</context>
+<context>
+    <name>CommandPanel</name>
+    <message>
+        <source>Exit introduction</source>
+        <translation>Έξοδος από την Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Go to previous unit</source>
+        <translation>Μετάβαση στην προηγούμενη ενότητα</translation>
+    </message>
+    <message>
+        <source>Go to previous page</source>
+        <translation>Μετάβαση στην προηγούμενη σελίδα</translation>
+    </message>
+    <message>
+        <source>Go to next page</source>
+        <translation>Μετάβαση στην επόμενη σελίδα</translation>
+    </message>
+    <message>
+        <source>Go to next unit</source>
+        <translation>Μετάβαση στην επόμενη ενότητα</translation>
+    </message>
+    <message>
+        <source>Open the Microscopic View</source>
+        <translation>Άνοιγμα της Μικροσκοπικής Θεώρησης</translation>
+    </message>
+    <message>
+        <source>Open the Macroscopic View</source>
+        <translation>Άνοιγμα της Μακροσκοπικής Θεώρησης</translation>
+    </message>
+    <message>
+        <source>Stop simulation</source>
+        <translation>Διακοπή της προσομοίωσης</translation>
+    </message>
+    <message>
+        <source>Simulation of phenomenon</source>
+        <translation>Προσομοίωση του φαινομένου</translation>
+    </message>
+    <message>
+        <source>Go to Unit and/or Page</source>
+        <translation>Μετάβαση σε ενότητα ή/και σελίδα</translation>
+    </message>
+    <message>
+        <source>Define collision parameters</source>
+        <translation>Ορισμός των παραμέτρων της κρούσης</translation>
+    </message>
+    <message>
+        <source>Pause simulation</source>
+        <translation>Παύση της προσομοίωσης</translation>
+    </message>
+    <message>
+        <source>Resume simulation</source>
+        <translation>Συνέχιση της προσομοίωσης</translation>
+    </message>
+    <message>
+        <source>Next snapshot of simulation process</source>
+        <translation>Επόμενο στιγμιότυπο της προσομοίωσης</translation>
+    </message>
+    <message>
+        <source>Deactivate step by step simulation</source>
+        <translation>Απενεργοποίηση της προσομοίωσης βήμα προς βήμα</translation>
+    </message>
+    <message>
+        <source>Activate step by step simulation</source>
+        <translation>Ενεργοποίηση της προσομοίωσης βήμα προς βήμα</translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>είναι φάκελος, όχι αρχείο</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>είναι σωλήνωση (pipe), όχι αρχείο</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>είναι συσκευή, όχι αρχείο</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>είναι υποδοχή (socket), όχι αρχείο</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>δεν είναι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>είναι σύνδεσμος προς αρχείο που δεν υπάρχει</translation>
+    </message>
+    <message>
+        <source>the file was not found</source>
+        <translation>το αρχείο δεν βρέθηκε</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself</source>
+        <translation>είναι σύνδεσμος που οδηγεί πίσω στον εαυτό του</translation>
+    </message>
+    <message>
+        <source>the program may not read it</source>
+        <translation>το πρόγραμμα δεν έχει άδεια να το διαβάσει</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>το αρχείο δεν μπορεί να διαβαστεί (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>το αρχείο δεν μπορεί να διαβαστεί</translation>
+    </message>
+</context>
+<context>
+    <name>GlobDef</name>
+    <message>
+        <source>Are you sure you want to exit ?</source>
+        <translation>Θέλετε σίγουρα να τερματίσετε το πρόγραμμα;</translation>
+    </message>
+    <message>
+        <source>Sorry, feature not yet implemented</source>
+        <translation>Λυπούμαστε, αυτή η λειτουργία δεν υπάρχει ακόμη</translation>
+    </message>
+    <message>
+        <source>Accept parameter values and exit</source>
+        <translation>Αποδοχή των τιμών και κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Cancel changes and exit</source>
+        <translation>Ακύρωση των αλλαγών και κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Default values for all parameters</source>
+        <translation>Προεπιλεγμένες τιμές για όλες τις παραμέτρους</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionControls</name>
+    <message>
+        <source>Finish</source>
+        <translation>Τέλος</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Προσομοίωση</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Παύση</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Βήμα</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Συνέχεια</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Επόμενο</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Καθυστέρηση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation>Μετάβαση</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Ενότητα:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Σελίδα:</translation>
+    </message>
+    <message>
+        <source>Mass, velocity, momentum and kinetic energy before and after; select and copy</source>
+        <translation>Μάζα, ταχύτητα, ορμή και κινητική ενέργεια πριν και μετά· επιλέξτε και αντιγράψτε</translation>
+    </message>
+    <message>
+        <source>&amp;Replay:</source>
+        <translation>&amp;Επανάληψη:</translation>
+    </message>
+    <message>
+        <source>Move through the recorded run (arrow keys, Home, End)</source>
+        <translation>Κίνηση μέσα στην καταγραμμένη προσομοίωση (βέλη, Home, End)</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Αποθήκευση &amp;δεδομένων…</translation>
+    </message>
+    <message>
+        <source>Save the run, tick by tick, and the results table as CSV</source>
+        <translation>Αποθήκευση της προσομοίωσης, βήμα προς βήμα, και του πίνακα αποτελεσμάτων σε CSV</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture…</source>
+        <translation>Αποθήκευση ει&amp;κόνας…</translation>
+    </message>
+    <message>
+        <source>Save the picture with its graphs as PNG</source>
+        <translation>Αποθήκευση της εικόνας με τα γραφήματά της σε PNG</translation>
+    </message>
+</context>
+<context>
+    <name>MDIMain</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Macroscopic View</source>
+        <translation>Μακροσκοπική Θεώρηση</translation>
+    </message>
+    <message>
+        <source>Microscopic View of Gas</source>
+        <translation>Μικροσκοπική Θεώρηση του Αερίου</translation>
+    </message>
+    <message>
+        <source>Phyludo - The Nimbulon (Nimbulo)</source>
+        <translation>Phyludo - Το Νιμπουλόν (Nimbulo)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Περιεχόμενα</translation>
+    </message>
+    <message>
+        <source>Microscopic View</source>
+        <translation>Μικροσκοπική Θεώρηση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Γλώσσα</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Search for...</source>
+        <translation>Αναζήτηση...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Πληροφορίες...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Επαναφορά</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Μετακίνηση</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Αλλαγή μεγέθους</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Ελα&amp;χιστοποίηση</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Μεγι&amp;στοποίηση</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Πάντα σε &amp;πρώτο πλάνο</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Κλείσιμο</translation>
+    </message>
+</context>
+<context>
+    <name>MediaClip</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Το αρχείο δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it holds only %1 of its %2 bytes.</source>
+        <translation>Το αρχείο είναι ελλιπές: περιέχει μόνο %1 από τα %2 byte του.</translation>
+    </message>
+    <message>
+        <source>The file is not a video clip this player can show.</source>
+        <translation>Το αρχείο δεν είναι βίντεο που μπορεί να δείξει αυτό το πρόγραμμα αναπαραγωγής.</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>Δεν επιτρέπεται η ανάγνωση του αρχείου.</translation>
+    </message>
+    <message>
+        <source>The file could not be reached.</source>
+        <translation>Το αρχείο δεν ήταν προσβάσιμο.</translation>
+    </message>
+    <message>
+        <source>The media player failed.</source>
+        <translation>Το πρόγραμμα αναπαραγωγής απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Its pictures are %1×%2 pixels: there is nothing to show.</source>
+        <translation>Οι εικόνες του έχουν μέγεθος %1×%2 pixel: δεν υπάρχει τίποτα να εμφανιστεί.</translation>
+    </message>
+    <message>
+        <source>Its pictures are %1×%2 pixels; this window shows clips of at most %3×%3.</source>
+        <translation>Οι εικόνες του έχουν μέγεθος %1×%2 pixel· αυτό το παράθυρο δείχνει βίντεο έως %3×%3.</translation>
+    </message>
+    <message>
+        <source>Its pictures are %1×%2 pixels, too large for this computer&apos;s memory.</source>
+        <translation>Οι εικόνες του έχουν μέγεθος %1×%2 pixel, πολύ μεγάλες για τη μνήμη αυτού του υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>Its pictures are stored in a form this window cannot show (%1).</source>
+        <translation>Οι εικόνες του είναι αποθηκευμένες σε μορφή που αυτό το παράθυρο δεν μπορεί να δείξει (%1).</translation>
+    </message>
+    <message>
+        <source>Its pictures cannot be read from the player.</source>
+        <translation>Οι εικόνες του δεν μπορούν να διαβαστούν από το πρόγραμμα αναπαραγωγής.</translation>
+    </message>
+    <message>
+        <source>Its decoded pictures hold fewer bytes than their size of %1×%2 pixels needs.</source>
+        <translation>Οι αποκωδικοποιημένες εικόνες του έχουν λιγότερα byte από όσα χρειάζεται το μέγεθός τους, %1×%2 pixel.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for its pictures.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη για τις εικόνες του.</translation>
+    </message>
+    <message>
+        <source>The file is not a video clip this player can show: it holds no pictures.</source>
+        <translation>Το αρχείο δεν είναι βίντεο που μπορεί να δείξει αυτό το πρόγραμμα αναπαραγωγής: δεν περιέχει εικόνες.</translation>
+    </message>
+    <message>
+        <source>It yields no picture: it cannot be shown.</source>
+        <translation>Δεν δίνει καμία εικόνα: δεν μπορεί να εμφανιστεί.</translation>
+    </message>
+    <message>
+        <source>It holds uncompressed 24-bit pictures, which the media player on this system cannot show.</source>
+        <translation>Περιέχει ασυμπίεστες εικόνες 24 bit, που το πρόγραμμα αναπαραγωγής αυτού του συστήματος δεν μπορεί να δείξει.</translation>
+    </message>
+    <message>
+        <source>The clip file is incomplete: it holds %1 of its %2 bytes, so only its beginning plays.</source>
+        <translation>Το αρχείο του βίντεο είναι ελλιπές: περιέχει %1 από τα %2 byte του, οπότε παίζει μόνο η αρχή του.</translation>
+    </message>
+    <message>
+        <source>The clip
+%1
+cannot be played:
+no media player is available on this system.</source>
+        <translation>Το βίντεο
+%1
+δεν μπορεί να αναπαραχθεί:
+δεν υπάρχει πρόγραμμα αναπαραγωγής σε αυτό το σύστημα.</translation>
+    </message>
+    <message>
+        <source>The clip
+%1
+cannot be played:
+%2</source>
+        <translation>Το βίντεο
+%1
+δεν μπορεί να αναπαραχθεί:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MicroViewControls</name>
+    <message>
+        <source>Left Wall</source>
+        <translation>Αριστερό τοίχωμα</translation>
+    </message>
+    <message>
+        <source>Right Wall</source>
+        <translation>Δεξί τοίχωμα</translation>
+    </message>
+    <message>
+        <source>Top Wall</source>
+        <translation>Πάνω τοίχωμα</translation>
+    </message>
+    <message>
+        <source>Microscopic view of gas molecules&apos; movement</source>
+        <translation>Μικροσκοπική εικόνα της κίνησης των μορίων του αερίου</translation>
+    </message>
+    <message>
+        <source>Calculations of Totals</source>
+        <translation>Συνολικοί υπολογισμοί</translation>
+    </message>
+    <message>
+        <source>Left Wall Calculations</source>
+        <translation>Υπολογισμοί αριστερού τοιχώματος</translation>
+    </message>
+    <message>
+        <source>Top Wall Calculations</source>
+        <translation>Υπολογισμοί πάνω τοιχώματος</translation>
+    </message>
+    <message>
+        <source>Right Wall Calculations</source>
+        <translation>Υπολογισμοί δεξιού τοιχώματος</translation>
+    </message>
+    <message>
+        <source>Current value of force on left wall</source>
+        <translation>Τρέχουσα τιμή της δύναμης στο αριστερό τοίχωμα</translation>
+    </message>
+    <message>
+        <source>Current value of force on right wall</source>
+        <translation>Τρέχουσα τιμή της δύναμης στο δεξί τοίχωμα</translation>
+    </message>
+    <message>
+        <source>Mean value of force on left wall</source>
+        <translation>Μέση τιμή της δύναμης στο αριστερό τοίχωμα</translation>
+    </message>
+    <message>
+        <source>Mean value of force on right wall</source>
+        <translation>Μέση τιμή της δύναμης στο δεξί τοίχωμα</translation>
+    </message>
+    <message>
+        <source>Current value of force on top wall</source>
+        <translation>Τρέχουσα τιμή της δύναμης στο πάνω τοίχωμα</translation>
+    </message>
+    <message>
+        <source>Mean value of force on top wall</source>
+        <translation>Μέση τιμή της δύναμης στο πάνω τοίχωμα</translation>
+    </message>
+    <message>
+        <source>Mean value (in time) of horizontal force</source>
+        <translation>Μέση τιμή (στον χρόνο) της οριζόντιας δύναμης</translation>
+    </message>
+    <message>
+        <source>Mean value (in time) of vertical force</source>
+        <translation>Μέση τιμή (στον χρόνο) της κατακόρυφης δύναμης</translation>
+    </message>
+    <message>
+        <source>Molecules&apos; mass</source>
+        <translation>Μάζα των μορίων</translation>
+    </message>
+    <message>
+        <source>Molecules&apos; radius</source>
+        <translation>Ακτίνα των μορίων</translation>
+    </message>
+    <message>
+        <source>Temperature of sample (K)</source>
+        <translation>Θερμοκρασία του δείγματος (K)</translation>
+    </message>
+    <message>
+        <source>Time &quot;step&quot; of simulation</source>
+        <translation>Χρονικό «βήμα» της προσομοίωσης</translation>
+    </message>
+    <message>
+        <source># of columns of molecules</source>
+        <translation>Πλήθος στηλών μορίων</translation>
+    </message>
+    <message>
+        <source># of rows of molecules</source>
+        <translation>Πλήθος σειρών μορίων</translation>
+    </message>
+    <message>
+        <source>&quot;Compact&quot; molecules</source>
+        <translation>«Συμπαγή» μόρια</translation>
+    </message>
+    <message>
+        <source>Check to draw solid molecules</source>
+        <translation>Επιλέξτε για να σχεδιάζονται γεμάτα μόρια</translation>
+    </message>
+    <message>
+        <source>Random Draw  Color</source>
+        <translation>Τυχαίο χρώμα</translation>
+    </message>
+    <message>
+        <source>Check to draw molecules in random colors</source>
+        <translation>Επιλέξτε για να σχεδιάζονται τα μόρια σε τυχαία χρώματα</translation>
+    </message>
+    <message>
+        <source>Perturbation</source>
+        <translation>Διαταραχή</translation>
+    </message>
+    <message>
+        <source>Check to introduce perturbation in the molecules&apos; movement</source>
+        <translation>Επιλέξτε για να προστεθεί διαταραχή στην κίνηση των μορίων</translation>
+    </message>
+    <message>
+        <source>Track movement</source>
+        <translation>Ίχνος κίνησης</translation>
+    </message>
+    <message>
+        <source>Check to make molecules&apos; paths visible</source>
+        <translation>Επιλέξτε για να φαίνονται οι τροχιές των μορίων</translation>
+    </message>
+    <message>
+        <source>Observe Molecule</source>
+        <translation>Παρατήρηση μορίου</translation>
+    </message>
+    <message>
+        <source>Check to observe a single molecules of the sample</source>
+        <translation>Επιλέξτε για να παρατηρήσετε ένα μόνο μόριο του δείγματος</translation>
+    </message>
+    <message>
+        <source>Draw molecule distance</source>
+        <translation>Απόσταση μορίου</translation>
+    </message>
+    <message>
+        <source>Check to draw molecules&apos; current distance from lattice positions</source>
+        <translation>Επιλέξτε για να σχεδιάζεται η τρέχουσα απόσταση των μορίων από τις θέσεις του πλέγματος</translation>
+    </message>
+    <message>
+        <source>Draw Grid</source>
+        <translation>Πλέγμα</translation>
+    </message>
+    <message>
+        <source>Check to draw lattice grid</source>
+        <translation>Επιλέξτε για να σχεδιάζεται το πλέγμα</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Simulate</source>
+        <translation>Προσομοίωση</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Μηδενισμός</translation>
+    </message>
+    <message>
+        <source>Click to exit</source>
+        <translation>Πατήστε για έξοδο</translation>
+    </message>
+    <message>
+        <source>Click to restart calculations of mean force values</source>
+        <translation>Πατήστε για να αρχίσει από την αρχή ο υπολογισμός των μέσων τιμών της δύναμης</translation>
+    </message>
+    <message>
+        <source>Simulation Speed</source>
+        <translation>Ταχύτητα προσομοίωσης</translation>
+    </message>
+    <message>
+        <source>Click to run the simulation slowly, to follow single molecules</source>
+        <translation>Πατήστε για αργή προσομοίωση, ώστε να παρακολουθείτε μεμονωμένα μόρια</translation>
+    </message>
+    <message>
+        <source>Click to run the simulation one step per picture shown</source>
+        <translation>Πατήστε για ένα βήμα της προσομοίωσης σε κάθε εικόνα που εμφανίζεται</translation>
+    </message>
+    <message>
+        <source>Click to run the simulation four times faster</source>
+        <translation>Πατήστε για τετραπλάσια ταχύτητα προσομοίωσης</translation>
+    </message>
+    <message>
+        <source>Click to run the simulation as fast as the computer can</source>
+        <translation>Πατήστε για προσομοίωση όσο πιο γρήγορα μπορεί ο υπολογιστής</translation>
+    </message>
+    <message>
+        <source>Macroscopic Movement</source>
+        <translation>Μακροσκοπική κίνηση</translation>
+    </message>
+    <message>
+        <source>Macroscopic view of Nimbulo&apos;s direction of movement</source>
+        <translation>Μακροσκοπική εικόνα της κατεύθυνσης κίνησης του Nimbulo</translation>
+    </message>
+    <message>
+        <source>Vertical force indicator</source>
+        <translation>Δείκτης κατακόρυφης δύναμης</translation>
+    </message>
+    <message>
+        <source>Horizontal force indicator</source>
+        <translation>Δείκτης οριζόντιας δύναμης</translation>
+    </message>
+    <message>
+        <source>Click to pause simulation</source>
+        <translation>Πατήστε για παύση της προσομοίωσης</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Παύση</translation>
+    </message>
+    <message>
+        <source>Click to begin simulation</source>
+        <translation>Πατήστε για έναρξη της προσομοίωσης</translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Όχι</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsRows</name>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Default values</source>
+        <translation>Προεπιλογές</translation>
+    </message>
+</context>
+<context>
+    <name>PagePicture</name>
+    <message>
+        <source>There is no picture named &quot;%1&quot;.</source>
+        <translation>Δεν υπάρχει εικόνα με όνομα «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ParticleDemo</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>το αρχείο είναι κενό</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>το αρχείο είναι κομμένο</translation>
+    </message>
+    <message>
+        <source>it is %1×%2 pixels, larger than the %3×%3 the program shows</source>
+        <translation>έχει μέγεθος %1×%2 pixel, μεγαλύτερο από τα %3×%3 που δείχνει το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>it is not a picture the program can read</source>
+        <translation>δεν είναι εικόνα που μπορεί να διαβάσει το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>its picture data is damaged</source>
+        <translation>τα δεδομένα της εικόνας είναι κατεστραμμένα</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>το αρχείο δεν μπορεί να διαβαστεί</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be shown: %2. The demonstration runs on a plain background.</source>
+        <translation>Η εικόνα «%1» δεν μπορεί να εμφανιστεί: %2. Η επίδειξη γίνεται σε απλό φόντο.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a folder of that name is there.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: υπάρχει ήδη φάκελος με αυτό το όνομα.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>the data could not be written</source>
+        <translation>τα δεδομένα δεν μπόρεσαν να γραφτούν</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationSpeed</name>
+    <message>
+        <source>Slow</source>
+        <translation>Αργή</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Γρήγορη</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Μέγιστη</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Κανονική</translation>
+    </message>
+</context>
+<context>
+    <name>WallForceStats</name>
+    <message>
+        <source>  Fleft = </source>
+        <translation>  Fαριστ = </translation>
+    </message>
+    <message>
+        <source>  Fright = </source>
+        <translation>  Fδεξ = </translation>
+    </message>
+    <message>
+        <source>  Ftop = </source>
+        <translation>  Fπάνω = </translation>
+    </message>
+    <message>
+        <source>&lt;Fleft&gt; = </source>
+        <translation>&lt;Fαριστ&gt; = </translation>
+    </message>
+    <message>
+        <source>&lt;Fright&gt; = </source>
+        <translation>&lt;Fδεξ&gt; = </translation>
+    </message>
+    <message>
+        <source>&lt;Ftop&gt; = </source>
+        <translation>&lt;Fπάνω&gt; = </translation>
+    </message>
+    <message>
+        <source>&lt;Fhorizontal&gt; = </source>
+        <translation>&lt;Fοριζ&gt; = </translation>
+    </message>
+    <message>
+        <source>&lt;Fvertical&gt; = </source>
+        <translation>&lt;Fκατ&gt; = </translation>
+    </message>
+</context>
+<context>
+    <name>frmCollisionOptions</name>
+    <message>
+        <source>Παράμετροι Ελαστικής Κρούσης</source>
+        <translation>Παράμετροι ελαστικής κρούσης</translation>
+    </message>
+    <message>
+        <source>Κατηγοριοποίηση Κρούσεων</source>
+        <translation>Είδη κρούσεων</translation>
+    </message>
+    <message>
+        <source>The Nimbulon - A Phyludic game</source>
+        <translation>Το Νιμπουλόν - Ένα παιχνίδι Phyludo</translation>
+    </message>
+    <message>
+        <source>Παράμετροι κρούσης</source>
+        <translation>Παράμετροι κρούσης</translation>
+    </message>
+    <message>
+        <source>Επιλογή Γραφικών Παραστάσεων</source>
+        <translation>Επιλογή γραφικών παραστάσεων</translation>
+    </message>
+    <message>
+        <source>Διακόπτες Απεικόνισης Διανυσμάτων</source>
+        <translation>Διακόπτες εμφάνισης διανυσμάτων</translation>
+    </message>
+    <message>
+        <source>Επιλογές Μαθηματικού Μοντέλου Δυνάμεων που αναπτύσσονται κατά την κρούση</source>
+        <translation>Επιλογή του μαθηματικού μοντέλου των δυνάμεων που αναπτύσσονται κατά την κρούση</translation>
+    </message>
+    <message>
+        <source>Επιλογές Χρωματικής Απεικόνισης</source>
+        <translation>Επιλογή χρωμάτων</translation>
+    </message>
+    <message>
+        <source>Έλεγχος γραφικής παράστασης μετατοπίσεων</source>
+        <translation>Εμφάνιση της γραφικής παράστασης θέσης</translation>
+    </message>
+    <message>
+        <source>Έλεγχος γραφικής παράστασης ταχυτήτων</source>
+        <translation>Εμφάνιση της γραφικής παράστασης ταχύτητας</translation>
+    </message>
+    <message>
+        <source>Έλεγχος γραφικής παράστασης δυνάμεων</source>
+        <translation>Εμφάνιση της γραφικής παράστασης δύναμης</translation>
+    </message>
+    <message>
+        <source>Διατήρηση αναλογίας αξόνων γραφικών παραστάσεων</source>
+        <translation>Διατήρηση της αναλογίας των αξόνων στις γραφικές παραστάσεις</translation>
+    </message>
+    <message>
+        <source>Έλεγχος απεικόνισης δυνάμεων</source>
+        <translation>Εμφάνιση των διανυσμάτων της δύναμης</translation>
+    </message>
+    <message>
+        <source>Έλεγχος απεικόνισης ταχυτήτων</source>
+        <translation>Εμφάνιση των διανυσμάτων της ταχύτητας</translation>
+    </message>
+    <message>
+        <source>Γραμμική προσέγγιση συναρτήσεων ταχύτητας/δύναμης</source>
+        <translation>Γραμμική προσέγγιση της ταχύτητας και της δύναμης σε συνάρτηση με τον χρόνο</translation>
+    </message>
+    <message>
+        <source>Συνέχεια Συνάρτησης Ταχύτητας</source>
+        <translation>Ταχύτητα συνεχής συνάρτηση του χρόνου</translation>
+    </message>
+    <message>
+        <source>Συνέχεια Συνάρτησης Ταχύτητας/Δύναμης</source>
+        <translation>Ταχύτητα και δύναμη συνεχείς συναρτήσεις του χρόνου</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος 1ου σώματος</source>
+        <translation>Επιλογή χρώματος του 1ου σώματος</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος 2ου σώματος</source>
+        <translation>Επιλογή χρώματος του 2ου σώματος</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος διανυσμάτων ταχύτητας</source>
+        <translation>Επιλογή χρώματος των διανυσμάτων της ταχύτητας</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος διανυσμάτων δύναμης</source>
+        <translation>Επιλογή χρώματος των διανυσμάτων της δύναμης</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα 1ου σώματος</source>
+        <translation>Τρέχον χρώμα του 1ου σώματος</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα 2ου σώματος</source>
+        <translation>Τρέχον χρώμα του 2ου σώματος</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα διανυσμάτων ταχύτητας</source>
+        <translation>Τρέχον χρώμα των διανυσμάτων της ταχύτητας</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα διανυσμάτων δύναμης</source>
+        <translation>Τρέχον χρώμα των διανυσμάτων της δύναμης</translation>
+    </message>
+    <message>
+        <source>Μάζα %1ου σώματος</source>
+        <translation>Μάζα του %1ου σώματος</translation>
+    </message>
+    <message>
+        <source>Ακτίνα %1ου σώματος</source>
+        <translation>Ακτίνα του %1ου σώματος</translation>
+    </message>
+    <message>
+        <source>Αρχική θέση (x-άξονας) %1ου σώματος</source>
+        <translation>Αρχική θέση (άξονας x) του %1ου σώματος</translation>
+    </message>
+    <message>
+        <source>Αρχική θέση (y-άξονας) %1ου σώματος</source>
+        <translation>Αρχική θέση (άξονας y) του %1ου σώματος</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα %1ου σώματος στον x-άξονα</source>
+        <translation>Ταχύτητα του %1ου σώματος στον άξονα x</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα %1ου σώματος στον y-άξονα</source>
+        <translation>Ταχύτητα του %1ου σώματος στον άξονα y</translation>
+    </message>
+    <message>
+        <source>Μάζα %1ου σώματος (σε kgr)</source>
+        <translation>Μάζα του %1ου σώματος (σε kg)</translation>
+    </message>
+    <message>
+        <source>Ακτίνα %1ου σώματος (σε m)</source>
+        <translation>Ακτίνα του %1ου σώματος (σε m)</translation>
+    </message>
+    <message>
+        <source>Αρχική θέση (x-άξονας) %1ου σώματος (σε m)</source>
+        <translation>Αρχική θέση (άξονας x) του %1ου σώματος (σε m)</translation>
+    </message>
+    <message>
+        <source>Αρχική θέση (y-άξονας) %1ου σώματος (σε m)</source>
+        <translation>Αρχική θέση (άξονας y) του %1ου σώματος (σε m)</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα %1ου σώματος στον x-άξονα (σε m/sec)</source>
+        <translation>Ταχύτητα του %1ου σώματος στον άξονα x (σε m/s)</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα %1ου σώματος στον y-άξονα (σε m/sec)</source>
+        <translation>Ταχύτητα του %1ου σώματος στον άξονα y (σε m/s)</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή μάζας %1ου σώματος (0,%2]</source>
+        <translation>Εισαγωγή της μάζας του %1ου σώματος (0,%2]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή ακτίνας %1ου σώματος (0,%2]</source>
+        <translation>Εισαγωγή της ακτίνας του %1ου σώματος (0,%2]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή αρχικής θέσης (x-άξονας) %1ου σώματος [-%2,%2]</source>
+        <translation>Εισαγωγή της αρχικής θέσης (άξονας x) του %1ου σώματος [-%2,%2]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή αρχικής θέσης (y-άξονας) %1ου σώματος [-%2,%2]</source>
+        <translation>Εισαγωγή της αρχικής θέσης (άξονας y) του %1ου σώματος [-%2,%2]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή ταχύτητας %1ου σώματος στον x-άξονα [-%2,%2]</source>
+        <translation>Εισαγωγή της ταχύτητας του %1ου σώματος στον άξονα x [-%2,%2]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή ταχύτητας %1ου σώματος στον y-άξονα [-%2,%2]</source>
+        <translation>Εισαγωγή της ταχύτητας του %1ου σώματος στον άξονα y [-%2,%2]</translation>
+    </message>
+    <message>
+        <source>Συντελεστής αποκατάστασης e</source>
+        <translation>Συντελεστής αποκατάστασης e</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή συντελεστή αποκατάστασης e [0,1]: 1 ελαστική, 0 πλαστική κρούση</source>
+        <translation>Εισαγωγή του συντελεστή αποκατάστασης e [0,1]: 1 ελαστική, 0 πλαστική κρούση</translation>
+    </message>
+    <message>
+        <source>Κεντρική κρούση: έτοιμη διάταξη</source>
+        <translation>Κεντρική κρούση: έτοιμη διάταξη</translation>
+    </message>
+    <message>
+        <source>Πλάγια κρούση: έτοιμη διάταξη</source>
+        <translation>Πλάγια κρούση: έτοιμη διάταξη</translation>
+    </message>
+    <message>
+        <source>Ελαστική κρούση (e=1)</source>
+        <translation>Ελαστική κρούση (e=1)</translation>
+    </message>
+    <message>
+        <source>Πλαστική κρούση (e=0)</source>
+        <translation>Πλαστική κρούση (e=0)</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelp</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Πίσω</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Εμπρός</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Αρχή</translation>
+    </message>
+    <message>
+        <source>Back to the page you read before (Alt+Left)</source>
+        <translation>Πίσω στη σελίδα που διαβάσατε πριν (Alt+Αριστερό βέλος)</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Ξανά εμπρός (Alt+Δεξί βέλος)</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s first page</source>
+        <translation>Η πρώτη σελίδα του οδηγού</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelpSearch</name>
+    <message>
+        <source>Type a word and press Enter.</source>
+        <translation>Γράψτε μια λέξη και πατήστε Enter.</translation>
+    </message>
+    <message>
+        <source>No page of the guide or the book contains “%1”.</source>
+        <translation>Καμία σελίδα του οδηγού ή του βιβλίου δεν περιέχει «%1».</translation>
+    </message>
+    <message>
+        <source>Search the guide and the book</source>
+        <translation>Αναζήτηση στον οδηγό και στο βιβλίο</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Λέξη:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Type a word, then press Enter</source>
+        <translation>Γράψτε μια λέξη και πατήστε Enter</translation>
+    </message>
+    <message>
+        <source>Double-click a page, or press Enter, to open it</source>
+        <translation>Κάντε διπλό κλικ σε μια σελίδα ή πατήστε Enter για να ανοίξει</translation>
+    </message>
+</context>
+<context>
+    <name>frmIdentify</name>
+    <message>
+        <source>The Phyludo Series</source>
+        <translation>Η σειρά Phyludo</translation>
+    </message>
+    <message>
+        <source>Physics through Play</source>
+        <translation>Φυσική μέσα από το παιχνίδι</translation>
+    </message>
+    <message>
+        <source>Nimbulon (Nimbulo)</source>
+        <translation>Νιμπουλόν (Nimbulo)</translation>
+    </message>
+    <message>
+        <source>Simulation Program</source>
+        <translation>Πρόγραμμα προσομοίωσης</translation>
+    </message>
+    <message>
+        <source>Why a Hot-Air Balloon Drifts</source>
+        <translation>Γιατί παρασύρεται ένα αερόστατο</translation>
+    </message>
+    <message>
+        <source>Nimbulo project</source>
+        <translation>Ομάδα Nimbulo</translation>
+    </message>
+    <message>
+        <source>Version 1.0 - 2025</source>
+        <translation>Έκδοση 1.0 - 2025</translation>
+    </message>
+    <message>
+        <source>For Pupils and Teachers</source>
+        <translation>Για μαθητές και εκπαιδευτικούς</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Πληροφορίες...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Εντάξει</translation>
+    </message>
+    <message>
+        <source>Total physical memory: %1KB</source>
+        <translation>Συνολική φυσική μνήμη: %1KB</translation>
+    </message>
+    <message>
+        <source>Available physical memory: %1KB</source>
+        <translation>Διαθέσιμη φυσική μνήμη: %1KB</translation>
+    </message>
+</context>
+<context>
+    <name>frmIntroduction</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>The Nimbulon - A Phyludic game</source>
+        <translation>Το Νιμπουλόν - Ένα παιχνίδι Phyludo</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Επεξήγηση</translation>
+    </message>
+    <message>
+        <source>select unit</source>
+        <translation>Επιλογή ενότητας</translation>
+    </message>
+    <message>
+        <source>Select page</source>
+        <translation>Επιλογή σελίδας</translation>
+    </message>
+    <message>
+        <source>Select Unit</source>
+        <translation>Επιλογή ενότητας</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>Επιλογή σελίδας</translation>
+    </message>
+    <message>
+        <source>Visualisation</source>
+        <translation>Απεικόνιση</translation>
+    </message>
+    <message>
+        <source>Results: mass, velocity, momentum and kinetic energy before and after the collision</source>
+        <translation>Αποτελέσματα: μάζα, ταχύτητα, ορμή και κινητική ενέργεια πριν και μετά την κρούση</translation>
+    </message>
+    <message>
+        <source>Replay the recorded run (arrow keys, Home, End)</source>
+        <translation>Επανάληψη της καταγραμμένης προσομοίωσης (βέλη, Home, End)</translation>
+    </message>
+    <message>
+        <source>Save the run and the results table as CSV</source>
+        <translation>Αποθήκευση της προσομοίωσης και του πίνακα αποτελεσμάτων σε CSV</translation>
+    </message>
+    <message>
+        <source>Save the picture with its graphs as PNG</source>
+        <translation>Αποθήκευση της εικόνας με τα γραφήματά της σε PNG</translation>
+    </message>
+    <message>
+        <source>Simulation Results</source>
+        <translation>Αποτελέσματα προσομοίωσης</translation>
+    </message>
+</context>
+<context>
+    <name>frmLGOptions</name>
+    <message>
+        <source>Parameters of Gas Molecules</source>
+        <translation>Παράμετροι μορίων αερίου</translation>
+    </message>
+    <message>
+        <source># of rows</source>
+        <translation>Σειρές</translation>
+    </message>
+    <message>
+        <source># of columns</source>
+        <translation>Στήλες</translation>
+    </message>
+    <message>
+        <source>First kind:</source>
+        <translation>1ο είδος:</translation>
+    </message>
+    <message>
+        <source>Second kind:</source>
+        <translation>2ο είδος:</translation>
+    </message>
+    <message>
+        <source>Πλήθος σειρών μορίων</source>
+        <translation>Πλήθος σειρών μορίων</translation>
+    </message>
+    <message>
+        <source>Πλήθος στηλών μορίων</source>
+        <translation>Πλήθος στηλών μορίων</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή πλήθους σειρών μορίων (1,%1]</source>
+        <translation>Εισαγωγή του πλήθους σειρών μορίων (1,%1]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή πλήθους στηλών μορίων (1,%1]</source>
+        <translation>Εισαγωγή του πλήθους στηλών μορίων (1,%1]</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος 1ης ομάδας μορίων</source>
+        <translation>Επιλογή χρώματος του πρώτου είδους μορίων</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος 2ης ομάδας μορίων</source>
+        <translation>Επιλογή χρώματος του δεύτερου είδους μορίων</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα 1ης ομάδας μορίων</source>
+        <translation>Τρέχον χρώμα του πρώτου είδους μορίων</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα 2ης ομάδας μορίων</source>
+        <translation>Τρέχον χρώμα του δεύτερου είδους μορίων</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacroView</name>
+    <message>
+        <source>Macroscopic View</source>
+        <translation>Μακροσκοπική Θεώρηση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Προβολή</translation>
+    </message>
+</context>
+<context>
+    <name>frmMicroView</name>
+    <message>
+        <source>Microscopic View of Gas</source>
+        <translation>Μικροσκοπική Θεώρηση του Αερίου</translation>
+    </message>
+</context>
+</TS>

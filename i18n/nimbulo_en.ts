@@ -1,0 +1,1547 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CollisionFiles</name>
+    <message>
+        <source>Save data</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Comma-separated values (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1 and %2</source>
+        <translation>Saved %1 and %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+</context>
+<context>
+    <name>CollisionGraphs</name>
+    <message>
+        <source>υ (m/s)</source>
+        <translation>υ (m/s)</translation>
+    </message>
+    <message>
+        <source>body 1</source>
+        <translation>body 1</translation>
+    </message>
+    <message>
+        <source>body 2</source>
+        <translation>body 2</translation>
+    </message>
+    <message>
+        <source>∫F%1 dt = %2 N·s   Δp%1 = %3 kg·m/s</source>
+        <translation>∫F%1 dt = %2 N·s   Δp%1 = %3 kg·m/s</translation>
+    </message>
+</context>
+<context>
+    <name>CollisionLab</name>
+    <message>
+        <source>The mass of body 1 must be greater than 0.</source>
+        <translation>The mass of body 1 must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>The mass of body 2 must be greater than 0.</source>
+        <translation>The mass of body 2 must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>The radius of body 1 must be greater than 0.</source>
+        <translation>The radius of body 1 must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>The radius of body 2 must be greater than 0.</source>
+        <translation>The radius of body 2 must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Bodies are overlaping!</source>
+        <translation>Bodies are overlapping!</translation>
+    </message>
+    <message>
+        <source>x and y components of velocity are equal, thus leading to no collision.</source>
+        <translation>x and y components of velocity are equal, thus leading to no collision.</translation>
+    </message>
+    <message>
+        <source>Initial positions and velocities lead to increasing distance of bodies.</source>
+        <translation>Initial positions and velocities lead to increasing distance of bodies.</translation>
+    </message>
+    <message>
+        <source>x components of velocity are equal, thus leading to no collision.</source>
+        <translation>x components of velocity are equal, thus leading to no collision.</translation>
+    </message>
+    <message>
+        <source>Bodies are overlaping! Additionally, x components of velocity are equal, thus leading to no collision.</source>
+        <translation>Bodies are overlapping! Additionally, x components of velocity are equal, thus leading to no collision.</translation>
+    </message>
+    <message>
+        <source>y components of velocity are equal, thus leading to no collision.</source>
+        <translation>y components of velocity are equal, thus leading to no collision.</translation>
+    </message>
+    <message>
+        <source>Bodies are overlaping! Additionally, y components of velocity are equal, thus leading to no collision.</source>
+        <translation>Bodies are overlapping! Additionally, y components of velocity are equal, thus leading to no collision.</translation>
+    </message>
+    <message>
+        <source> Additionally, </source>
+        <translation> Additionally, </translation>
+    </message>
+    <message>
+        <source>Initial condition do not lead to a collision.</source>
+        <translation>Initial conditions do not lead to a collision.</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source> Please try again with different parameters by clicking on the button &quot;Options&quot;.</source>
+        <translation> Please try again with different parameters by clicking on the button &quot;Options&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>CollisionOptionsControls</name>
+    <message>
+        <source>Parameters of Bodies</source>
+        <translation>Parameters of Bodies</translation>
+    </message>
+    <message>
+        <source>kgr</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>m/sec</source>
+        <translation>m/sec</translation>
+    </message>
+    <message>
+        <source>First body:</source>
+        <translation>First body:</translation>
+    </message>
+    <message>
+        <source>Second Body:</source>
+        <translation>Second Body:</translation>
+    </message>
+    <message>
+        <source>Graphs selection</source>
+        <translation>Graphs selection</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Proportional Graphs</source>
+        <translation>Proportional Graphs</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Central</translation>
+    </message>
+    <message>
+        <source>Πλάγια</source>
+        <translation>Oblique</translation>
+    </message>
+    <message>
+        <source>Elastic</source>
+        <translation>Elastic</translation>
+    </message>
+    <message>
+        <source>Plastic</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <source>Coefficient of restitution: 1 elastic, 0 plastic</source>
+        <translation>Coefficient of restitution: 1 elastic, 0 plastic</translation>
+    </message>
+    <message>
+        <source>View vectors</source>
+        <translation>View vectors</translation>
+    </message>
+    <message>
+        <source>Momentum</source>
+        <translation>Momentum</translation>
+    </message>
+    <message>
+        <source>Mathematical Model</source>
+        <translation>Mathematical Model</translation>
+    </message>
+    <message>
+        <source>Linear Model</source>
+        <translation>Linear Model</translation>
+    </message>
+    <message>
+        <source>u=f(t), continuous</source>
+        <translation>u=f(t), continuous</translation>
+    </message>
+    <message>
+        <source>u=f(t), F=f(t), continuous</source>
+        <translation>u=f(t), F=f(t), continuous</translation>
+    </message>
+    <message>
+        <source>Color Selection</source>
+        <translation>Color Selection</translation>
+    </message>
+    <message>
+        <source>Body 1:</source>
+        <translation>Body 1:</translation>
+    </message>
+    <message>
+        <source>Body 2:</source>
+        <translation>Body 2:</translation>
+    </message>
+    <message>
+        <source>velocities:</source>
+        <translation>velocities:</translation>
+    </message>
+    <message>
+        <source>Forces:</source>
+        <translation>Forces:</translation>
+    </message>
+</context>
+<context>
+    <name>CollisionRecord</name>
+    <message>
+        <source>vx%1 (m/s)</source>
+        <translation>vx%1 (m/s)</translation>
+    </message>
+    <message>
+        <source>vy%1 (m/s)</source>
+        <translation>vy%1 (m/s)</translation>
+    </message>
+    <message>
+        <source>Fx%1 (N)</source>
+        <translation>Fx%1 (N)</translation>
+    </message>
+    <message>
+        <source>Fy%1 (N)</source>
+        <translation>Fy%1 (N)</translation>
+    </message>
+</context>
+<context>
+    <name>CollisionResults</name>
+    <message>
+        <source>after</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>m (kg)</source>
+        <translation>m (kg)</translation>
+    </message>
+    <message>
+        <source>υx before (m/s)</source>
+        <translation>υx before (m/s)</translation>
+    </message>
+    <message>
+        <source>υy before (m/s)</source>
+        <translation>υy before (m/s)</translation>
+    </message>
+    <message>
+        <source>υx %1 (m/s)</source>
+        <translation>υx %1 (m/s)</translation>
+    </message>
+    <message>
+        <source>υy %1 (m/s)</source>
+        <translation>υy %1 (m/s)</translation>
+    </message>
+    <message>
+        <source>px before (kg·m/s)</source>
+        <translation>px before (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py before (kg·m/s)</source>
+        <translation>py before (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>px %1 (kg·m/s)</source>
+        <translation>px %1 (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py %1 (kg·m/s)</source>
+        <translation>py %1 (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE before (J)</source>
+        <translation>KE before (J)</translation>
+    </message>
+    <message>
+        <source>KE %1 (J)</source>
+        <translation>KE %1 (J)</translation>
+    </message>
+    <message>
+        <source>Results at t = %1 s, after the collision</source>
+        <translation>Results at t = %1 s, after the collision</translation>
+    </message>
+    <message>
+        <source>Results at t = %1 s</source>
+        <translation>Results at t = %1 s</translation>
+    </message>
+    <message>
+        <source>Body 1</source>
+        <translation>Body 1</translation>
+    </message>
+    <message>
+        <source>Body 2</source>
+        <translation>Body 2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Δp total (kg·m/s)</source>
+        <translation>Δp total (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>ΔKE total (J)</source>
+        <translation>ΔKE total (J)</translation>
+    </message>
+    <message>
+        <source>e measured</source>
+        <translation>e measured</translation>
+    </message>
+    <message>
+        <source> (set %1)</source>
+        <translation> (set %1)</translation>
+    </message>
+    <message>
+        <source>quantity,body 1,body 2,total</source>
+        <translation>quantity,body 1,body 2,total</translation>
+    </message>
+    <message>
+        <source>Δpx total (kg·m/s),,,</source>
+        <translation>Δpx total (kg·m/s),,,</translation>
+    </message>
+    <message>
+        <source>Δpy total (kg·m/s),,,</source>
+        <translation>Δpy total (kg·m/s),,,</translation>
+    </message>
+    <message>
+        <source>ΔKE total (J),,,</source>
+        <translation>ΔKE total (J),,,</translation>
+    </message>
+    <message>
+        <source>e measured,,,</source>
+        <translation>e measured,,,</translation>
+    </message>
+    <message>
+        <source>e set,,,</source>
+        <translation>e set,,,</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSwatch</name>
+    <message>
+        <source>VOZ Color Selection</source>
+        <translation>VOZ Color Selection</translation>
+    </message>
+</context>
+<context>
+    <name>CommandPanel</name>
+    <message>
+        <source>Exit introduction</source>
+        <translation>Exit introduction</translation>
+    </message>
+    <message>
+        <source>Go to previous unit</source>
+        <translation>Go to previous unit</translation>
+    </message>
+    <message>
+        <source>Go to previous page</source>
+        <translation>Go to previous page</translation>
+    </message>
+    <message>
+        <source>Go to next page</source>
+        <translation>Go to next page</translation>
+    </message>
+    <message>
+        <source>Go to next unit</source>
+        <translation>Go to next unit</translation>
+    </message>
+    <message>
+        <source>Open the Microscopic View</source>
+        <translation>Open the Microscopic View</translation>
+    </message>
+    <message>
+        <source>Open the Macroscopic View</source>
+        <translation>Open the Macroscopic View</translation>
+    </message>
+    <message>
+        <source>Stop simulation</source>
+        <translation>Stop simulation</translation>
+    </message>
+    <message>
+        <source>Simulation of phenomenon</source>
+        <translation>Simulation of phenomenon</translation>
+    </message>
+    <message>
+        <source>Go to Unit and/or Page</source>
+        <translation>Go to Unit and/or Page</translation>
+    </message>
+    <message>
+        <source>Define collision parameters</source>
+        <translation>Define collision parameters</translation>
+    </message>
+    <message>
+        <source>Pause simulation</source>
+        <translation>Pause simulation</translation>
+    </message>
+    <message>
+        <source>Resume simulation</source>
+        <translation>Resume simulation</translation>
+    </message>
+    <message>
+        <source>Next snapshot of simulation process</source>
+        <translation>Next snapshot of simulation process</translation>
+    </message>
+    <message>
+        <source>Deactivate step by step simulation</source>
+        <translation>Deactivate step by step simulation</translation>
+    </message>
+    <message>
+        <source>Activate step by step simulation</source>
+        <translation>Activate step by step simulation</translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>it is a pipe, not a file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>it is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>it is a link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>the file was not found</source>
+        <translation>the file was not found</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself</source>
+        <translation>it is a link that leads back to itself</translation>
+    </message>
+    <message>
+        <source>the program may not read it</source>
+        <translation>the program may not read it</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>the file cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>GlobDef</name>
+    <message>
+        <source>Are you sure you want to exit ?</source>
+        <translation>Are you sure you want to exit?</translation>
+    </message>
+    <message>
+        <source>Sorry, feature not yet implemented</source>
+        <translation>Sorry, feature not yet implemented</translation>
+    </message>
+    <message>
+        <source>Accept parameter values and exit</source>
+        <translation>Accept parameter values and exit</translation>
+    </message>
+    <message>
+        <source>Cancel changes and exit</source>
+        <translation>Cancel changes and exit</translation>
+    </message>
+    <message>
+        <source>Default values for all parameters</source>
+        <translation>Default values for all parameters</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionControls</name>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation>Go To</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Mass, velocity, momentum and kinetic energy before and after; select and copy</source>
+        <translation>Mass, velocity, momentum and kinetic energy before and after; select and copy</translation>
+    </message>
+    <message>
+        <source>&amp;Replay:</source>
+        <translation>&amp;Replay:</translation>
+    </message>
+    <message>
+        <source>Move through the recorded run (arrow keys, Home, End)</source>
+        <translation>Move through the recorded run (arrow keys, Home, End)</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Save &amp;data…</translation>
+    </message>
+    <message>
+        <source>Save the run, tick by tick, and the results table as CSV</source>
+        <translation>Save the run, tick by tick, and the results table as CSV</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture…</source>
+        <translation>Save &amp;picture…</translation>
+    </message>
+    <message>
+        <source>Save the picture with its graphs as PNG</source>
+        <translation>Save the picture with its graphs as PNG</translation>
+    </message>
+</context>
+<context>
+    <name>MDIMain</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Macroscopic View</source>
+        <translation>Macroscopic View</translation>
+    </message>
+    <message>
+        <source>Microscopic View of Gas</source>
+        <translation>Microscopic View of Gas</translation>
+    </message>
+    <message>
+        <source>Phyludo - The Nimbulon (Nimbulo)</source>
+        <translation>Phyludo - The Nimbulon (Nimbulo)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Microscopic View</source>
+        <translation>Microscopic View</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Search for...</source>
+        <translation>Search for...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimize</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximize</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Stay on &amp;Top</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>MediaClip</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it holds only %1 of its %2 bytes.</source>
+        <translation>The file is incomplete: it holds only %1 of its %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The file is not a video clip this player can show.</source>
+        <translation>The file is not a video clip this player can show.</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>The file may not be read.</translation>
+    </message>
+    <message>
+        <source>The file could not be reached.</source>
+        <translation>The file could not be reached.</translation>
+    </message>
+    <message>
+        <source>The media player failed.</source>
+        <translation>The media player failed.</translation>
+    </message>
+    <message>
+        <source>Its pictures are %1×%2 pixels: there is nothing to show.</source>
+        <translation>Its pictures are %1×%2 pixels: there is nothing to show.</translation>
+    </message>
+    <message>
+        <source>Its pictures are %1×%2 pixels; this window shows clips of at most %3×%3.</source>
+        <translation>Its pictures are %1×%2 pixels; this window shows clips of at most %3×%3.</translation>
+    </message>
+    <message>
+        <source>Its pictures are %1×%2 pixels, too large for this computer&apos;s memory.</source>
+        <translation>Its pictures are %1×%2 pixels, too large for this computer&apos;s memory.</translation>
+    </message>
+    <message>
+        <source>Its pictures are stored in a form this window cannot show (%1).</source>
+        <translation>Its pictures are stored in a form this window cannot show (%1).</translation>
+    </message>
+    <message>
+        <source>Its pictures cannot be read from the player.</source>
+        <translation>Its pictures cannot be read from the player.</translation>
+    </message>
+    <message>
+        <source>Its decoded pictures hold fewer bytes than their size of %1×%2 pixels needs.</source>
+        <translation>Its decoded pictures hold fewer bytes than their size of %1×%2 pixels needs.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for its pictures.</source>
+        <translation>There is not enough memory for its pictures.</translation>
+    </message>
+    <message>
+        <source>The file is not a video clip this player can show: it holds no pictures.</source>
+        <translation>The file is not a video clip this player can show: it holds no pictures.</translation>
+    </message>
+    <message>
+        <source>It yields no picture: it cannot be shown.</source>
+        <translation>It yields no picture: it cannot be shown.</translation>
+    </message>
+    <message>
+        <source>It holds uncompressed 24-bit pictures, which the media player on this system cannot show.</source>
+        <translation>It holds uncompressed 24-bit pictures, which the media player on this system cannot show.</translation>
+    </message>
+    <message>
+        <source>The clip file is incomplete: it holds %1 of its %2 bytes, so only its beginning plays.</source>
+        <translation>The clip file is incomplete: it holds %1 of its %2 bytes, so only its beginning plays.</translation>
+    </message>
+    <message>
+        <source>The clip
+%1
+cannot be played:
+no media player is available on this system.</source>
+        <translation>The clip
+%1
+cannot be played:
+no media player is available on this system.</translation>
+    </message>
+    <message>
+        <source>The clip
+%1
+cannot be played:
+%2</source>
+        <translation>The clip
+%1
+cannot be played:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MicroViewControls</name>
+    <message>
+        <source>Left Wall</source>
+        <translation>Left Wall</translation>
+    </message>
+    <message>
+        <source>Right Wall</source>
+        <translation>Right Wall</translation>
+    </message>
+    <message>
+        <source>Top Wall</source>
+        <translation>Top Wall</translation>
+    </message>
+    <message>
+        <source>Microscopic view of gas molecules&apos; movement</source>
+        <translation>Microscopic view of gas molecules&apos; movement</translation>
+    </message>
+    <message>
+        <source>Calculations of Totals</source>
+        <translation>Calculations of Totals</translation>
+    </message>
+    <message>
+        <source>Left Wall Calculations</source>
+        <translation>Left Wall Calculations</translation>
+    </message>
+    <message>
+        <source>Top Wall Calculations</source>
+        <translation>Top Wall Calculations</translation>
+    </message>
+    <message>
+        <source>Right Wall Calculations</source>
+        <translation>Right Wall Calculations</translation>
+    </message>
+    <message>
+        <source>Current value of force on left wall</source>
+        <translation>Current value of force on left wall</translation>
+    </message>
+    <message>
+        <source>Current value of force on right wall</source>
+        <translation>Current value of force on right wall</translation>
+    </message>
+    <message>
+        <source>Mean value of force on left wall</source>
+        <translation>Mean value of force on left wall</translation>
+    </message>
+    <message>
+        <source>Mean value of force on right wall</source>
+        <translation>Mean value of force on right wall</translation>
+    </message>
+    <message>
+        <source>Current value of force on top wall</source>
+        <translation>Current value of force on top wall</translation>
+    </message>
+    <message>
+        <source>Mean value of force on top wall</source>
+        <translation>Mean value of force on top wall</translation>
+    </message>
+    <message>
+        <source>Mean value (in time) of horizontal force</source>
+        <translation>Mean value (in time) of horizontal force</translation>
+    </message>
+    <message>
+        <source>Mean value (in time) of vertical force</source>
+        <translation>Mean value (in time) of vertical force</translation>
+    </message>
+    <message>
+        <source>Molecules&apos; mass</source>
+        <translation>Molecules&apos; mass</translation>
+    </message>
+    <message>
+        <source>Molecules&apos; radius</source>
+        <translation>Molecules&apos; radius</translation>
+    </message>
+    <message>
+        <source>Temperature of sample (K)</source>
+        <translation>Temperature of sample (K)</translation>
+    </message>
+    <message>
+        <source>Time &quot;step&quot; of simulation</source>
+        <translation>Time &quot;step&quot; of simulation</translation>
+    </message>
+    <message>
+        <source># of columns of molecules</source>
+        <translation># of columns of molecules</translation>
+    </message>
+    <message>
+        <source># of rows of molecules</source>
+        <translation># of rows of molecules</translation>
+    </message>
+    <message>
+        <source>&quot;Compact&quot; molecules</source>
+        <translation>&quot;Compact&quot; molecules</translation>
+    </message>
+    <message>
+        <source>Check to draw solid molecules</source>
+        <translation>Check to draw solid molecules</translation>
+    </message>
+    <message>
+        <source>Random Draw  Color</source>
+        <translation>Random Draw Color</translation>
+    </message>
+    <message>
+        <source>Check to draw molecules in random colors</source>
+        <translation>Check to draw molecules in random colors</translation>
+    </message>
+    <message>
+        <source>Perturbation</source>
+        <translation>Perturbation</translation>
+    </message>
+    <message>
+        <source>Check to introduce perturbation in the molecules&apos; movement</source>
+        <translation>Check to introduce perturbation in the molecules&apos; movement</translation>
+    </message>
+    <message>
+        <source>Track movement</source>
+        <translation>Track movement</translation>
+    </message>
+    <message>
+        <source>Check to make molecules&apos; paths visible</source>
+        <translation>Check to make molecules&apos; paths visible</translation>
+    </message>
+    <message>
+        <source>Observe Molecule</source>
+        <translation>Observe Molecule</translation>
+    </message>
+    <message>
+        <source>Check to observe a single molecules of the sample</source>
+        <translation>Check to observe a single molecule of the sample</translation>
+    </message>
+    <message>
+        <source>Draw molecule distance</source>
+        <translation>Draw molecule distance</translation>
+    </message>
+    <message>
+        <source>Check to draw molecules&apos; current distance from lattice positions</source>
+        <translation>Check to draw molecules&apos; current distance from lattice positions</translation>
+    </message>
+    <message>
+        <source>Draw Grid</source>
+        <translation>Draw Grid</translation>
+    </message>
+    <message>
+        <source>Check to draw lattice grid</source>
+        <translation>Check to draw lattice grid</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Simulate</source>
+        <translation>Simulate</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Click to exit</source>
+        <translation>Click to exit</translation>
+    </message>
+    <message>
+        <source>Click to restart calculations of mean force values</source>
+        <translation>Click to restart calculations of mean force values</translation>
+    </message>
+    <message>
+        <source>Simulation Speed</source>
+        <translation>Simulation Speed</translation>
+    </message>
+    <message>
+        <source>Click to run the simulation slowly, to follow single molecules</source>
+        <translation>Click to run the simulation slowly, to follow single molecules</translation>
+    </message>
+    <message>
+        <source>Click to run the simulation one step per picture shown</source>
+        <translation>Click to run the simulation one step per picture shown</translation>
+    </message>
+    <message>
+        <source>Click to run the simulation four times faster</source>
+        <translation>Click to run the simulation four times faster</translation>
+    </message>
+    <message>
+        <source>Click to run the simulation as fast as the computer can</source>
+        <translation>Click to run the simulation as fast as the computer can</translation>
+    </message>
+    <message>
+        <source>Macroscopic Movement</source>
+        <translation>Macroscopic Movement</translation>
+    </message>
+    <message>
+        <source>Macroscopic view of Nimbulo&apos;s direction of movement</source>
+        <translation>Macroscopic view of Nimbulo&apos;s direction of movement</translation>
+    </message>
+    <message>
+        <source>Vertical force indicator</source>
+        <translation>Vertical force indicator</translation>
+    </message>
+    <message>
+        <source>Horizontal force indicator</source>
+        <translation>Horizontal force indicator</translation>
+    </message>
+    <message>
+        <source>Click to pause simulation</source>
+        <translation>Click to pause simulation</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Click to begin simulation</source>
+        <translation>Click to begin simulation</translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsRows</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Default values</source>
+        <translation>Default values</translation>
+    </message>
+</context>
+<context>
+    <name>PagePicture</name>
+    <message>
+        <source>There is no picture named &quot;%1&quot;.</source>
+        <translation>There is no picture named &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ParticleDemo</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>the file is cut short</translation>
+    </message>
+    <message>
+        <source>it is %1×%2 pixels, larger than the %3×%3 the program shows</source>
+        <translation>it is %1×%2 pixels, larger than the %3×%3 the program shows</translation>
+    </message>
+    <message>
+        <source>it is not a picture the program can read</source>
+        <translation>it is not a picture the program can read</translation>
+    </message>
+    <message>
+        <source>its picture data is damaged</source>
+        <translation>its picture data is damaged</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be shown: %2. The demonstration runs on a plain background.</source>
+        <translation>The picture &quot;%1&quot; cannot be shown: %2. The demonstration runs on a plain background.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a folder of that name is there.</source>
+        <translation>Could not save &quot;%1&quot;: a folder of that name is there.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <translation>Could not save &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>the data could not be written</source>
+        <translation>the data could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationSpeed</name>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>WallForceStats</name>
+    <message>
+        <source>  Fleft = </source>
+        <translation>  Fleft = </translation>
+    </message>
+    <message>
+        <source>  Fright = </source>
+        <translation>  Fright = </translation>
+    </message>
+    <message>
+        <source>  Ftop = </source>
+        <translation>  Ftop = </translation>
+    </message>
+    <message>
+        <source>&lt;Fleft&gt; = </source>
+        <translation>&lt;Fleft&gt; = </translation>
+    </message>
+    <message>
+        <source>&lt;Fright&gt; = </source>
+        <translation>&lt;Fright&gt; = </translation>
+    </message>
+    <message>
+        <source>&lt;Ftop&gt; = </source>
+        <translation>&lt;Ftop&gt; = </translation>
+    </message>
+    <message>
+        <source>&lt;Fhorizontal&gt; = </source>
+        <translation>&lt;Fhorizontal&gt; = </translation>
+    </message>
+    <message>
+        <source>&lt;Fvertical&gt; = </source>
+        <translation>&lt;Fvertical&gt; = </translation>
+    </message>
+</context>
+<context>
+    <name>frmCollisionOptions</name>
+    <message>
+        <source>Παράμετροι Ελαστικής Κρούσης</source>
+        <translation>Elastic Collision Parameters</translation>
+    </message>
+    <message>
+        <source>Κατηγοριοποίηση Κρούσεων</source>
+        <translation>Kinds of Collision</translation>
+    </message>
+    <message>
+        <source>The Nimbulon - A Phyludic game</source>
+        <translation>The Nimbulon - A Phyludic game</translation>
+    </message>
+    <message>
+        <source>Παράμετροι κρούσης</source>
+        <translation>Collision parameters</translation>
+    </message>
+    <message>
+        <source>Επιλογή Γραφικών Παραστάσεων</source>
+        <translation>Choice of graphs</translation>
+    </message>
+    <message>
+        <source>Διακόπτες Απεικόνισης Διανυσμάτων</source>
+        <translation>Switches for showing vectors</translation>
+    </message>
+    <message>
+        <source>Επιλογές Μαθηματικού Μοντέλου Δυνάμεων που αναπτύσσονται κατά την κρούση</source>
+        <translation>Choice of the mathematical model of the forces acting during the collision</translation>
+    </message>
+    <message>
+        <source>Επιλογές Χρωματικής Απεικόνισης</source>
+        <translation>Choice of colours</translation>
+    </message>
+    <message>
+        <source>Έλεγχος γραφικής παράστασης μετατοπίσεων</source>
+        <translation>Show the graph of displacements</translation>
+    </message>
+    <message>
+        <source>Έλεγχος γραφικής παράστασης ταχυτήτων</source>
+        <translation>Show the graph of velocities</translation>
+    </message>
+    <message>
+        <source>Έλεγχος γραφικής παράστασης δυνάμεων</source>
+        <translation>Show the graph of forces</translation>
+    </message>
+    <message>
+        <source>Διατήρηση αναλογίας αξόνων γραφικών παραστάσεων</source>
+        <translation>Keep the graphs&apos; axes in proportion</translation>
+    </message>
+    <message>
+        <source>Έλεγχος απεικόνισης δυνάμεων</source>
+        <translation>Show the force vectors</translation>
+    </message>
+    <message>
+        <source>Έλεγχος απεικόνισης ταχυτήτων</source>
+        <translation>Show the velocity vectors</translation>
+    </message>
+    <message>
+        <source>Γραμμική προσέγγιση συναρτήσεων ταχύτητας/δύναμης</source>
+        <translation>Linear approximation of velocity and force against time</translation>
+    </message>
+    <message>
+        <source>Συνέχεια Συνάρτησης Ταχύτητας</source>
+        <translation>Velocity continuous in time</translation>
+    </message>
+    <message>
+        <source>Συνέχεια Συνάρτησης Ταχύτητας/Δύναμης</source>
+        <translation>Velocity and force continuous in time</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος 1ου σώματος</source>
+        <translation>Choose the colour of body 1</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος 2ου σώματος</source>
+        <translation>Choose the colour of body 2</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος διανυσμάτων ταχύτητας</source>
+        <translation>Choose the colour of the velocity vectors</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος διανυσμάτων δύναμης</source>
+        <translation>Choose the colour of the force vectors</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα 1ου σώματος</source>
+        <translation>Current colour of body 1</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα 2ου σώματος</source>
+        <translation>Current colour of body 2</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα διανυσμάτων ταχύτητας</source>
+        <translation>Current colour of the velocity vectors</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα διανυσμάτων δύναμης</source>
+        <translation>Current colour of the force vectors</translation>
+    </message>
+    <message>
+        <source>Μάζα %1ου σώματος</source>
+        <translation>Mass of body %1</translation>
+    </message>
+    <message>
+        <source>Ακτίνα %1ου σώματος</source>
+        <translation>Radius of body %1</translation>
+    </message>
+    <message>
+        <source>Αρχική θέση (x-άξονας) %1ου σώματος</source>
+        <translation>Initial position (x axis) of body %1</translation>
+    </message>
+    <message>
+        <source>Αρχική θέση (y-άξονας) %1ου σώματος</source>
+        <translation>Initial position (y axis) of body %1</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα %1ου σώματος στον x-άξονα</source>
+        <translation>Velocity of body %1 along the x axis</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα %1ου σώματος στον y-άξονα</source>
+        <translation>Velocity of body %1 along the y axis</translation>
+    </message>
+    <message>
+        <source>Μάζα %1ου σώματος (σε kgr)</source>
+        <translation>Mass of body %1 (in kg)</translation>
+    </message>
+    <message>
+        <source>Ακτίνα %1ου σώματος (σε m)</source>
+        <translation>Radius of body %1 (in m)</translation>
+    </message>
+    <message>
+        <source>Αρχική θέση (x-άξονας) %1ου σώματος (σε m)</source>
+        <translation>Initial position (x axis) of body %1 (in m)</translation>
+    </message>
+    <message>
+        <source>Αρχική θέση (y-άξονας) %1ου σώματος (σε m)</source>
+        <translation>Initial position (y axis) of body %1 (in m)</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα %1ου σώματος στον x-άξονα (σε m/sec)</source>
+        <translation>Velocity of body %1 along the x axis (in m/s)</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα %1ου σώματος στον y-άξονα (σε m/sec)</source>
+        <translation>Velocity of body %1 along the y axis (in m/s)</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή μάζας %1ου σώματος (0,%2]</source>
+        <translation>Enter the mass of body %1 (0,%2]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή ακτίνας %1ου σώματος (0,%2]</source>
+        <translation>Enter the radius of body %1 (0,%2]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή αρχικής θέσης (x-άξονας) %1ου σώματος [-%2,%2]</source>
+        <translation>Enter the initial position (x axis) of body %1 [-%2,%2]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή αρχικής θέσης (y-άξονας) %1ου σώματος [-%2,%2]</source>
+        <translation>Enter the initial position (y axis) of body %1 [-%2,%2]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή ταχύτητας %1ου σώματος στον x-άξονα [-%2,%2]</source>
+        <translation>Enter the velocity of body %1 along the x axis [-%2,%2]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή ταχύτητας %1ου σώματος στον y-άξονα [-%2,%2]</source>
+        <translation>Enter the velocity of body %1 along the y axis [-%2,%2]</translation>
+    </message>
+    <message>
+        <source>Συντελεστής αποκατάστασης e</source>
+        <translation>Coefficient of restitution e</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή συντελεστή αποκατάστασης e [0,1]: 1 ελαστική, 0 πλαστική κρούση</source>
+        <translation>Enter the coefficient of restitution e [0,1]: 1 elastic, 0 plastic collision</translation>
+    </message>
+    <message>
+        <source>Κεντρική κρούση: έτοιμη διάταξη</source>
+        <translation>Central collision: a ready set-up</translation>
+    </message>
+    <message>
+        <source>Πλάγια κρούση: έτοιμη διάταξη</source>
+        <translation>Oblique collision: a ready set-up</translation>
+    </message>
+    <message>
+        <source>Ελαστική κρούση (e=1)</source>
+        <translation>Elastic collision (e=1)</translation>
+    </message>
+    <message>
+        <source>Πλαστική κρούση (e=0)</source>
+        <translation>Plastic collision (e=0)</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelp</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Home</translation>
+    </message>
+    <message>
+        <source>Back to the page you read before (Alt+Left)</source>
+        <translation>Back to the page you read before (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Forward again (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s first page</source>
+        <translation>The guide&apos;s first page</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelpSearch</name>
+    <message>
+        <source>Type a word and press Enter.</source>
+        <translation>Type a word and press Enter.</translation>
+    </message>
+    <message>
+        <source>No page of the guide or the book contains “%1”.</source>
+        <translation>No page of the guide or the book contains “%1”.</translation>
+    </message>
+    <message>
+        <source>Search the guide and the book</source>
+        <translation>Search the guide and the book</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Word:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Type a word, then press Enter</source>
+        <translation>Type a word, then press Enter</translation>
+    </message>
+    <message>
+        <source>Double-click a page, or press Enter, to open it</source>
+        <translation>Double-click a page, or press Enter, to open it</translation>
+    </message>
+</context>
+<context>
+    <name>frmIdentify</name>
+    <message>
+        <source>The Phyludo Series</source>
+        <translation>The Phyludo Series</translation>
+    </message>
+    <message>
+        <source>Physics through Play</source>
+        <translation>Physics through Play</translation>
+    </message>
+    <message>
+        <source>Nimbulon (Nimbulo)</source>
+        <translation>Nimbulon (Nimbulo)</translation>
+    </message>
+    <message>
+        <source>Simulation Program</source>
+        <translation>Simulation Program</translation>
+    </message>
+    <message>
+        <source>Why a Hot-Air Balloon Drifts</source>
+        <translation>Why a Hot-Air Balloon Drifts</translation>
+    </message>
+    <message>
+        <source>Nimbulo project</source>
+        <translation>Nimbulo project</translation>
+    </message>
+    <message>
+        <source>Version 1.0 - 2025</source>
+        <translation>Version 1.0 - 2025</translation>
+    </message>
+    <message>
+        <source>For Pupils and Teachers</source>
+        <translation>For Pupils and Teachers</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Total physical memory: %1KB</source>
+        <translation>Total physical memory: %1KB</translation>
+    </message>
+    <message>
+        <source>Available physical memory: %1KB</source>
+        <translation>Available physical memory: %1KB</translation>
+    </message>
+</context>
+<context>
+    <name>frmIntroduction</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>The Nimbulon - A Phyludic game</source>
+        <translation>The Nimbulon - A Phyludic game</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>select unit</source>
+        <translation>select unit</translation>
+    </message>
+    <message>
+        <source>Select page</source>
+        <translation>Select page</translation>
+    </message>
+    <message>
+        <source>Select Unit</source>
+        <translation>Select Unit</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>Select Page</translation>
+    </message>
+    <message>
+        <source>Visualisation</source>
+        <translation>Visualisation</translation>
+    </message>
+    <message>
+        <source>Results: mass, velocity, momentum and kinetic energy before and after the collision</source>
+        <translation>Results: mass, velocity, momentum and kinetic energy before and after the collision</translation>
+    </message>
+    <message>
+        <source>Replay the recorded run (arrow keys, Home, End)</source>
+        <translation>Replay the recorded run (arrow keys, Home, End)</translation>
+    </message>
+    <message>
+        <source>Save the run and the results table as CSV</source>
+        <translation>Save the run and the results table as CSV</translation>
+    </message>
+    <message>
+        <source>Save the picture with its graphs as PNG</source>
+        <translation>Save the picture with its graphs as PNG</translation>
+    </message>
+    <message>
+        <source>Simulation Results</source>
+        <translation>Simulation Results</translation>
+    </message>
+</context>
+<context>
+    <name>frmLGOptions</name>
+    <message>
+        <source>Parameters of Gas Molecules</source>
+        <translation>Parameters of Gas Molecules</translation>
+    </message>
+    <message>
+        <source># of rows</source>
+        <translation># of rows</translation>
+    </message>
+    <message>
+        <source># of columns</source>
+        <translation># of columns</translation>
+    </message>
+    <message>
+        <source>First kind:</source>
+        <translation>First kind:</translation>
+    </message>
+    <message>
+        <source>Second kind:</source>
+        <translation>Second kind:</translation>
+    </message>
+    <message>
+        <source>Πλήθος σειρών μορίων</source>
+        <translation>Number of rows of molecules</translation>
+    </message>
+    <message>
+        <source>Πλήθος στηλών μορίων</source>
+        <translation>Number of columns of molecules</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή πλήθους σειρών μορίων (1,%1]</source>
+        <translation>Enter the number of rows of molecules (1,%1]</translation>
+    </message>
+    <message>
+        <source>Εισαγωγή πλήθους στηλών μορίων (1,%1]</source>
+        <translation>Enter the number of columns of molecules (1,%1]</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος 1ης ομάδας μορίων</source>
+        <translation>Choose the colour of the first kind of molecules</translation>
+    </message>
+    <message>
+        <source>Επιλογή χρώματος 2ης ομάδας μορίων</source>
+        <translation>Choose the colour of the second kind of molecules</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα 1ης ομάδας μορίων</source>
+        <translation>Current colour of the first kind of molecules</translation>
+    </message>
+    <message>
+        <source>Τρέχον χρώμα 2ης ομάδας μορίων</source>
+        <translation>Current colour of the second kind of molecules</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacroView</name>
+    <message>
+        <source>Macroscopic View</source>
+        <translation>Macroscopic View</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+</context>
+<context>
+    <name>frmMicroView</name>
+    <message>
+        <source>Microscopic View of Gas</source>
+        <translation>Microscopic View of Gas</translation>
+    </message>
+</context>
+</TS>
