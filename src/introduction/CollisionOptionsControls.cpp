@@ -41,7 +41,7 @@ QCheckBox* BuildCheck(const QString& caption, const char* name, QWidget* parent,
 
 void CollisionOptionsControls::BuildControls(QDialog* form)
 {
-    form->setFixedSize(Toolkit::PixelsX(ClientWidth), Toolkit::PixelsY(ClientHeight));
+    Toolkit::SetFixedSizeTwips(form, ClientWidth, ClientHeight);
     BuildBodies(form);
     BuildGraphs(form);
     BuildCollisionTypes(form);

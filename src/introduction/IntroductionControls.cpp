@@ -26,8 +26,7 @@ void placeTwips(QWidget* w, const IntroductionLayout::TwipsBox& b)
 
 void IntroductionControls::BuildControls(QWidget* form)
 {
-    form->setFixedSize(Toolkit::PixelsX(IntroductionLayout::FormWidth),
-                       Toolkit::PixelsY(IntroductionLayout::FormHeight));
+    Toolkit::SetFixedSizeTwips(form, IntroductionLayout::FormWidth, IntroductionLayout::FormHeight);
 
     fraDraw = new QGroupBox(form);
     fraDraw->setObjectName("fraDraw");
@@ -121,8 +120,7 @@ void IntroductionControls::BuildResults(QWidget* form)
     txtResults->setReadOnly(true);
     txtResults->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(7.5);
-    txtResults->setFont(fixed);
+    Toolkit::SetFontPoints(txtResults, fixed, 7.5);
     txtResults->setToolTip("Mass, velocity, momentum and kinetic energy before and after; select and copy");
     txtResults->viewport()->setMouseTracking(true);
     txtResults->setEnabled(false);

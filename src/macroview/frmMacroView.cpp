@@ -19,7 +19,7 @@ frmMacroView::frmMacroView(QWidget* parent, const QString& programFolder)
     setWindowTitle(QStringLiteral("Macroscopic View"));
     setWindowIcon(Toolkit::ProgramIcon());
     // A fixed border: the window keeps its designed client area.
-    setFixedSize(Toolkit::PixelsX(ClientWidth), Toolkit::PixelsY(ClientHeight));
+    Toolkit::SetFixedSizeTwips(this, ClientWidth, ClientHeight);
 
     picMovie = new QFrame(this);
     picMovie->setObjectName(QStringLiteral("picMovie"));
@@ -82,6 +82,7 @@ void frmMacroView::Form_Resize()
     const float movieLeft = (width - MovieWidth) / 2;
     const float movieTop = (height - MovieHeight) / 3;
     Toolkit::SetGeometryTwips(picMovie, movieLeft, movieTop, MovieWidth, MovieHeight);
+    oleMovie->setGeometry(picMovie->rect());
 
     const float exitTop = movieTop + MovieHeight + ButtonHeight / 3;
     const float exitLeft = movieLeft + MovieWidth - ButtonWidth;

@@ -2,10 +2,12 @@
 
 #include "about/frmIdentify.h"
 #include "shell/GlobDef.h"
+#include "shell/OptionChoices.h"
 #include "shell/StatusLine.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -111,9 +113,7 @@ void MDIMain::buildMenus()
             connect(a, &QAction::triggered, this, [this, i] { mnuContentsItem_Click(i); });
     }
 
-    // A menu title with nothing under it and nothing to do.
-    QAction* options = menuBar()->addAction(QStringLiteral("Options"));
-    options->setObjectName(QStringLiteral("mnuOptions"));
+    buildOptionsMenu();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -126,11 +126,79 @@ void MDIMain::buildMenus()
     }
 }
 
+void MDIMain::buildOptionsMenu()
+{
+    QMenu* options = menuBar()->addMenu(tr("Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+
+    // The languages' items are made where the translations are loaded.
+    QMenu* language = options->addMenu(tr("Language"));
+    language->setObjectName(QStringLiteral("mnuOptionsLanguage"));
+
+    QMenu* size = options->addMenu(tr("Size"));
+    size->setObjectName(QStringLiteral("mnuOptionsSize"));
+    auto* sizes = new QActionGroup(size);
+    const QString sizeCaptions[DisplaySize::SizeCount] = {tr("Normal"), tr("Large"), tr("Projector")};
+    for (int i = 0; i < DisplaySize::SizeCount; ++i) {
+        QAction* a = size->addAction(sizeCaptions[i]);
+        a->setObjectName(Toolkit::IndexedName("mnuOptionsSizeItem", i));
+        a->setCheckable(true);
+        a->setChecked(i == DisplaySize::Current());
+        sizes->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { mnuOptionsSizeItem_Click(i); });
+        m_sizeItems[size_t(i)] = a;
+    }
+
+    QMenu* speed = options->addMenu(tr("Simulation speed"));
+    speed->setObjectName(QStringLiteral("mnuOptionsSpeed"));
+    auto* paces = new QActionGroup(speed);
+    const QString paceCaptions[SimulationSpeed::PaceCount] = {tr("Slow"), tr("Normal"), tr("Fast"), tr("Fastest")};
+    for (int i = 0; i < SimulationSpeed::PaceCount; ++i) {
+        QAction* a = speed->addAction(paceCaptions[i]);
+        a->setObjectName(Toolkit::IndexedName("mnuOptionsSpeedItem", i));
+        a->setCheckable(true);
+        a->setChecked(i == SimulationSpeed::Current());
+        paces->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { mnuOptionsSpeedItem_Click(i); });
+        m_speedItems[size_t(i)] = a;
+    }
+
+    connect(&OptionChoices::instance(), &OptionChoices::sizeChanged, this, &MDIMain::ShowSize);
+    connect(&OptionChoices::instance(), &OptionChoices::speedChanged, this,
+            [this](SimulationSpeed::Pace pace) { m_speedItems[size_t(pace)]->setChecked(true); });
+}
+
+void MDIMain::mnuOptionsSizeItem_Click(int Index)
+{
+    OptionChoices::instance().chooseSize(DisplaySize::FromIndex(Index));
+}
+
+void MDIMain::mnuOptionsSpeedItem_Click(int Index)
+{
+    OptionChoices::instance().chooseSpeed(SimulationSpeed::FromIndex(Index));
+}
+
+void MDIMain::ShowSize(DisplaySize::Size size)
+{
+    m_sizeItems[size_t(size)]->setChecked(true);
+    // The status line and the child windows' frames go round their new contents.
+    picStatusLine_Resize();
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
+        QWidget* w = sub->widget();
+        if (!w || sub->isMaximized() || sub->isMinimized() || w->minimumSize() != w->maximumSize())
+            continue;
+        if (QLayout* frame = sub->layout())
+            frame->activate();
+        sub->resize(sub->sizeHint());
+    }
+    setWorkAreaScrolls();
+}
+
 void MDIMain::buildStatusLine()
 {
     m_picStatusLine = new PictureBox(this);
     m_picStatusLine->setObjectName(QStringLiteral("picStatusLine"));
-    m_picStatusLine->setFixedHeight(Toolkit::PixelsY(255));
+    Toolkit::SetFixedHeightTwips(m_picStatusLine, 255);
     const QColor face = palette().color(QPalette::Window);
     m_picStatusLine->surface().setBackColor(RGB(face.red(), face.green(), face.blue()));
     m_picStatusLine->surface().Cls();
@@ -172,7 +240,7 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* e)
 void MDIMain::picStatusLine_Resize()
 {
     const QRect inner = m_picStatusLine->contentsRect();
-    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), m_lblStatusLine->height());
+    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), Toolkit::PixelsY(255));
 }
 
 QWidget* MDIMain::view(int index) const

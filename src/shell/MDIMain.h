@@ -1,4 +1,7 @@
 #pragma once
+#include "microview/SimulationSpeed.h"
+#include "surface/DisplaySize.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -36,6 +39,8 @@ public:
     // Handlers.
     void mnuContentsItem_Click(int Index);
     void mnuHelpItem_Click(int Index);
+    void mnuOptionsSizeItem_Click(int Index);
+    void mnuOptionsSpeedItem_Click(int Index);
     void MDIForm_Unload(int& Cancel);
     void picStatusLine_Resize();
 
@@ -46,7 +51,10 @@ protected:
 
 private:
     void buildMenus();
+    void buildOptionsMenu();
     void buildStatusLine();
+    // Shows the size chosen, in the menu and in the child windows' frames.
+    void ShowSize(DisplaySize::Size size);
     void ShowView(int index);
     void fitRestoredGeometry();
     void setWorkAreaScrolls();
@@ -56,6 +64,8 @@ private:
     PictureBox* m_picStatusLine = nullptr;
     QLabel* m_lblStatusLine = nullptr;
     std::array<QPointer<QMdiSubWindow>, ViewCount> m_views;
+    std::array<QAction*, DisplaySize::SizeCount> m_sizeItems{};
+    std::array<QAction*, SimulationSpeed::PaceCount> m_speedItems{};
 };
 
 /// The main window while it exists, else nullptr.

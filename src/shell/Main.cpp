@@ -34,7 +34,7 @@ void Main()
     f->setWindowTitle(QString());
     // The credit frame starts at the lower edge of the shortened window and scrolls up.
     f->setFraIdentifyTop(0.8f * f->ScaleHeight());
-    f->setFixedHeight(Toolkit::PixelsY(3455));
+    Toolkit::SetFixedHeightTwips(f, 3455);
     f->EffectTimer()->start();
     QTimer::singleShot(0, &MediaClip::PreloadBackend);
 }

@@ -1,6 +1,7 @@
 #include "shell/GlobDef.h"
 
 #include "macroview/MediaBackend.h"
+#include "shell/ProgramSettings.h"
 #include "shell/StatusLine.h"
 #include "surface/MessageBox.h"
 #include "surface/Toolkit.h"
@@ -26,6 +27,8 @@ int RunProgram(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nimbulo"));
     QApplication::setWindowIcon(Toolkit::ProgramIcon());
+    // The size chosen last sets the font and every window's scale from the first window on.
+    ProgramSettings::Restore();
     Toolkit::ApplyProgramFont();
     Main();
     return app.exec();

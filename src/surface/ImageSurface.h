@@ -35,6 +35,8 @@ public:
     void setScaleMode(ScaleMode mode);
     /// Twips to a logical pixel along x and y; the scale is recomputed.
     void setTwipsPerPixel(double x, double y);
+    double twipsPerPixelX() const { return m_twipsX; }
+    double twipsPerPixelY() const { return m_twipsY; }
     /// Device pixels per logical pixel; the picture is cleared.
     void setDevicePixelRatio(double ratio);
     double devicePixelRatio() const { return m_dpr; }

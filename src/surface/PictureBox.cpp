@@ -70,6 +70,23 @@ void PictureBox::flush()
     repaint();
 }
 
+void PictureBox::setTwipsPerPixel(double x, double y)
+{
+    if (m_surface.twipsPerPixelX() == x && m_surface.twipsPerPixelY() == y)
+        return;
+    m_surface.setTwipsPerPixel(x, y);
+    m_lost = true;
+}
+
+void PictureBox::redrawIfLost()
+{
+    syncSurfaceSize();
+    if (!m_lost)
+        return;
+    m_lost = false;
+    emit Paint();
+}
+
 void PictureBox::syncSurfaceSize()
 {
     const QSize inner = contentsRect().size();
@@ -80,6 +97,7 @@ void PictureBox::syncSurfaceSize()
     if (dpr != m_surface.devicePixelRatio())
         m_surface.setDevicePixelRatio(dpr);
     m_surface.resize(inner.width(), inner.height());
+    m_lost = false;
     emit Paint();
 }
 

@@ -6,6 +6,7 @@
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -75,7 +76,7 @@ private slots:
     void menus();
     void helpEntriesNotImplemented_data();
     void helpEntriesNotImplemented();
-    void optionsDoesNothing();
+    void optionsMenu();
     void viewOpensOnceAndComesForward_data();
     void viewOpensOnceAndComesForward();
     void closedViewIsMadeAfresh_data();
@@ -176,8 +177,8 @@ void tst_MDIMain::menus()
     const QList<QAction*> top = m_main->menuBar()->actions();
     QCOMPARE(top.size(), 3);
     QCOMPARE(top[1]->text(), QStringLiteral("Options"));
-    QCOMPARE(top[1]->objectName(), QStringLiteral("mnuOptions"));
-    QVERIFY(!top[1]->menu());
+    QVERIFY(top[1]->menu());
+    QCOMPARE(top[1]->menu()->objectName(), QStringLiteral("mnuOptions"));
 
     auto* m = m_main->findChild<QMenu*>(menu);
     QVERIFY(m);
@@ -219,18 +220,39 @@ void tst_MDIMain::helpEntriesNotImplemented()
         QVERIFY(!qobject_cast<frmIdentify*>(w) || !w->isVisible());
 }
 
-void tst_MDIMain::optionsDoesNothing()
+void tst_MDIMain::optionsMenu()
 {
     SetStatusText(QStringLiteral("a hint"));
-    QMenuBar* bar = m_main->menuBar();
-    auto* options = m_main->findChild<QAction*>(QStringLiteral("mnuOptions"));
+    auto* options = m_main->findChild<QMenu*>(QStringLiteral("mnuOptions"));
     QVERIFY(options);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options).center());
-    QTest::qWait(20);
+    const QList<QAction*> subs = options->actions();
+    QCOMPARE(subs.size(), 3);
+    const QStringList titles{"Language", "Size", "Simulation speed"};
+    const QStringList names{"mnuOptionsLanguage", "mnuOptionsSize", "mnuOptionsSpeed"};
+    const QList<QStringList> items{{}, {"Normal", "Large", "Projector"}, {"Slow", "Normal", "Fast", "Fastest"}};
+    const int checked[3] = {-1, int(DisplaySize::Current()), int(SimulationSpeed::Current())};
+    for (int i = 0; i < 3; ++i) {
+        QMenu* sub = subs[i]->menu();
+        QVERIFY(sub);
+        QCOMPARE(sub->title(), titles[i]);
+        QCOMPARE(sub->objectName(), names[i]);
+        const QList<QAction*> actions = sub->actions();
+        QCOMPARE(actions.size(), items[i].size());
+        for (int k = 0; k < actions.size(); ++k) {
+            QCOMPARE(actions[k]->text(), items[i][k]);
+            QVERIFY(actions[k]->isCheckable());
+            QVERIFY(actions[k]->actionGroup() && actions[k]->actionGroup()->isExclusive());
+            QCOMPARE(actions[k]->isChecked(), k == checked[i]);
+        }
+    }
+    // Opening the menu alone does nothing else.
+    QMenuBar* bar = m_main->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options->menuAction()).center());
+    QTRY_VERIFY(options->isVisible());
+    options->hide();
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(viewsOpen(), 0);
     QCOMPARE(StatusText(), QStringLiteral("a hint"));
-    QVERIFY(!QApplication::activePopupWidget());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(m_ended, 0);
 }
