@@ -192,7 +192,7 @@ void frmIdentify::buildFooter()
         pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
         m_lblInfo->setPalette(pal);
     }
-    Toolkit::SetGeometryTwips(m_lblInfo, 840, 3600, 3855, 615);
+    Toolkit::SetGeometryTwips(m_lblInfo, 840, 3600, 4000, 615);
     m_lblInfo->setMouseTracking(true);
     m_lblInfo->installEventFilter(this);
 

@@ -100,7 +100,8 @@ void CollisionOptionsControls::BuildGraphs(QWidget* form)
     chkGraphS = BuildCheck(QStringLiteral("Distance"), "chkGraphS", fraGraphs, 240, 270, 2160);
     chkGraphU = BuildCheck(QStringLiteral("Velocity"), "chkGraphU", fraGraphs, 240, 570, 2160);
     chkGraphF = BuildCheck(QStringLiteral("Force"), "chkGraphF", fraGraphs, 240, 870, 2160);
-    chkProportional = BuildCheck(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 240, 1170, 2160);
+    // Its longer caption takes the room up to the elasticity.
+    chkProportional = BuildCheck(QStringLiteral("Proportional Graphs"), "chkProportional", fraGraphs, 240, 1170, 2190);
 }
 
 void CollisionOptionsControls::BuildCollisionTypes(QWidget* form)

@@ -52,10 +52,12 @@ void BuildColourRow(QWidget* frame, int index, const QString& caption, const Col
     const double top = at.firstTop + at.rowStep * index;
     label = new QLabel(caption, frame);
     label->setObjectName(IndexedName("lblColorSelection", index));
-    SetGeometryTwips(label, at.captionLeft, top, 1200, RowHeight);
+    // The caption reaches to a small gap before the swatch.
+    constexpr double swatchLeft = 1500;
+    SetGeometryTwips(label, at.captionLeft, top, swatchLeft - 60 - at.captionLeft, RowHeight);
     swatch = new ColorSwatch(frame);
     swatch->setObjectName(IndexedName("lblCurrentColor", index));
-    SetGeometryTwips(swatch, 1500, top, 1080, RowHeight);
+    SetGeometryTwips(swatch, swatchLeft, top, 1080, RowHeight);
     button = new QPushButton(frame);
     button->setObjectName(IndexedName("cmdColorSelection", index));
     SetGeometryTwips(button, at.buttonLeft, top, RowHeight, RowHeight);
