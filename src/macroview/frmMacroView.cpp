@@ -142,4 +142,13 @@ void frmMacroView::adoptFrame()
     if (shown)
         outer->show();
     m_adoptedFrame = outer;
+    // The frame grows and shrinks with the display size after the view has; the layout follows.
+    outer->installEventFilter(this);
+}
+
+bool frmMacroView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_adoptedFrame && event->type() == QEvent::Resize && outerWindow()->size() != m_laidOutFor)
+        Form_Resize();
+    return QWidget::eventFilter(watched, event);
 }

@@ -86,6 +86,11 @@ void SetFontPoints(QWidget* w, QFont font, double points)
 void ApplyDisplaySize()
 {
     QApplication::setFont(ProgramFont());
+    // Qt tells the windows of a new font only once its event loop runs; windows shown before
+    // that (a test's, a splash's) are told here, the others learn it twice at no harm.
+    QEvent fontChange(QEvent::ApplicationFontChange);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QCoreApplication::sendEvent(w, &fontChange);
     const QList<QWidget*> widgets = QApplication::allWidgets();
     // The pictures take their new scale before any of them is resized, so a picture drawn
     // again on its resize is drawn at the scale it is shown at.
