@@ -352,11 +352,12 @@ void MicroViewControls::BuildMacroShapes()
 
 void MicroViewControls::LayShapesOverGrid()
 {
-    const double tx = picMacroView->surface().ScaleWidth() / picMacroView->surface().pixelWidth();
-    const double ty = picMacroView->surface().ScaleHeight() / picMacroView->surface().pixelHeight();
     // The shapes never change: they are painted once into a transparent picture, which every
-    // frame lays over the grid.
-    picMacroView->setOverlay([this, tx, ty](QPainter& p) {
+    // frame lays over the grid. A new display size makes the box a new size in pixels, and the
+    // picture is painted again at its scale.
+    picMacroView->setOverlay([this](QPainter& p) {
+        const double tx = picMacroView->surface().ScaleWidth() / picMacroView->surface().pixelWidth();
+        const double ty = picMacroView->surface().ScaleHeight() / picMacroView->surface().pixelHeight();
         const qreal dpr = p.device()->devicePixelRatioF();
         const QSize size = picMacroView->contentsRect().size() * dpr;
         if (m_balloonPicture.size() != size || m_balloonPicture.devicePixelRatio() != dpr) {

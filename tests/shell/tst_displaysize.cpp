@@ -22,6 +22,19 @@
 #include <QtTest>
 #include <map>
 
+namespace {
+// Where the balloon's orange body is in a picture of the Macroscopic Movement.
+QRect OrangeBounds(const QImage& image)
+{
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 150, 40))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+} // namespace
+
 // The Options menu's size and speed as the open windows show them: a size is applied at once to
 // every open window and undone exactly, a running experiment runs on through it, and the speed
 // is one setting in the menu and in the Microscopic View.
@@ -154,6 +167,23 @@ void tst_DisplaySize::openWindowsFollowAtOnce()
             QCOMPARE(same->geometry(), w->geometry());
             QVERIFY2(same->font() == w->font(), qPrintable(w->objectName()));
         }
+        // The balloon over the grid is drawn at the new scale.
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        auto* livePicture = live->findChild<PictureBox*>("picMacroView");
+        auto* freshPicture = fresh.findChild<PictureBox*>("picMacroView");
+        livePicture->flush();
+        freshPicture->flush();
+        // The balloon's body where a view built at this size has it, give or take a pixel or two
+        // of rounding (its place is worked out from the box's size in twips).
+        const QRect body = OrangeBounds(livePicture->grab().toImage());
+        const QRect expected = OrangeBounds(freshPicture->grab().toImage());
+        QVERIFY(!expected.isEmpty());
+        QVERIFY2(std::abs(body.left() - expected.left()) <= 2 && std::abs(body.right() - expected.right()) <= 2
+                     && std::abs(body.top() - expected.top()) <= 2 && std::abs(body.bottom() - expected.bottom()) <= 2,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4, built so: %5,%6 %7x%8")
+                                .arg(body.x()).arg(body.y()).arg(body.width()).arg(body.height())
+                                .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height())));
     }
 
     chooseSize(DisplaySize::Large);
