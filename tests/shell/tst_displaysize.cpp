@@ -33,6 +33,23 @@ QRect OrangeBounds(const QImage& image)
                 r |= QRect(x, y, 1, 1);
     return r;
 }
+
+// How far apart two pictures of one size are seen from afar: the mean difference of their
+// colours, 0 to 255, shrunk to an eighth.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QSize small = a.size() / 8;
+    const QImage x = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int j = 0; j < small.height(); ++j)
+        for (int i = 0; i < small.width(); ++i) {
+            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * small.width() * small.height());
+}
+constexpr double MaxDifference = 8;
 } // namespace
 
 // The Options menu's size and speed as the open windows show them: a size is applied at once to
@@ -48,6 +65,8 @@ private slots:
     void openWindowsFollowAtOnce();
     void runsGoOnThroughSizeChanges();
     void speedIsOneSettingInMenuAndView();
+    void introductionDrawnAgainAsBuilt_data();
+    void introductionDrawnAgainAsBuilt();
 
 private:
     void chooseSize(DisplaySize::Size size);
@@ -246,6 +265,53 @@ void tst_DisplaySize::speedIsOneSettingInMenuAndView()
     const QSettings stored(ProgramSettings::Path(), QSettings::IniFormat);
     QCOMPARE(stored.value("Options/Speed").toInt(), int(SimulationSpeed::Slow));
     QVERIFY(ProgramSettings::Path().startsWith(m_config.path()));
+}
+
+namespace {
+// Shows `unit`, `page` and, where it has a collision, runs it to its end tick by tick.
+void ShowPageRun(frmIntroduction* intro, int unit, int page)
+{
+    intro->findChild<TextBox*>("txtUnit")->setText(QString::number(unit));
+    intro->findChild<TextBox*>("txtPage")->setText(QString::number(page));
+    QTest::mouseClick(intro->findChild<QPushButton*>("cmdCommand(6)"), Qt::LeftButton);
+    if (intro->book().LaboratoryOf(unit, page) != Laboratory::Collision)
+        return;
+    QTest::mouseClick(intro->findChild<QPushButton*>("cmdCommand(5)"), Qt::LeftButton);
+    intro->findChild<QTimer*>("Timer1")->stop();
+    for (int ticks = 0; !intro->RunFinished() && ticks < 1000; ++ticks)
+        intro->Timer1_Timer();
+}
+} // namespace
+
+void tst_DisplaySize::introductionDrawnAgainAsBuilt_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("page");
+    QTest::newRow("a page of the book") << 1 << 1;
+    QTest::newRow("a collision with its graphs") << 3 << 2;
+}
+
+void tst_DisplaySize::introductionDrawnAgainAsBuilt()
+{
+    QFETCH(int, unit);
+    QFETCH(int, page);
+    auto* live = view<frmIntroduction>(0);
+    ShowPageRun(live, unit, page);
+    chooseSize(DisplaySize::Projector);
+    frmIntroduction fresh;
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    ShowPageRun(&fresh, unit, page);
+    auto* livePicture = live->findChild<PictureBox*>("picIntroduction");
+    auto* freshPicture = fresh.findChild<PictureBox*>("picIntroduction");
+    livePicture->flush();
+    freshPicture->flush();
+    const QImage a = livePicture->grab().toImage(), b = freshPicture->grab().toImage();
+    QCOMPARE(a.size(), b.size());
+    // Labels placed by their measured widths may land a pixel or so apart; seen from afar the
+    // two pictures are the same.
+    const double difference = MeanDifference(a, b);
+    QVERIFY2(difference < MaxDifference, qPrintable(QString::number(difference)));
 }
 
 QTEST_MAIN(tst_DisplaySize)
