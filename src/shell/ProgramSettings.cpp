@@ -61,8 +61,8 @@ QString ProgramSettings::Path()
 {
     // The place and name QSettings itself gives the user's settings on this platform; the
     // file is read and written as INI text everywhere.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Nimbulo/Nimbulo.conf");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Nimbulo/Nimbulo.conf");
 }
 
 void ProgramSettings::Restore()
@@ -71,7 +71,7 @@ void ProgramSettings::Restore()
     DisplaySize::setCurrent(DisplaySize::Normal);
     SimulationSpeed::setCurrent(SimulationSpeed::Normal);
     const QString path = Path();
-    if (missing(path))
+    if (path.isEmpty() || missing(path))
         return;
     // A pipe or a device would block QSettings or feed it without end: only an ordinary
     // readable file of a sensible size is read.
@@ -135,7 +135,9 @@ void ProgramSettings::store()
 {
     const QString path = Path();
     QString problem;
-    if (!missing(path))
+    if (path.isEmpty())
+        problem = QStringLiteral("the system names no configuration folder");
+    else if (!missing(path))
         problem = FileCheck::ProblemOf(path);
     else if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         problem = QStringLiteral("its folder cannot be made");
@@ -152,6 +154,7 @@ void ProgramSettings::store()
     }
     if (!problem.isEmpty() && !writeWarned) {
         writeWarned = true;
-        warn(QStringLiteral("the settings are not kept in %1: %2.").arg(path, problem));
+        warn(path.isEmpty() ? QStringLiteral("the settings are not kept: %1.").arg(problem)
+                            : QStringLiteral("the settings are not kept in %1: %2.").arg(path, problem));
     }
 }

@@ -16,7 +16,8 @@ public:
     static constexpr int LanguageCount = 3;
 
     /// Where the settings are kept: the file QSettings names for organisation and application
-    /// "Nimbulo" in the user scope (`~/.config/Nimbulo/Nimbulo.conf` on Linux), held as INI text.
+    /// "Nimbulo" in the user scope (`~/.config/Nimbulo/Nimbulo.conf` on Linux), held as INI text;
+    /// empty when the system names no configuration folder (nothing is then read or written).
     static QString Path();
 
     /// Reads the stored choices: the language, and the display size and simulation speed into
