@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ private slots:
     void unwritablePlaceWarnsOnce_data();
     void unwritablePlaceWarnsOnce();
     void damagedFileIsReplacedByAChange();
+    void warningIsOneLineOnStandardError();
 
 private:
     // Back to the start of a run: nothing chosen, nothing read.
@@ -247,6 +249,30 @@ void tst_ProgramSettings::damagedFileIsReplacedByAChange()
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     QCOMPARE(DisplaySize::Current(), DisplaySize::Large);
     QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Normal);
+}
+
+void tst_ProgramSettings::warningIsOneLineOnStandardError()
+{
+    ProgramSettings::SetWarningOutput({});
+    // A folder where the file belongs.
+    QVERIFY(QDir().mkpath(ProgramSettings::Path()));
+    int fds[2];
+    QCOMPARE(pipe(fds), 0);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(fds[1], 2);
+    ProgramSettings::Restore();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(fds[1]);
+    char text[2048];
+    const ssize_t n = read(fds[0], text, sizeof text);
+    close(fds[0]);
+    QVERIFY(n > 0);
+    const QString line = QString::fromLocal8Bit(text, int(n));
+    QVERIFY2(line.startsWith("nimbulo: the settings in ") && line.endsWith(".\n") && line.count('\n') == 1,
+             qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramSettings)
