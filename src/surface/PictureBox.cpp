@@ -1,5 +1,6 @@
 #include "surface/PictureBox.h"
 
+#include "surface/DisplaySize.h"
 #include "surface/Toolkit.h"
 
 #include <QMouseEvent>
@@ -51,6 +52,7 @@ private:
 PictureBox::PictureBox(QWidget* parent, ImageSurface::ScaleMode mode)
     : QFrame(parent), m_surface(1, 1, mode, Toolkit::TwipsPerPixelX(), Toolkit::TwipsPerPixelY())
 {
+    m_surface.setLineScale(DisplaySize::Factor());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -75,6 +77,7 @@ void PictureBox::setTwipsPerPixel(double x, double y)
     if (m_surface.twipsPerPixelX() == x && m_surface.twipsPerPixelY() == y)
         return;
     m_surface.setTwipsPerPixel(x, y);
+    m_surface.setLineScale(DisplaySize::Factor());
     m_lost = true;
 }
 

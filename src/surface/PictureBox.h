@@ -24,8 +24,8 @@ public:
     void setOverlay(std::function<void(QPainter&)> overlay) { m_overlay = std::move(overlay); }
     /// Shows the picture now (tests and screenshots); normal drawing needs no call.
     void flush();
-    /// A new scale for the surface (the display size changed); the drawing is lost, and
-    /// `redrawIfLost` or the next resize asks for it again.
+    /// A new scale for the surface and its lines (the display size changed); the drawing is
+    /// lost, and `redrawIfLost` or the next resize asks for it again.
     void setTwipsPerPixel(double x, double y);
     /// Emits `Paint` if the drawing was lost and not asked for since.
     void redrawIfLost();
