@@ -4,6 +4,7 @@
 #include "introduction/IntroductionLayout.h"
 
 #include "shell/GlobDef.h"
+#include "surface/DisplaySize.h"
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
 #include "surface/TextBox.h"
@@ -16,6 +17,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+
+static_assert(DisplaySize::LargestWindows[0].width() == IntroductionLayout::FormWidth
+                  && DisplaySize::LargestWindows[0].height() == IntroductionLayout::FormHeight,
+              "the display size fits the screen to this window");
 
 namespace {
 void placeTwips(QWidget* w, const IntroductionLayout::TwipsBox& b)

@@ -2,6 +2,7 @@
 
 #include "microview/StaticShape.h"
 #include "shell/GlobDef.h"
+#include "surface/DisplaySize.h"
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
@@ -45,6 +46,9 @@ constexpr float IndicatorThickness = 240;
 constexpr float SpeedTop = TotalsTop + CalcHeight + 90;
 static_assert(SpeedTop + CalcHeight + Margin == MicroViewControls::ClientHeight, "the controls fill the client area");
 static_assert(Margin + 3 * SampleWidth + 2 * Gap + Margin == MicroViewControls::ClientWidth, "the frames fill the width");
+static_assert(DisplaySize::LargestWindows[1].width() == MicroViewControls::ClientWidth
+                  && DisplaySize::LargestWindows[1].height() == MicroViewControls::ClientHeight,
+              "the display size fits the screen to this window");
 
 float columnLeft(int i) { return Margin + i * (SampleWidth + Gap); }
 

@@ -190,6 +190,10 @@ void MDIMain::ShowSize(DisplaySize::Size size)
         if (QLayout* frame = sub->layout())
             frame->activate();
         sub->resize(sub->sizeHint());
+        // Grown, it moves back into the work area as far as that has room.
+        const QRect area = m_mdiArea->viewport()->rect();
+        sub->move(std::max(0, std::min(sub->x(), area.width() - sub->width())),
+                  std::max(0, std::min(sub->y(), area.height() - sub->height())));
     }
     setWorkAreaScrolls();
 }
@@ -198,7 +202,7 @@ void MDIMain::buildStatusLine()
 {
     m_picStatusLine = new PictureBox(this);
     m_picStatusLine->setObjectName(QStringLiteral("picStatusLine"));
-    Toolkit::SetFixedHeightTwips(m_picStatusLine, 255);
+    Toolkit::SetFixedHeightTwips(m_picStatusLine, Toolkit::StatusLineHeight);
     const QColor face = palette().color(QPalette::Window);
     m_picStatusLine->surface().setBackColor(RGB(face.red(), face.green(), face.blue()));
     m_picStatusLine->surface().Cls();
@@ -208,7 +212,7 @@ void MDIMain::buildStatusLine()
     m_lblStatusLine->setObjectName(QStringLiteral("lblStatusLine"));
     m_lblStatusLine->setAlignment(Qt::AlignCenter);
     const QRect inner = m_picStatusLine->contentsRect();
-    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), Toolkit::PixelsY(255));
+    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), Toolkit::PixelsY(Toolkit::StatusLineHeight));
     SetStatusLineLabel(m_lblStatusLine);
 
     m_picStatusLine->installEventFilter(this);
@@ -240,7 +244,7 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* e)
 void MDIMain::picStatusLine_Resize()
 {
     const QRect inner = m_picStatusLine->contentsRect();
-    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), Toolkit::PixelsY(255));
+    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), Toolkit::PixelsY(Toolkit::StatusLineHeight));
 }
 
 QWidget* MDIMain::view(int index) const

@@ -3,6 +3,8 @@
 #include "shell/ProgramSettings.h"
 #include "surface/Toolkit.h"
 
+#include <QGuiApplication>
+
 OptionChoices& OptionChoices::instance()
 {
     static OptionChoices choices;
@@ -24,4 +26,29 @@ void OptionChoices::chooseSpeed(SimulationSpeed::Pace pace)
         return;
     ProgramSettings::setSpeed(pace);
     emit speedChanged(SimulationSpeed::Current());
+}
+
+void OptionChoices::followScreen()
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (m_screen != primary) {
+        if (m_screen)
+            disconnect(m_screen, nullptr, this, nullptr);
+        m_screen = primary;
+        if (primary)
+            connect(primary, &QScreen::availableGeometryChanged, this, &OptionChoices::fitScreen);
+        connect(qApp, &QGuiApplication::primaryScreenChanged, this, &OptionChoices::followScreen,
+                Qt::UniqueConnection);
+    }
+    fitScreen(primary ? primary->availableGeometry() : QRect());
+}
+
+void OptionChoices::fitScreen(const QRect& available)
+{
+    const double was = DisplaySize::Factor();
+    Toolkit::FitDisplaySize(available.size());
+    if (DisplaySize::Factor() == was)
+        return;
+    Toolkit::ApplyDisplaySize();
+    emit sizeChanged(DisplaySize::Current());
 }

@@ -3,6 +3,9 @@
 #include "surface/DisplaySize.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
 
 /// The Options the user chooses in a menu or a view, made current, kept in the settings and
 /// shown at once in every window that shows them.
@@ -15,6 +18,11 @@ public:
     void chooseSize(DisplaySize::Size size);
     /// The pace of every Microscopic View, and of each one opened later.
     void chooseSpeed(SimulationSpeed::Pace pace);
+    /// Fits the size to the primary screen now and whenever the room it leaves windows changes.
+    void followScreen();
+    /// Fits the size to a screen whose room for windows is `available`; the open windows follow
+    /// when that changes the factor.
+    void fitScreen(const QRect& available);
 
 signals:
     void sizeChanged(DisplaySize::Size size);
@@ -22,4 +30,6 @@ signals:
 
 private:
     OptionChoices() = default;
+
+    QPointer<QScreen> m_screen;
 };

@@ -1,6 +1,7 @@
 #include "shell/GlobDef.h"
 
 #include "macroview/MediaBackend.h"
+#include "shell/OptionChoices.h"
 #include "shell/ProgramSettings.h"
 #include "shell/StatusLine.h"
 #include "surface/MessageBox.h"
@@ -27,8 +28,10 @@ int RunProgram(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nimbulo"));
     QApplication::setWindowIcon(Toolkit::ProgramIcon());
-    // The size chosen last sets the font and every window's scale from the first window on.
+    // The size chosen last, as far as the screen has room for it, sets the font and every
+    // window's scale from the first window on.
     ProgramSettings::Restore();
+    OptionChoices::instance().followScreen();
     Toolkit::ApplyProgramFont();
     Main();
     return app.exec();

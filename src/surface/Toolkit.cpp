@@ -9,11 +9,15 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace Toolkit {
@@ -114,6 +118,29 @@ void ApplyDisplaySize()
     for (QWidget* w : widgets)
         if (auto* box = qobject_cast<PictureBox*>(w))
             box->redrawIfLost();
+}
+
+void FitDisplaySize(QSize available)
+{
+    // Measured at Normal, with throwaway widgets as the main window builds its own. The main
+    // window's own frame is the window manager's and unknown until it is shown: one like a
+    // sub-window's is allowed for.
+    QFont font = ProgramFont();
+    font.setPointSizeF(font.pointSizeF() / DisplaySize::Factor());
+    QMdiArea area;
+    area.setFont(font);
+    // Large enough that the title bar's buttons do not widen the frame.
+    auto* inner = new QWidget;
+    inner->setFixedSize(1000, 1000);
+    const QMdiSubWindow* sub = area.addSubWindow(inner);
+    const QSize frame = sub->sizeHint() - inner->size();
+    QMenuBar bar;
+    bar.setFont(font);
+    bar.addMenu(QStringLiteral("Contents"));
+    const double twipsPerPixel = 1440.0 / std::max(logicalDpiX(), logicalDpiY());
+    const int statusLine = int(std::ceil(StatusLineHeight / twipsPerPixel));
+    const QSize chrome(2 * frame.width(), 2 * frame.height() + bar.sizeHint().height() + statusLine);
+    DisplaySize::setScreenRoom(available, chrome, twipsPerPixel);
 }
 
 float ScreenWidth()

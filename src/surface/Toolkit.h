@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QIcon>
+#include <QSize>
 #include <QString>
 #include <Qt>
 #include <cstdint>
@@ -33,6 +34,12 @@ void SetFontPoints(QWidget* w, QFont font, double points);
 /// Shows every open window at the display size now chosen: the program's font, the geometry
 /// and fonts kept by the calls above, and every picture drawn again at the new scale.
 void ApplyDisplaySize();
+
+/// Height of the main window's status line, in twips.
+constexpr double StatusLineHeight = 255;
+/// Tells `DisplaySize` how much room the screen's `available` pixels leave the largest windows
+/// once their frames, the main window's menu bar and status line are round them.
+void FitDisplaySize(QSize available);
 
 /// The primary screen's size in twips.
 float ScreenWidth();
