@@ -48,8 +48,8 @@ double DisplaySize::FitFactor(QSize available, QSize chrome, double twipsPerPixe
     for (const QSizeF& d : designs) {
         // The frames grow with the font but some of their edges stay: grown alike with the
         // window, they are given a little more room than they take.
-        const double width = d.width() / twipsPerPixel + chrome.width();
-        const double height = d.height() / twipsPerPixel + chrome.height();
+        const double width = d.width() / twipsPerPixel + std::max(0, chrome.width());
+        const double height = d.height() / twipsPerPixel + std::max(0, chrome.height());
         if (width > 0)
             factor = std::min(factor, available.width() / width);
         if (height > 0)
