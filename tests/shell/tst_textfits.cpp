@@ -6,15 +6,22 @@
 #include "microview/frmLGOptions.h"
 #include "microview/frmMicroView.h"
 #include "shell/MDIMain.h"
+#include "shell/OptionChoices.h"
 #include "shell/ParameterStore.h"
+#include "shell/Views.h"
 #include "surface/DisplaySize.h"
 #include "surface/MessageBox.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
+#include "OffscreenScreen.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -23,8 +30,12 @@
 
 namespace {
 
+// The screen the offscreen platform is given; a real display is taken as it is.
 constexpr int ScreenWidth = 1920;
 constexpr int ScreenHeight = 1080;
+
+// Where windows may go: the primary screen less its panels.
+QRect ScreenRoom() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 // What a control's text needs beyond the room it has, as "name: needs WxH, shows WxH"; empty
 // when it fits or the control shows no text of these kinds.
@@ -91,10 +102,13 @@ QStringList ClippedIn(QWidget* window)
 } // namespace
 
 // Every window at every display size: no text of a label, button, check box, option button or
-// frame caption wider or taller than its control shows, and at Projector no window larger than
-// a 1920 x 1080 screen.
+// frame caption wider or taller than its control shows, and at Projector every window, alone or
+// in the main window, on a 1920 x 1080 screen.
 class tst_TextFits : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { UseOffscreenScreen(ScreenWidth, ScreenHeight); }
+
 private slots:
     void initTestCase();
     void cleanup();
@@ -110,6 +124,8 @@ private:
     void setSize();
     // Notes the clipped texts of `window`; with `outer`, checks it fits the screen.
     void check(QWidget* window, const QString& where, bool outer = true);
+    // Checks at Projector that each view opened in `main` is wholly in its work area.
+    void checkViewsIn(MDIMain* main);
 
     QList<MsgRequest> m_messages;
     // Every text found clipped in the row so far.
@@ -126,6 +142,10 @@ void tst_TextFits::addRows()
 
 void tst_TextFits::initTestCase()
 {
+    if (QGuiApplication::platformName() == "offscreen")
+        QCOMPARE(ScreenRoom(), QRect(0, 0, ScreenWidth, ScreenHeight));
+    RegisterViews();
+    OptionChoices::instance().followScreen();
     SetMsgBoxResponder([this](const MsgRequest& r) {
         m_messages << r;
         return MsgResult::OK;
@@ -155,17 +175,37 @@ void tst_TextFits::check(QWidget* window, const QString& where, bool outer)
     // A window that can be resized, the main window, is as large as the screen lets it be.
     if (!outer || DisplaySize::Current() != DisplaySize::Projector || window->minimumSize() != window->maximumSize())
         return;
-    const QSize size = window->frameGeometry().size();
-    const bool fits = size.width() <= ScreenWidth && size.height() <= ScreenHeight;
-    // Twice their designed size, these two are larger than the screen; the main window's work
-    // area scrolls them.
-    if (window->objectName() == "frmIntroduction" || window->objectName() == "frmMicroView")
-        QEXPECT_FAIL("", qPrintable(QStringLiteral("%1 is %2x%3 at Projector")
-                                        .arg(window->objectName())
-                                        .arg(size.width())
-                                        .arg(size.height())),
-                     Continue);
-    QVERIFY2(fits, qPrintable(QStringLiteral("%1 is %2x%3").arg(where).arg(size.width()).arg(size.height())));
+    // The window manager may place it a moment after it is shown.
+    QTRY_VERIFY2(ScreenRoom().contains(window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 is %2x%3 at %4,%5")
+                                .arg(where)
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())));
+}
+
+void tst_TextFits::checkViewsIn(MDIMain* main)
+{
+    if (DisplaySize::Current() != DisplaySize::Projector)
+        return;
+    QTRY_VERIFY(ScreenRoom().contains(main->frameGeometry()));
+    const QRect area = main->mdiArea()->viewport()->rect();
+    for (int i = 0; i < MDIMain::ViewCount; ++i) {
+        main->mnuContentsItem_Click(i);
+        QVERIFY(main->view(i));
+        const QWidget* sub = main->view(i)->parentWidget();
+        QVERIFY(qobject_cast<const QMdiSubWindow*>(sub));
+        QVERIFY2(area.contains(sub->geometry()),
+                 qPrintable(QStringLiteral("%1 is %2x%3 at %4,%5 in a work area of %6x%7")
+                                .arg(main->view(i)->objectName())
+                                .arg(sub->width())
+                                .arg(sub->height())
+                                .arg(sub->x())
+                                .arg(sub->y())
+                                .arg(area.width())
+                                .arg(area.height())));
+    }
 }
 
 void tst_TextFits::windows_data() { addRows(); }
@@ -175,8 +215,9 @@ void tst_TextFits::windows()
     setSize();
     {
         MDIMain main;
-        main.resize(ScreenWidth, ScreenHeight);
+        main.showMaximized();
         check(&main, "main window");
+        checkViewsIn(&main);
     }
     {
         frmMicroView micro;
