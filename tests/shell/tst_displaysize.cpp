@@ -1,6 +1,8 @@
 #include "introduction/frmIntroduction.h"
+#include "macroview/frmMacroView.h"
 #include "microview/frmMicroView.h"
 #include "shell/MDIMain.h"
+#include "shell/OptionChoices.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Views.h"
 #include "surface/DisplaySize.h"
@@ -10,10 +12,14 @@
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
+#include "OffscreenScreen.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -53,16 +59,23 @@ constexpr double MaxDifference = 8;
 } // namespace
 
 // The Options menu's size and speed as the open windows show them: a size is applied at once to
-// every open window and undone exactly, a running experiment runs on through it, and the speed
-// is one setting in the menu and in the Microscopic View.
+// every open window and undone exactly, as large as the screen has room for, a running
+// experiment runs on through it, and the speed is one setting in the menu and in the
+// Microscopic View.
 class tst_DisplaySize : public QObject {
     Q_OBJECT
+public:
+    // Room for Projector's twice on the offscreen platform.
+    static void initMain() { UseOffscreenScreen(3840, 2160); }
+
 private slots:
     void initTestCase();
     void init();
     void cleanup();
 
     void openWindowsFollowAtOnce();
+    void sizeFitsTheScreensRoom_data();
+    void sizeFitsTheScreensRoom();
     void runsGoOnThroughSizeChanges();
     void speedIsOneSettingInMenuAndView();
     void introductionDrawnAgainAsBuilt_data();
@@ -90,6 +103,9 @@ void tst_DisplaySize::initTestCase()
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     SetMsgBoxResponder([](const MsgRequest&) { return MsgResult::OK; });
     RegisterViews();
+    if (QGuiApplication::platformName() == "offscreen")
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 3840, 2160));
+    OptionChoices::instance().followScreen();
 }
 
 void tst_DisplaySize::init()
@@ -107,6 +123,8 @@ void tst_DisplaySize::init()
 
 void tst_DisplaySize::cleanup()
 {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    emit screen->availableGeometryChanged(screen->availableGeometry());
     chooseSize(DisplaySize::Normal);
     item("mnuOptionsSpeedItem", SimulationSpeed::Normal)->trigger();
     delete m_main;
@@ -142,14 +160,19 @@ void tst_DisplaySize::openWindowsFollowAtOnce()
         painted[p] = std::make_unique<QSignalSpy>(p, &PictureBox::Paint);
 
     chooseSize(DisplaySize::Projector);
-    QCOMPARE(QApplication::font().pointSizeF(), 2 * font.pointSizeF());
-    QCOMPARE(ProgramFont().pointSizeF(), 2 * font.pointSizeF());
-    // Each pixel measure twice what it was, give or take the rounding of one.
-    auto doubled = [](int now, int was) { return std::abs(now - 2 * was) <= 1; };
+    // Twice, where the screen has room for it; a real display's screen may have less.
+    const double k = DisplaySize::Factor();
+    if (QGuiApplication::platformName() == "offscreen")
+        QCOMPARE(k, 2.0);
+    QVERIFY(k >= 1 && k <= 2);
+    QCOMPARE(QApplication::font().pointSizeF(), k * font.pointSizeF());
+    QCOMPARE(ProgramFont().pointSizeF(), k * font.pointSizeF());
+    // Each pixel measure k times what it was, give or take the roundings.
+    auto grown = [k](int now, int was) { return std::abs(now - k * was) <= k; };
     auto* macro = m_main->view(1);
     for (const auto& [w, r] : normal) {
         // The Macroscopic View centres its clip in its frame, caption included, which does not
-        // double; the clip and its buttons stay inside the view.
+        // grow; the clip and its buttons stay inside the view.
         if (w != macro && macro->isAncestorOf(w)) {
             QVERIFY2(macro->rect().contains(w->geometry()), qPrintable(w->objectName()));
             continue;
@@ -157,9 +180,9 @@ void tst_DisplaySize::openWindowsFollowAtOnce()
         QRect g = w->geometry();
         // A view sits inside its frame, whose edges stay as thick.
         if (qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-            g.moveTopLeft(2 * r.topLeft());
-        QVERIFY2(doubled(g.x(), r.x()) && doubled(g.y(), r.y()) && doubled(g.width(), r.width())
-                     && doubled(g.height(), r.height()),
+            g.moveTopLeft(k * r.topLeft());
+        QVERIFY2(grown(g.x(), r.x()) && grown(g.y(), r.y()) && grown(g.width(), r.width())
+                     && grown(g.height(), r.height()),
                  qPrintable(QStringLiteral("%1 was %2,%3 %4x%5, is %6,%7 %8x%9")
                                 .arg(w->objectName())
                                 .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
@@ -167,7 +190,7 @@ void tst_DisplaySize::openWindowsFollowAtOnce()
     }
     // The pictures grew and were drawn again, each at once.
     for (const auto& [p, size] : pictures) {
-        QVERIFY2(std::abs(p->surface().pixelWidth() - 2 * size.width()) <= 3, qPrintable(p->objectName()));
+        QVERIFY2(std::abs(p->surface().pixelWidth() - k * size.width()) <= 3, qPrintable(p->objectName()));
         QVERIFY2(painted[p]->size() >= 1, qPrintable(p->objectName()));
     }
     // The frames go round the grown views.
@@ -214,6 +237,51 @@ void tst_DisplaySize::openWindowsFollowAtOnce()
         QCOMPARE(sub->size(), size);
     for (const auto& [p, size] : pictures)
         QCOMPARE(QSize(p->surface().pixelWidth(), p->surface().pixelHeight()), size);
+}
+
+void tst_DisplaySize::sizeFitsTheScreensRoom_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("3840 x 2160: twice") << QSize(3840, 2160) << true;
+    QTest::newRow("1920 x 1080: as large as fits") << QSize(1920, 1080) << false;
+}
+
+void tst_DisplaySize::sizeFitsTheScreensRoom()
+{
+    QFETCH(QSize, room);
+    QFETCH(bool, twice);
+    chooseSize(DisplaySize::Projector);
+    // The screen's room changes under open windows.
+    emit QGuiApplication::primaryScreen()->availableGeometryChanged(QRect(QPoint(0, 0), room));
+    const double k = DisplaySize::Factor();
+    if (twice)
+        QCOMPARE(k, 2.0);
+    else
+        QVERIFY2(k > 1 && k < 2, qPrintable(QString::number(k)));
+    QVERIFY(item("mnuOptionsSizeItem", DisplaySize::Projector)->isChecked());
+    QCOMPARE(QApplication::font().pointSizeF(), ProgramFont().pointSizeF());
+
+    // Each view is laid out at once as one built at the new factor, and in the main window,
+    // with the menu bar, the status line and the main window's own frame, it fits the room;
+    // the tallest nearly fills it.
+    const auto* status = m_main->findChild<QWidget*>("picStatusLine");
+    QVERIFY(status);
+    const QSize around = m_main->frameGeometry().size() - m_main->size()
+                         + QSize(0, m_main->menuBar()->height() + status->height());
+    int tallest = 0;
+    const std::unique_ptr<QWidget> built[MDIMain::ViewCount]
+        = {std::make_unique<frmIntroduction>(), std::make_unique<frmMacroView>(), std::make_unique<frmMicroView>()};
+    for (int i = 0; i < MDIMain::ViewCount; ++i) {
+        QWidget* v = m_main->view(i);
+        QCOMPARE(v->size(), built[i]->size());
+        const QSize outer = v->parentWidget()->size() + around;
+        QVERIFY2(outer.width() <= room.width() && outer.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 needs %2x%3 at %4").arg(v->objectName()).arg(outer.width()).arg(outer.height()).arg(k)));
+        tallest = std::max(tallest, outer.height());
+    }
+    if (!twice)
+        QVERIFY2(tallest >= 0.9 * room.height(), qPrintable(QStringLiteral("%1 high at %2").arg(tallest).arg(k)));
 }
 
 void tst_DisplaySize::runsGoOnThroughSizeChanges()
