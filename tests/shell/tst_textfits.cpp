@@ -175,8 +175,15 @@ void tst_TextFits::check(QWidget* window, const QString& where, bool outer)
     // A window that can be resized, the main window, is as large as the screen lets it be.
     if (!outer || DisplaySize::Current() != DisplaySize::Projector || window->minimumSize() != window->maximumSize())
         return;
-    // The window manager may place it a moment after it is shown.
-    QTRY_VERIFY2(ScreenRoom().contains(window->frameGeometry()),
+    // Its frame fits the screen; where it stands is the window manager's choice on a real
+    // display, which may know the frame's height only after the window has been placed: there
+    // its client area is on the screen. The window manager may place it a moment after it is
+    // shown.
+    const QSize frame = window->frameGeometry().size();
+    QVERIFY2(frame.width() <= ScreenRoom().width() && frame.height() <= ScreenRoom().height(),
+             qPrintable(QStringLiteral("%1 is %2x%3").arg(where).arg(frame.width()).arg(frame.height())));
+    const bool offscreen = QGuiApplication::platformName() == "offscreen";
+    QTRY_VERIFY2(ScreenRoom().contains(offscreen ? window->frameGeometry() : window->geometry()),
                  qPrintable(QStringLiteral("%1 is %2x%3 at %4,%5")
                                 .arg(where)
                                 .arg(window->frameGeometry().width())
