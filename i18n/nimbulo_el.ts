@@ -656,6 +656,22 @@
         <source>&amp;Close</source>
         <translation>&amp;Κλείσιμο</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation>Κανονικό</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Μεγάλο</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Προβολέας</translation>
+    </message>
+    <message>
+        <source>Simulation s&amp;peed</source>
+        <translation>&amp;Ταχύτητα προσομοίωσης</translation>
+    </message>
 </context>
 <context>
     <name>MediaClip</name>
@@ -976,6 +992,13 @@ cannot be played:
     <message>
         <source>OK</source>
         <translation>Εντάξει</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Μέγεθος</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,22 @@
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Projector</translation>
+    </message>
+    <message>
+        <source>Simulation s&amp;peed</source>
+        <translation>Simulation s&amp;peed</translation>
+    </message>
 </context>
 <context>
     <name>MediaClip</name>
@@ -976,6 +992,13 @@ cannot be played:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Size</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
 export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
+# The settings the program keeps go with the run, not into the user's own.
+export XDG_CONFIG_HOME=$runtime/config
 sleep 1
 openbox >/dev/null 2>&1 &
 sleep 1

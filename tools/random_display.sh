@@ -23,6 +23,8 @@ trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
 for _ in $(seq 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 sleep 0.5
 export DISPLAY=:$(cat "$runtime/display") XDG_RUNTIME_DIR=$runtime
+# The settings the program keeps go with the run, not into the user's own.
+export XDG_CONFIG_HOME=$runtime/config
 unset QT_QPA_PLATFORM
 openbox >/dev/null 2>&1 &
 wm=$!

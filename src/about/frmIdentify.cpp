@@ -48,8 +48,7 @@ void StressCredit(QLabel* label, qreal pointSize, const QColor& colour)
 {
     QFont f = label->font();
     f.setBold(true);
-    f.setPointSizeF(pointSize);
-    label->setFont(f);
+    Toolkit::SetFontPoints(label, f, pointSize);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
@@ -137,7 +136,7 @@ frmIdentify::frmIdentify(QWidget* parent) : QDialog(parent)
     setWindowIcon(Toolkit::ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Toolkit::PixelsX(6240), Toolkit::PixelsY(4335));
+    Toolkit::SetFixedSizeTwips(this, 6240, 4335);
     setMouseTracking(true);
     buildControls();
     Form_Load();
@@ -168,6 +167,7 @@ void frmIdentify::buildCredits()
     m_picture2->setObjectName(QStringLiteral("Picture2"));
     m_picture2->setBorderStyle(0);
     m_picture2->setGeometry(m_picAuxiliary->contentsRect());
+    m_picAuxiliary->installEventFilter(this);
     m_picture2->surface().setPicture(LogoPicture());
     m_picture2->surface().Cls();
     connect(m_picture2, &PictureBox::Paint, this, [this] { m_picture2->surface().Cls(); });
@@ -196,7 +196,7 @@ void frmIdentify::buildFooter()
         pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
         m_lblInfo->setPalette(pal);
     }
-    Toolkit::SetGeometryTwips(m_lblInfo, 840, 3600, 3855, 615);
+    Toolkit::SetGeometryTwips(m_lblInfo, 840, 3600, 4000, 615);
     m_lblInfo->setMouseTracking(true);
     m_lblInfo->installEventFilter(this);
 
@@ -354,6 +354,9 @@ void frmIdentify::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
 bool frmIdentify::eventFilter(QObject* watched, QEvent* e)
 {
     const QEvent::Type t = e->type();
+    // The logo fills the picture box at every display size.
+    if (watched == m_picAuxiliary && t == QEvent::Resize)
+        m_picture2->setGeometry(m_picAuxiliary->contentsRect());
     if (watched == m_fraIdentify) {
         if (t == QEvent::MouseMove)
             FraIdentify_MouseMove();

@@ -44,7 +44,7 @@ QCheckBox* BuildCheck(const TrText& caption, const char* name, QWidget* parent, 
 
 void CollisionOptionsControls::BuildControls(QDialog* form)
 {
-    form->setFixedSize(Toolkit::PixelsX(ClientWidth), Toolkit::PixelsY(ClientHeight));
+    Toolkit::SetFixedSizeTwips(form, ClientWidth, ClientHeight);
     BuildBodies(form);
     BuildGraphs(form);
     BuildCollisionTypes(form);
@@ -115,8 +115,9 @@ void CollisionOptionsControls::BuildGraphs(QWidget* form)
     chkGraphS = BuildCheck(TrText("CollisionOptionsControls", "Distance"), "chkGraphS", fraGraphs, 240, 270, 2160);
     chkGraphU = BuildCheck(TrText("CollisionOptionsControls", "Velocity"), "chkGraphU", fraGraphs, 240, 570, 2160);
     chkGraphF = BuildCheck(TrText("CollisionOptionsControls", "Force"), "chkGraphF", fraGraphs, 240, 870, 2160);
+    // Its longer caption takes the room up to the elasticity.
     chkProportional = BuildCheck(TrText("CollisionOptionsControls", "Proportional Graphs"), "chkProportional",
-                                 fraGraphs, 240, 1170, 2160);
+                                 fraGraphs, 240, 1170, 2190);
 }
 
 void CollisionOptionsControls::BuildCollisionTypes(QWidget* form)

@@ -4,6 +4,7 @@
 #include "introduction/IntroductionLayout.h"
 
 #include "shell/GlobDef.h"
+#include "surface/DisplaySize.h"
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
 #include "surface/TextBox.h"
@@ -20,6 +21,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+static_assert(DisplaySize::LargestWindows[0].width() == IntroductionLayout::FormWidth
+                  && DisplaySize::LargestWindows[0].height() == IntroductionLayout::FormHeight,
+              "the display size fits the screen to this window");
+
 namespace {
 void placeTwips(QWidget* w, const IntroductionLayout::TwipsBox& b)
 {
@@ -29,8 +34,7 @@ void placeTwips(QWidget* w, const IntroductionLayout::TwipsBox& b)
 
 void IntroductionControls::BuildControls(QWidget* form)
 {
-    form->setFixedSize(Toolkit::PixelsX(IntroductionLayout::FormWidth),
-                       Toolkit::PixelsY(IntroductionLayout::FormHeight));
+    Toolkit::SetFixedSizeTwips(form, IntroductionLayout::FormWidth, IntroductionLayout::FormHeight);
 
     fraDraw = new QGroupBox(form);
     fraDraw->setObjectName("fraDraw");
@@ -154,8 +158,7 @@ void IntroductionControls::BuildResults(QWidget* form)
     txtResults->setReadOnly(true);
     txtResults->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(7.5);
-    txtResults->setFont(fixed);
+    Toolkit::SetFontPoints(txtResults, fixed, 7.5);
     Translated::SetToolTip(txtResults,
                            TrText("IntroductionControls",
                                   "Mass, velocity, momentum and kinetic energy before and after; select and copy"));

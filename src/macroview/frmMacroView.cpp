@@ -21,7 +21,7 @@ frmMacroView::frmMacroView(QWidget* parent, const QString& programFolder)
     Translated::SetWindowTitle(this, TrText("frmMacroView", "Macroscopic View"));
     setWindowIcon(Toolkit::ProgramIcon());
     // A fixed border: the window keeps its designed client area.
-    setFixedSize(Toolkit::PixelsX(ClientWidth), Toolkit::PixelsY(ClientHeight));
+    Toolkit::SetFixedSizeTwips(this, ClientWidth, ClientHeight);
 
     picMovie = new QFrame(this);
     picMovie->setObjectName(QStringLiteral("picMovie"));
@@ -86,6 +86,7 @@ void frmMacroView::Form_Resize()
     const float movieLeft = (width - MovieWidth) / 2;
     const float movieTop = (height - MovieHeight) / 3;
     Toolkit::SetGeometryTwips(picMovie, movieLeft, movieTop, MovieWidth, MovieHeight);
+    oleMovie->setGeometry(picMovie->rect());
 
     const float exitTop = movieTop + MovieHeight + ButtonHeight / 3;
     const float exitLeft = movieLeft + MovieWidth - ButtonWidth;
@@ -149,4 +150,13 @@ void frmMacroView::adoptFrame()
     if (shown)
         outer->show();
     m_adoptedFrame = outer;
+    // The frame grows and shrinks with the display size after the view has; the layout follows.
+    outer->installEventFilter(this);
+}
+
+bool frmMacroView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_adoptedFrame && event->type() == QEvent::Resize && outerWindow()->size() != m_laidOutFor)
+        Form_Resize();
+    return QWidget::eventFilter(watched, event);
 }

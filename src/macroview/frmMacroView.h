@@ -41,6 +41,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent*) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* outerWindow();

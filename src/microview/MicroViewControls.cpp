@@ -2,6 +2,7 @@
 
 #include "microview/StaticShape.h"
 #include "shell/GlobDef.h"
+#include "surface/DisplaySize.h"
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
 #include "surface/TextFit.h"
@@ -48,6 +49,9 @@ constexpr float IndicatorThickness = 240;
 constexpr float SpeedTop = TotalsTop + CalcHeight + 90;
 static_assert(SpeedTop + CalcHeight + Margin == MicroViewControls::ClientHeight, "the controls fill the client area");
 static_assert(Margin + 3 * SampleWidth + 2 * Gap + Margin == MicroViewControls::ClientWidth, "the frames fill the width");
+static_assert(DisplaySize::LargestWindows[1].width() == MicroViewControls::ClientWidth
+                  && DisplaySize::LargestWindows[1].height() == MicroViewControls::ClientHeight,
+              "the display size fits the screen to this window");
 
 float columnLeft(int i) { return Margin + i * (SampleWidth + Gap); }
 
@@ -386,11 +390,12 @@ void MicroViewControls::BuildMacroShapes()
 
 void MicroViewControls::LayShapesOverGrid()
 {
-    const double tx = picMacroView->surface().ScaleWidth() / picMacroView->surface().pixelWidth();
-    const double ty = picMacroView->surface().ScaleHeight() / picMacroView->surface().pixelHeight();
     // The shapes never change: they are painted once into a transparent picture, which every
-    // frame lays over the grid.
-    picMacroView->setOverlay([this, tx, ty](QPainter& p) {
+    // frame lays over the grid. A new display size makes the box a new size in pixels, and the
+    // picture is painted again at its scale.
+    picMacroView->setOverlay([this](QPainter& p) {
+        const double tx = picMacroView->surface().ScaleWidth() / picMacroView->surface().pixelWidth();
+        const double ty = picMacroView->surface().ScaleHeight() / picMacroView->surface().pixelHeight();
         const qreal dpr = p.device()->devicePixelRatioF();
         const QSize size = picMacroView->contentsRect().size() * dpr;
         if (m_balloonPicture.size() != size || m_balloonPicture.devicePixelRatio() != dpr) {

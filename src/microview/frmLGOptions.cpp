@@ -109,7 +109,7 @@ void frmLGOptions::layOut(bool compact)
     SetGeometryTwips(cmdCommand[0], 60, 3120 - lift, 1380, ButtonHeight);
     SetGeometryTwips(cmdCommand[1], ClientWidth - 60 - 1380, 3120 - lift, 1380, ButtonHeight);
     const double outer = compact ? CompactOuterHeight : DesignedOuterHeight;
-    setFixedSize(Toolkit::PixelsX(ClientWidth), Toolkit::PixelsY(outer - NonClientHeight));
+    Toolkit::SetFixedSizeTwips(this, ClientWidth, outer - NonClientHeight);
 }
 
 void frmLGOptions::Form_Load()

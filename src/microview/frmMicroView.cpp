@@ -1,6 +1,7 @@
 #include "microview/frmMicroView.h"
 
 #include "model/GasSetup.h"
+#include "shell/OptionChoices.h"
 #include "shell/GlobDef.h"
 #include "surface/Accessibility.h"
 #include "surface/HScrollBar.h"
@@ -27,7 +28,7 @@ frmMicroView::frmMicroView(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmMicroView"));
     Translated::SetWindowTitle(this, TrText("frmMicroView", "Microscopic View of Gas"));
     setWindowIcon(Toolkit::ProgramIcon());
-    setFixedSize(Toolkit::PixelsX(ClientWidth), Toolkit::PixelsY(ClientHeight));
+    Toolkit::SetFixedSizeTwips(this, ClientWidth, ClientHeight);
 
     BuildControls(this);
 
@@ -80,6 +81,7 @@ void frmMicroView::ConnectHandlers()
     connect(m_SimulationTimer, &QTimer::timeout, this, &frmMicroView::SimulationTimer_Timer);
     connect(m_labelFrame, &QTimer::timeout, this, &frmMicroView::ShowForceLabels);
     connect(m_indicatorFrame, &QTimer::timeout, this, &frmMicroView::ShowForceIndicators);
+    connect(&OptionChoices::instance(), &OptionChoices::speedChanged, this, &frmMicroView::ShowSpeed);
     // One of a group of option buttons: the one that comes on carries the choice.
     for (int i = 0; i < SimulationSpeed::PaceCount; ++i)
         connect(optSpeed[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -338,9 +340,16 @@ void frmMicroView::ChkObserveSingleMolecule_Click()
 
 void frmMicroView::optSpeed_Click(int Index)
 {
-    SimulationSpeed::setCurrent(SimulationSpeed::FromIndex(Index));
+    // The menu's choice and every other open view follow.
+    OptionChoices::instance().chooseSpeed(SimulationSpeed::FromIndex(Index));
     // A running timer takes the new pace at once.
     m_SimulationTimer->setInterval(SimulationSpeed::TimerInterval(SimulationSpeed::Current()));
+}
+
+void frmMicroView::ShowSpeed(SimulationSpeed::Pace pace)
+{
+    optSpeed[size_t(pace)]->setChecked(true);
+    m_SimulationTimer->setInterval(SimulationSpeed::TimerInterval(pace));
 }
 
 void frmMicroView::RequestForceFrame()

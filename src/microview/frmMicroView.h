@@ -81,6 +81,8 @@ public:
     void ChkPerturbation_Click();
     void ChkObserveSingleMolecule_Click();
     void optSpeed_Click(int Index);
+    /// Shows a pace chosen elsewhere (the Options menu, another view) and runs at it.
+    void ShowSpeed(SimulationSpeed::Pace pace);
 
     /// Counts one tick's forces. What they show (the texts, the two bars and the grid's drift)
     /// is drawn with the next frame of the pictures, exactly as the latest tick left it.

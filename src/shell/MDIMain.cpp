@@ -5,6 +5,8 @@
 #include "help/frmHelpSearch.h"
 #include "shell/GlobDef.h"
 #include "shell/ProgramLanguage.h"
+#include "shell/OptionChoices.h"
+#include "shell/ProgramSettings.h"
 #include "shell/StatusLine.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
@@ -139,14 +141,7 @@ void MDIMain::buildMenus()
             connect(a, &QAction::triggered, this, [this, i] { mnuContentsItem_Click(i); });
     }
 
-    QMenu* options = menuBar()->addMenu(QString());
-    Translated::SetText(options, TrText("MDIMain", "Options"));
-    options->setObjectName(QStringLiteral("mnuOptions"));
-    options->menuAction()->setObjectName(QStringLiteral("mnuOptions"));
-    QMenu* language = options->addMenu(QString());
-    Translated::SetText(language, TrText("MDIMain", "&Language"));
-    language->setObjectName(QStringLiteral("mnuOptionsLanguage"));
-    buildLanguageMenu(language);
+    buildOptionsMenu();
 
     QMenu* help = menuBar()->addMenu(QString());
     Translated::SetText(help, TrText("MDIMain", "Help"));
@@ -187,13 +182,94 @@ void MDIMain::mnuOptionsLanguageItem_Click(int Index)
     const int shown = ProgramLanguage::Current();
     if (auto* a = findChild<QAction*>(Toolkit::IndexedName("mnuOptionsLanguageItem", shown)))
         a->setChecked(true);
+    ProgramSettings::setLanguage(shown);
+}
+
+void MDIMain::buildOptionsMenu()
+{
+    QMenu* options = menuBar()->addMenu(QString());
+    Translated::SetText(options, TrText("MDIMain", "Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    options->menuAction()->setObjectName(QStringLiteral("mnuOptions"));
+
+    QMenu* language = options->addMenu(QString());
+    Translated::SetText(language, TrText("MDIMain", "&Language"));
+    language->setObjectName(QStringLiteral("mnuOptionsLanguage"));
+    buildLanguageMenu(language);
+
+    QMenu* size = options->addMenu(QString());
+    Translated::SetText(size, TrText("Options", "&Size"));
+    size->setObjectName(QStringLiteral("mnuOptionsSize"));
+    auto* sizes = new QActionGroup(size);
+    const char* const sizeCaptions[DisplaySize::SizeCount]
+        = {QT_TRANSLATE_NOOP("MDIMain", "Normal"), QT_TRANSLATE_NOOP("MDIMain", "Large"),
+           QT_TRANSLATE_NOOP("MDIMain", "Projector")};
+    for (int i = 0; i < DisplaySize::SizeCount; ++i) {
+        QAction* a = size->addAction(QString());
+        Translated::SetText(a, TrText{"MDIMain", sizeCaptions[i]});
+        a->setObjectName(Toolkit::IndexedName("mnuOptionsSizeItem", i));
+        a->setCheckable(true);
+        a->setChecked(i == DisplaySize::Current());
+        sizes->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { mnuOptionsSizeItem_Click(i); });
+        m_sizeItems[size_t(i)] = a;
+    }
+
+    QMenu* speed = options->addMenu(QString());
+    Translated::SetText(speed, TrText("MDIMain", "Simulation s&peed"));
+    speed->setObjectName(QStringLiteral("mnuOptionsSpeed"));
+    auto* paces = new QActionGroup(speed);
+    for (int i = 0; i < SimulationSpeed::PaceCount; ++i) {
+        QAction* a = speed->addAction(QString());
+        Translated::SetText(a, TrText{"SimulationSpeed", SimulationSpeed::CaptionSource(SimulationSpeed::Pace(i))});
+        a->setObjectName(Toolkit::IndexedName("mnuOptionsSpeedItem", i));
+        a->setCheckable(true);
+        a->setChecked(i == SimulationSpeed::Current());
+        paces->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { mnuOptionsSpeedItem_Click(i); });
+        m_speedItems[size_t(i)] = a;
+    }
+
+    connect(&OptionChoices::instance(), &OptionChoices::sizeChanged, this, &MDIMain::ShowSize);
+    connect(&OptionChoices::instance(), &OptionChoices::speedChanged, this,
+            [this](SimulationSpeed::Pace pace) { m_speedItems[size_t(pace)]->setChecked(true); });
+}
+
+void MDIMain::mnuOptionsSizeItem_Click(int Index)
+{
+    OptionChoices::instance().chooseSize(DisplaySize::FromIndex(Index));
+}
+
+void MDIMain::mnuOptionsSpeedItem_Click(int Index)
+{
+    OptionChoices::instance().chooseSpeed(SimulationSpeed::FromIndex(Index));
+}
+
+void MDIMain::ShowSize(DisplaySize::Size size)
+{
+    m_sizeItems[size_t(size)]->setChecked(true);
+    // The status line and the child windows' frames go round their new contents.
+    picStatusLine_Resize();
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
+        QWidget* w = sub->widget();
+        if (!w || sub->isMaximized() || sub->isMinimized() || w->minimumSize() != w->maximumSize())
+            continue;
+        if (QLayout* frame = sub->layout())
+            frame->activate();
+        sub->resize(sub->sizeHint());
+        // Grown, it moves back into the work area as far as that has room.
+        const QRect area = m_mdiArea->viewport()->rect();
+        sub->move(std::max(0, std::min(sub->x(), area.width() - sub->width())),
+                  std::max(0, std::min(sub->y(), area.height() - sub->height())));
+    }
+    setWorkAreaScrolls();
 }
 
 void MDIMain::buildStatusLine()
 {
     m_picStatusLine = new PictureBox(this);
     m_picStatusLine->setObjectName(QStringLiteral("picStatusLine"));
-    m_picStatusLine->setFixedHeight(Toolkit::PixelsY(255));
+    Toolkit::SetFixedHeightTwips(m_picStatusLine, Toolkit::StatusLineHeight);
     const QColor face = palette().color(QPalette::Window);
     m_picStatusLine->surface().setBackColor(RGB(face.red(), face.green(), face.blue()));
     m_picStatusLine->surface().Cls();
@@ -203,7 +279,7 @@ void MDIMain::buildStatusLine()
     m_lblStatusLine->setObjectName(QStringLiteral("lblStatusLine"));
     m_lblStatusLine->setAlignment(Qt::AlignCenter);
     const QRect inner = m_picStatusLine->contentsRect();
-    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), Toolkit::PixelsY(255));
+    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), Toolkit::PixelsY(Toolkit::StatusLineHeight));
     SetStatusLineLabel(m_lblStatusLine);
 
     m_picStatusLine->installEventFilter(this);
@@ -235,7 +311,7 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* e)
 void MDIMain::picStatusLine_Resize()
 {
     const QRect inner = m_picStatusLine->contentsRect();
-    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), m_lblStatusLine->height());
+    m_lblStatusLine->setGeometry(inner.left(), inner.top(), inner.width(), Toolkit::PixelsY(Toolkit::StatusLineHeight));
 }
 
 QWidget* MDIMain::view(int index) const

@@ -1,4 +1,7 @@
 #pragma once
+#include "microview/SimulationSpeed.h"
+#include "surface/DisplaySize.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -38,6 +41,8 @@ public:
     void mnuHelpItem_Click(int Index);
     /// 0 "As designed", 1 "English", 2 "Ελληνικά".
     void mnuOptionsLanguageItem_Click(int Index);
+    void mnuOptionsSizeItem_Click(int Index);
+    void mnuOptionsSpeedItem_Click(int Index);
     void MDIForm_Unload(int& Cancel);
     void picStatusLine_Resize();
 
@@ -49,7 +54,10 @@ protected:
 private:
     void buildMenus();
     void buildLanguageMenu(QMenu* menu);
+    void buildOptionsMenu();
     void buildStatusLine();
+    // Shows the size chosen, in the menu and in the child windows' frames.
+    void ShowSize(DisplaySize::Size size);
     void ShowView(int index);
     void fitRestoredGeometry();
     void setWorkAreaScrolls();
@@ -59,6 +67,8 @@ private:
     PictureBox* m_picStatusLine = nullptr;
     QLabel* m_lblStatusLine = nullptr;
     std::array<QPointer<QMdiSubWindow>, ViewCount> m_views;
+    std::array<QAction*, DisplaySize::SizeCount> m_sizeItems{};
+    std::array<QAction*, SimulationSpeed::PaceCount> m_speedItems{};
 };
 
 /// The main window while it exists, else nullptr.

@@ -35,7 +35,7 @@ void Main()
     Translated::SetPlainWindowTitle(f, QString());
     // The credit frame starts at the lower edge of the shortened window and scrolls up.
     f->setFraIdentifyTop(0.8f * f->ScaleHeight());
-    f->setFixedHeight(Toolkit::PixelsY(3455));
+    Toolkit::SetFixedHeightTwips(f, 3455);
     f->EffectTimer()->start();
     QTimer::singleShot(0, &MediaClip::PreloadBackend);
 }

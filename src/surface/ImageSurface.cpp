@@ -81,6 +81,15 @@ void ImageSurface::setTwipsPerPixel(double x, double y)
     recomputeScale();
 }
 
+void ImageSurface::setLineScale(double scale) { m_lineScale = std::isfinite(scale) && scale > 0 ? scale : 1.0; }
+
+double ImageSurface::penWidth() const
+{
+    // Whole logical pixels, a half rounded down: at one and a half times, a line one pixel wide
+    // stays one pixel wide and one two wide grows to three.
+    return std::max(1.0, std::floor(m_drawWidth * m_lineScale + 0.25)) * m_dpr;
+}
+
 void ImageSurface::setDevicePixelRatio(double ratio)
 {
     m_dpr = ratio > 0 ? ratio : 1.0;
@@ -220,7 +229,7 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
     if (!allFinite(x1, y1, x2, y2))
         return;
     const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
-    const double width = m_drawWidth * m_dpr;
+    const double width = penWidth();
     if (box == LineBox::None && m_drawMode == DrawModeXor && width <= 1.0) {
         // Walking a line far outside the picture would take long; such lines go the general way.
         // Lines that leave it by less than its own size (a molecule crossing the edge) are walked.
@@ -278,7 +287,7 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
     const QPoint c(roundHalfAway(d.x()), roundHalfAway(d.y()));
     const double r = std::min(std::fabs(double(radius)) * m_devPerUnitX, 1.0e6);
     const QRgb pen = toRgb(color.value_or(m_foreColor));
-    const int width = int(std::lround(m_drawWidth * m_dpr));
+    const int width = int(std::lround(penWidth()));
     const bool filled = m_fillStyle == 0;
     const QRgb fill = filled ? toRgb(m_fillColor) : 0;
     if (m_drawMode == DrawModeXor && r < 200) {
@@ -486,7 +495,7 @@ void ImageSurface::PSet(float x, float y, Color color)
     if (!allFinite(x, y))
         return;
     const QPointF c = toDevice(x, y);
-    const double width = m_drawWidth * m_dpr;
+    const double width = penWidth();
     if (width <= 1.0) {
         // Trails set one pixel per molecule and step: no painter for that.
         markDirty();
@@ -523,7 +532,7 @@ void ImageSurface::Polygon(const QPoint* points, int count)
     const QColor fill = QColor::fromRgb(toRgb(m_fillColor));
     const bool filled = m_fillStyle == 0;
     const Qt::FillRule rule = m_polyFillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill;
-    const double width = m_drawWidth * m_dpr;
+    const double width = penWidth();
     drawFigure(boundsOf(minX, minY, maxX, maxY, width + 2), [&](QPainter& p) {
         p.setPen(QPen(pen, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(filled ? QBrush(fill) : QBrush(Qt::NoBrush));

@@ -35,6 +35,11 @@ public:
     void setScaleMode(ScaleMode mode);
     /// Twips to a logical pixel along x and y; the scale is recomputed.
     void setTwipsPerPixel(double x, double y);
+    double twipsPerPixelX() const { return m_twipsX; }
+    double twipsPerPixelY() const { return m_twipsY; }
+    /// How much wider than DrawWidth lines are drawn (the display size's factor); 1 by default.
+    void setLineScale(double scale);
+    double lineScale() const { return m_lineScale; }
     /// Device pixels per logical pixel; the picture is cleared.
     void setDevicePixelRatio(double ratio);
     double devicePixelRatio() const { return m_dpr; }
@@ -95,6 +100,8 @@ public:
 
 private:
     void recomputeScale();
+    // A figure's line width in device pixels.
+    double penWidth() const;
     // The program's font at FontSize, sized in logical pixels of this surface.
     QFont printFont() const;
     void markDirty();
@@ -150,6 +157,7 @@ private:
     Color m_fillColor = 0;
     int16_t m_drawMode = DrawModeCopy;
     int16_t m_drawWidth = 1; // logical pixels
+    double m_lineScale = 1;
     int16_t m_fillStyle = 1;
     int m_polyFillMode = 1;
     float m_fontSize = 8.25f; // points

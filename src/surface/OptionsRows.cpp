@@ -55,10 +55,12 @@ void BuildColourRow(QWidget* frame, int index, const TrText& caption, const Colo
     label = new QLabel(frame);
     Translated::SetText(label, caption);
     label->setObjectName(IndexedName("lblColorSelection", index));
-    SetGeometryTwips(label, at.captionLeft, top, 1200, RowHeight);
+    // The caption reaches to a small gap before the swatch.
+    constexpr double swatchLeft = 1500;
+    SetGeometryTwips(label, at.captionLeft, top, swatchLeft - 60 - at.captionLeft, RowHeight);
     swatch = new ColorSwatch(frame);
     swatch->setObjectName(IndexedName("lblCurrentColor", index));
-    SetGeometryTwips(swatch, 1500, top, 1080, RowHeight);
+    SetGeometryTwips(swatch, swatchLeft, top, 1080, RowHeight);
     button = new QPushButton(frame);
     button->setObjectName(IndexedName("cmdColorSelection", index));
     SetGeometryTwips(button, at.buttonLeft, top, RowHeight, RowHeight);

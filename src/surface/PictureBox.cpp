@@ -1,5 +1,6 @@
 #include "surface/PictureBox.h"
 
+#include "surface/DisplaySize.h"
 #include "surface/Toolkit.h"
 
 #include <QMouseEvent>
@@ -51,6 +52,7 @@ private:
 PictureBox::PictureBox(QWidget* parent, ImageSurface::ScaleMode mode)
     : QFrame(parent), m_surface(1, 1, mode, Toolkit::TwipsPerPixelX(), Toolkit::TwipsPerPixelY())
 {
+    m_surface.setLineScale(DisplaySize::Factor());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -70,6 +72,24 @@ void PictureBox::flush()
     repaint();
 }
 
+void PictureBox::setTwipsPerPixel(double x, double y)
+{
+    if (m_surface.twipsPerPixelX() == x && m_surface.twipsPerPixelY() == y)
+        return;
+    m_surface.setTwipsPerPixel(x, y);
+    m_surface.setLineScale(DisplaySize::Factor());
+    m_lost = true;
+}
+
+void PictureBox::redrawIfLost()
+{
+    syncSurfaceSize();
+    if (!m_lost)
+        return;
+    m_lost = false;
+    emit Paint();
+}
+
 void PictureBox::syncSurfaceSize()
 {
     const QSize inner = contentsRect().size();
@@ -80,6 +100,7 @@ void PictureBox::syncSurfaceSize()
     if (dpr != m_surface.devicePixelRatio())
         m_surface.setDevicePixelRatio(dpr);
     m_surface.resize(inner.width(), inner.height());
+    m_lost = false;
     emit Paint();
 }
 

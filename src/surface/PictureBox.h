@@ -24,6 +24,11 @@ public:
     void setOverlay(std::function<void(QPainter&)> overlay) { m_overlay = std::move(overlay); }
     /// Shows the picture now (tests and screenshots); normal drawing needs no call.
     void flush();
+    /// A new scale for the surface and its lines (the display size changed); the drawing is
+    /// lost, and `redrawIfLost` or the next resize asks for it again.
+    void setTwipsPerPixel(double x, double y);
+    /// Emits `Paint` if the drawing was lost and not asked for since.
+    void redrawIfLost();
 
     /// Milliseconds between two repaints of the screen at most.
     static constexpr int FrameInterval = 16;
@@ -50,4 +55,5 @@ private:
 
     ImageSurface m_surface;
     std::function<void(QPainter&)> m_overlay;
+    bool m_lost = false;
 };

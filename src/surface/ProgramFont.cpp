@@ -1,5 +1,7 @@
 #include "surface/ProgramFont.h"
 
+#include "surface/DisplaySize.h"
+
 #include <QStringList>
 
 QFont ProgramFont()
@@ -7,7 +9,7 @@ QFont ProgramFont()
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("FreeSans")});
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(8.25 * DisplaySize::Factor());
     font.setBold(true);
     return font;
 }

@@ -1,5 +1,7 @@
 #include "surface/Toolkit.h"
 
+#include "surface/DisplaySize.h"
+#include "surface/PictureBox.h"
 #include "surface/ProgramFont.h"
 
 #include <QApplication>
@@ -7,11 +9,15 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace Toolkit {
@@ -29,16 +35,112 @@ double logicalDpiY()
 }
 } // namespace
 
-double TwipsPerPixelX() { return 1440.0 / logicalDpiX(); }
-double TwipsPerPixelY() { return 1440.0 / logicalDpiY(); }
+double TwipsPerPixelX() { return 1440.0 / logicalDpiX() / DisplaySize::Factor(); }
+double TwipsPerPixelY() { return 1440.0 / logicalDpiY() / DisplaySize::Factor(); }
 int PixelsX(double twips) { return int(std::lround(twips / TwipsPerPixelX())); }
 int PixelsY(double twips) { return int(std::lround(twips / TwipsPerPixelY())); }
 double TwipsX(int pixels) { return pixels * TwipsPerPixelX(); }
 double TwipsY(int pixels) { return pixels * TwipsPerPixelY(); }
 
+namespace {
+// What a widget was given in twips and points, as dynamic properties.
+constexpr const char* GeometryKey = "nimbuloTwipsGeometry";
+constexpr const char* FixedSizeKey = "nimbuloTwipsFixedSize";
+constexpr const char* FixedHeightKey = "nimbuloTwipsFixedHeight";
+constexpr const char* FontPointsKey = "nimbuloFontPoints";
+
+void placeTwips(QWidget* w, const QRectF& r)
+{
+    w->setGeometry(PixelsX(r.left()), PixelsY(r.top()), PixelsX(r.width()), PixelsY(r.height()));
+}
+} // namespace
+
 void SetGeometryTwips(QWidget* w, double left, double top, double width, double height)
 {
-    w->setGeometry(PixelsX(left), PixelsY(top), PixelsX(width), PixelsY(height));
+    const QRectF r(left, top, width, height);
+    w->setProperty(GeometryKey, r);
+    placeTwips(w, r);
+}
+
+void SetFixedSizeTwips(QWidget* w, double width, double height)
+{
+    w->setProperty(FixedSizeKey, QSizeF(width, height));
+    w->setProperty(FixedHeightKey, QVariant());
+    w->setFixedSize(PixelsX(width), PixelsY(height));
+}
+
+void SetFixedHeightTwips(QWidget* w, double height)
+{
+    const QVariant size = w->property(FixedSizeKey);
+    if (size.isValid()) {
+        SetFixedSizeTwips(w, size.toSizeF().width(), height);
+        return;
+    }
+    w->setProperty(FixedHeightKey, height);
+    w->setFixedHeight(PixelsY(height));
+}
+
+void SetFontPoints(QWidget* w, QFont font, double points)
+{
+    w->setProperty(FontPointsKey, points);
+    font.setPointSizeF(points * DisplaySize::Factor());
+    w->setFont(font);
+}
+
+void ApplyDisplaySize()
+{
+    QApplication::setFont(ProgramFont());
+    // Qt tells the windows of a new font only once its event loop runs; windows shown before
+    // that (a test's, a splash's) are told here, the others learn it twice at no harm.
+    QEvent fontChange(QEvent::ApplicationFontChange);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QCoreApplication::sendEvent(w, &fontChange);
+    const QList<QWidget*> widgets = QApplication::allWidgets();
+    // The pictures take their new scale before any of them is resized, so a picture drawn
+    // again on its resize is drawn at the scale it is shown at.
+    for (QWidget* w : widgets)
+        if (auto* box = qobject_cast<PictureBox*>(w))
+            box->setTwipsPerPixel(TwipsPerPixelX(), TwipsPerPixelY());
+    for (QWidget* w : widgets) {
+        if (const QVariant points = w->property(FontPointsKey); points.isValid()) {
+            QFont font = w->font();
+            font.setPointSizeF(points.toDouble() * DisplaySize::Factor());
+            w->setFont(font);
+        }
+        if (const QVariant size = w->property(FixedSizeKey); size.isValid())
+            w->setFixedSize(PixelsX(size.toSizeF().width()), PixelsY(size.toSizeF().height()));
+        if (const QVariant height = w->property(FixedHeightKey); height.isValid())
+            w->setFixedHeight(PixelsY(height.toDouble()));
+        if (const QVariant r = w->property(GeometryKey); r.isValid())
+            placeTwips(w, r.toRectF());
+    }
+    // A picture whose size in pixels stayed has still lost its drawing.
+    for (QWidget* w : widgets)
+        if (auto* box = qobject_cast<PictureBox*>(w))
+            box->redrawIfLost();
+}
+
+void FitDisplaySize(QSize available)
+{
+    // Measured at Normal, with throwaway widgets as the main window builds its own. The main
+    // window's own frame is the window manager's and unknown until it is shown: one like a
+    // sub-window's is allowed for.
+    QFont font = ProgramFont();
+    font.setPointSizeF(font.pointSizeF() / DisplaySize::Factor());
+    QMdiArea area;
+    area.setFont(font);
+    // Large enough that the title bar's buttons do not widen the frame.
+    auto* inner = new QWidget;
+    inner->setFixedSize(1000, 1000);
+    const QMdiSubWindow* sub = area.addSubWindow(inner);
+    const QSize frame = sub->sizeHint() - inner->size();
+    QMenuBar bar;
+    bar.setFont(font);
+    bar.addMenu(QStringLiteral("Contents"));
+    const double twipsPerPixel = 1440.0 / std::max(logicalDpiX(), logicalDpiY());
+    const int statusLine = int(std::ceil(StatusLineHeight / twipsPerPixel));
+    const QSize chrome(2 * frame.width(), 2 * frame.height() + bar.sizeHint().height() + statusLine);
+    DisplaySize::setScreenRoom(available, chrome, twipsPerPixel);
 }
 
 float ScreenWidth()

@@ -1,5 +1,7 @@
 #pragma once
+#include <QFont>
 #include <QIcon>
+#include <QSize>
 #include <QString>
 #include <Qt>
 #include <cstdint>
@@ -11,7 +13,8 @@ class QRect;
 /// folder, the memory status and the shared look.
 namespace Toolkit {
 
-/// Twips per logical pixel at the screen's logical DPI (1440 twips to the inch).
+/// Twips per logical pixel at the screen's logical DPI (1440 twips to the inch), divided by the
+/// display size's factor: at Projector a twip covers twice the pixels.
 double TwipsPerPixelX();
 double TwipsPerPixelY();
 /// Twips to the nearest logical pixel.
@@ -19,8 +22,24 @@ int PixelsX(double twips);
 int PixelsY(double twips);
 double TwipsX(int pixels);
 double TwipsY(int pixels);
-/// A widget's geometry given in twips.
+/// A widget's geometry given in twips; kept with the widget, so a change of display size can
+/// lay it out again.
 void SetGeometryTwips(QWidget* w, double left, double top, double width, double height);
+/// A widget's fixed size given in twips, kept the same way.
+void SetFixedSizeTwips(QWidget* w, double width, double height);
+/// A widget's fixed height given in twips (its fixed width, if given in twips, stays).
+void SetFixedHeightTwips(QWidget* w, double height);
+/// `font` at `points` times the display size's factor, kept the same way.
+void SetFontPoints(QWidget* w, QFont font, double points);
+/// Shows every open window at the display size now chosen: the program's font, the geometry
+/// and fonts kept by the calls above, and every picture drawn again at the new scale.
+void ApplyDisplaySize();
+
+/// Height of the main window's status line, in twips.
+constexpr double StatusLineHeight = 255;
+/// Tells `DisplaySize` how much room the screen's `available` pixels leave the largest windows
+/// once their frames, the main window's menu bar and status line are round them.
+void FitDisplaySize(QSize available);
 
 /// The primary screen's size in twips.
 float ScreenWidth();

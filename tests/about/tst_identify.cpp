@@ -79,7 +79,7 @@ void tst_Identify::designedLayout_data()
     QTest::addColumn<QRect>("twips"); // left, top, width, height relative to the parent
     QTest::newRow("frame") << "FraIdentify" << QRect(120, 120, 6015, 3255);
     QTest::newRow("picture in the frame") << "picAuxiliary" << QRect(120, 180, 5775, 2895);
-    QTest::newRow("memory report") << "lblInfo" << QRect(840, 3600, 3855, 615);
+    QTest::newRow("memory report") << "lblInfo" << QRect(840, 3600, 4000, 615);  // wide enough for its two lines at Large
     QTest::newRow("icon") << "picLogo" << QRect(120, 3600, 480, 480);
     QTest::newRow("OK") << "cmdClose" << QRect(5040, 3720, 975, 375);
 }

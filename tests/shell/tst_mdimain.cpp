@@ -1,11 +1,13 @@
 #include "about/frmIdentify.h"
 #include "shell/GlobDef.h"
 #include "shell/MDIMain.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/StatusLine.h"
 #include "surface/MessageBox.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -73,6 +75,7 @@ private slots:
     void menus_data();
     void menus();
     void optionsOffersTheLanguages();
+    void optionsMenu();
     void viewOpensOnceAndComesForward_data();
     void viewOpensOnceAndComesForward();
     void closedViewIsMadeAfresh_data();
@@ -175,6 +178,7 @@ void tst_MDIMain::menus()
     QCOMPARE(top[1]->text(), QStringLiteral("Options"));
     QCOMPARE(top[1]->objectName(), QStringLiteral("mnuOptions"));
     QVERIFY(top[1]->menu());
+    QCOMPARE(top[1]->menu()->objectName(), QStringLiteral("mnuOptions"));
 
     auto* m = m_main->findChild<QMenu*>(menu);
     QVERIFY(m);
@@ -210,6 +214,42 @@ void tst_MDIMain::optionsOffersTheLanguages()
     QCOMPARE(viewsOpen(), 0);
     QCOMPARE(StatusText(), QStringLiteral("a hint"));
     QCOMPARE(m_ended, 0);
+}
+
+void tst_MDIMain::optionsMenu()
+{
+    SetStatusText(QStringLiteral("a hint"));
+    auto* options = m_main->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+    QVERIFY(options);
+    const QList<QAction*> subs = options->actions();
+    QCOMPARE(subs.size(), 3);
+    const QStringList titles{"&Language", "&Size", "Simulation s&peed"};
+    const QStringList names{"mnuOptionsLanguage", "mnuOptionsSize", "mnuOptionsSpeed"};
+    const QList<QStringList> items{{"As designed", "English", "Ελληνικά"}, {"Normal", "Large", "Projector"}, {"Slow", "Normal", "Fast", "Fastest"}};
+    const int checked[3] = {int(ProgramLanguage::Current()), int(DisplaySize::Current()), int(SimulationSpeed::Current())};
+    for (int i = 0; i < 3; ++i) {
+        QMenu* sub = subs[i]->menu();
+        QVERIFY(sub);
+        QCOMPARE(sub->title(), titles[i]);
+        QCOMPARE(sub->objectName(), names[i]);
+        const QList<QAction*> actions = sub->actions();
+        QCOMPARE(actions.size(), items[i].size());
+        for (int k = 0; k < actions.size(); ++k) {
+            QCOMPARE(actions[k]->text(), items[i][k]);
+            QVERIFY(actions[k]->isCheckable());
+            QVERIFY(actions[k]->actionGroup() && actions[k]->actionGroup()->isExclusive());
+            QCOMPARE(actions[k]->isChecked(), k == checked[i]);
+        }
+    }
+    // Opening the menu alone does nothing else.
+    QMenuBar* bar = m_main->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options->menuAction()).center());
+    QTRY_VERIFY(options->isVisible());
+    options->hide();
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(viewsOpen(), 0);
+    QCOMPARE(StatusText(), QStringLiteral("a hint"));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void tst_MDIMain::viewOpensOnceAndComesForward_data()

@@ -80,6 +80,8 @@ private slots:
     void highDensityXorStaysExact();
     void thinXorFiguresAsRecorded_data();
     void thinXorFiguresAsRecorded();
+    void linesWidenWithTheLineScale_data();
+    void linesWidenWithTheLineScale();
 };
 
 void tst_ImageSurface::scaleInTwipsAndPixels()
@@ -98,12 +100,15 @@ void tst_ImageSurface::xorTwiceRestores_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("fillStyle");
+    QTest::addColumn<double>("lineScale");
     const char* names[] = {"line", "relative line", "line from current position", "box", "filled box",
                            "circle", "point", "polygon"};
     for (int kind = 0; kind < FigureKinds; ++kind)
         for (int width = 1; width <= 3; ++width)
             for (int fill = 0; fill <= 1; ++fill)
-                QTest::addRow("%s, width %d, fill style %d", names[kind], width, fill) << kind << width << fill;
+                for (double scale : {1.0, 1.5, 2.0})
+                    QTest::addRow("%s, width %d, fill style %d, lines x%.1f", names[kind], width, fill, scale)
+                        << kind << width << fill << scale;
 }
 
 void tst_ImageSurface::xorTwiceRestores()
@@ -111,9 +116,11 @@ void tst_ImageSurface::xorTwiceRestores()
     QFETCH(int, kind);
     QFETCH(int, width);
     QFETCH(int, fillStyle);
+    QFETCH(double, lineScale);
     QRandomGenerator rng(uint(kind * 100 + width * 10 + fillStyle));
     ImageSurface s(160, 120);
     paintNoise(s, rng);
+    s.setLineScale(lineScale);
     s.setDrawMode(DrawModeXor);
     s.setDrawWidth(int16_t(width));
     s.setFillStyle(int16_t(fillStyle));
@@ -383,6 +390,39 @@ void tst_ImageSurface::thinXorFiguresAsRecorded()
     if (h != expected)
         qWarning("new hash 0x%08x", h);
     QCOMPARE(h, uint32_t(expected));
+}
+
+void tst_ImageSurface::linesWidenWithTheLineScale_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("lineScale");
+    QTest::addColumn<int>("pixels"); // rows a level line covers
+    QTest::newRow("Normal, 1") << 1 << 1.0 << 1;
+    QTest::newRow("Normal, 3") << 3 << 1.0 << 3;
+    QTest::newRow("Large, 1") << 1 << 1.5 << 1;
+    QTest::newRow("Large, 2") << 2 << 1.5 << 3;
+    QTest::newRow("Projector, 1") << 1 << 2.0 << 2;
+    QTest::newRow("Projector, 3") << 3 << 2.0 << 6;
+}
+
+void tst_ImageSurface::linesWidenWithTheLineScale()
+{
+    QFETCH(int, width);
+    QFETCH(double, lineScale);
+    QFETCH(int, pixels);
+    for (int16_t mode : {int16_t(DrawModeCopy), int16_t(DrawModeXor)}) {
+        ImageSurface s(100, 100, ImageSurface::ScaleMode::Pixels);
+        s.setBackColor(RGB(0, 0, 0));
+        s.Cls();
+        s.setLineScale(lineScale);
+        s.setDrawMode(mode);
+        s.setDrawWidth(int16_t(width));
+        s.Line(10, 50, 90, 50, RGB(255, 255, 255));
+        int covered = 0;
+        for (int y = 0; y < 100; ++y)
+            covered += pixel(s, 50, y) != 0;
+        QCOMPARE(covered, pixels);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_ImageSurface)

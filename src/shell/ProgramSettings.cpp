@@ -1,0 +1,160 @@
+#include "shell/ProgramSettings.h"
+
+#include "shell/FileCheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* LanguageKey = "Options/Language";
+constexpr const char* SizeKey = "Options/Size";
+constexpr const char* SpeedKey = "Options/Speed";
+// Three small numbers: anything larger is no settings file of this program.
+constexpr qint64 MaxFileBytes = 64 * 1024;
+
+int language = ProgramLanguage::AsDesigned;
+// A file that could not be written is named once, not at every choice.
+bool writeWarned = false;
+
+std::function<void(const QString&)>& warningOutput()
+{
+    static std::function<void(const QString&)> output;
+    return output;
+}
+
+void warn(const QString& text)
+{
+    if (warningOutput())
+        warningOutput()(text);
+    else
+        std::fprintf(stderr, "nimbulo: %s\n", qPrintable(text));
+}
+
+bool missing(const QString& path)
+{
+    const QFileInfo info(path);
+    return !info.exists() && !info.isSymLink();
+}
+
+// The stored number of `key`, if it is one in 0..count-1; `bad` gets the key's name otherwise.
+int readChoice(const QSettings& s, const char* key, int count, int fallback, QStringList& bad)
+{
+    const QVariant v = s.value(QLatin1String(key));
+    if (!v.isValid())
+        return fallback;
+    bool ok = false;
+    const int n = v.toString().trimmed().toInt(&ok);
+    if (ok && n >= 0 && n < count)
+        return n;
+    bad << QString::fromLatin1(key).section(QLatin1Char('/'), 1);
+    return fallback;
+}
+
+} // namespace
+
+QString ProgramSettings::Path()
+{
+    // The place and name QSettings itself gives the user's settings on this platform; the
+    // file is read and written as INI text everywhere.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Nimbulo/Nimbulo.conf");
+}
+
+void ProgramSettings::Restore()
+{
+    language = ProgramLanguage::AsDesigned;
+    DisplaySize::setCurrent(DisplaySize::Normal);
+    SimulationSpeed::setCurrent(SimulationSpeed::Normal);
+    const QString path = Path();
+    if (path.isEmpty() || missing(path))
+        return;
+    // A pipe or a device would block QSettings or feed it without end: only an ordinary
+    // readable file of a sensible size is read.
+    QString problem = FileCheck::ProblemOf(path);
+    if (problem.isEmpty() && QFileInfo(path).size() > MaxFileBytes)
+        problem = QStringLiteral("it is too large to be the program's settings");
+    if (!problem.isEmpty()) {
+        warn(QStringLiteral("the settings in %1 are not read: %2; the defaults are used.").arg(path, problem));
+        return;
+    }
+    const QSettings s(path, QSettings::IniFormat);
+    // The file is read at the first question; only then is its status known.
+    static_cast<void>(s.allKeys());
+    if (s.status() != QSettings::NoError) {
+        warn(QStringLiteral("the settings in %1 are not read: the file is damaged; the defaults are used.").arg(path));
+        return;
+    }
+    QStringList bad;
+    language = readChoice(s, LanguageKey, ProgramLanguage::Count, ProgramLanguage::AsDesigned, bad);
+    DisplaySize::setCurrent(DisplaySize::Size(readChoice(s, SizeKey, DisplaySize::SizeCount, DisplaySize::Normal, bad)));
+    SimulationSpeed::setCurrent(
+        SimulationSpeed::Pace(readChoice(s, SpeedKey, SimulationSpeed::PaceCount, SimulationSpeed::Normal, bad)));
+    if (!bad.isEmpty())
+        warn(QStringLiteral("the settings in %1 hold no valid %2; the defaults are used for them.")
+                 .arg(path, bad.join(QStringLiteral(", "))));
+}
+
+int ProgramSettings::Language() { return language; }
+
+void ProgramSettings::setLanguage(int l)
+{
+    if (l < 0 || l >= ProgramLanguage::Count || l == language)
+        return;
+    language = l;
+    store();
+}
+
+void ProgramSettings::setSize(DisplaySize::Size size)
+{
+    if (DisplaySize::FromIndex(size) == DisplaySize::Current())
+        return;
+    DisplaySize::setCurrent(size);
+    store();
+}
+
+void ProgramSettings::setSpeed(SimulationSpeed::Pace pace)
+{
+    if (SimulationSpeed::FromIndex(pace) == SimulationSpeed::Current())
+        return;
+    SimulationSpeed::setCurrent(pace);
+    store();
+}
+
+void ProgramSettings::SetWarningOutput(std::function<void(const QString&)> output)
+{
+    warningOutput() = std::move(output);
+    writeWarned = false;
+}
+
+void ProgramSettings::store()
+{
+    const QString path = Path();
+    QString problem;
+    if (path.isEmpty())
+        problem = QStringLiteral("the system names no configuration folder");
+    else if (!missing(path))
+        problem = FileCheck::ProblemOf(path);
+    else if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        problem = QStringLiteral("its folder cannot be made");
+    if (problem.isEmpty()) {
+        QSettings s(path, QSettings::IniFormat);
+        // A damaged file is replaced by the three choices as they are now.
+        s.clear();
+        s.setValue(QLatin1String(LanguageKey), language);
+        s.setValue(QLatin1String(SizeKey), int(DisplaySize::Current()));
+        s.setValue(QLatin1String(SpeedKey), int(SimulationSpeed::Current()));
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            problem = QStringLiteral("the file cannot be written");
+    }
+    if (!problem.isEmpty() && !writeWarned) {
+        writeWarned = true;
+        warn(path.isEmpty() ? QStringLiteral("the settings are not kept: %1.").arg(problem)
+                            : QStringLiteral("the settings are not kept in %1: %2.").arg(path, problem));
+    }
+}

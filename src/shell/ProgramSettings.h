@@ -1,0 +1,40 @@
+#pragma once
+#include "microview/SimulationSpeed.h"
+#include "shell/ProgramLanguage.h"
+#include "surface/DisplaySize.h"
+
+#include <QString>
+#include <functional>
+
+/// The choices kept from one run to the next: the language, the display size and the
+/// simulation speed, in `Nimbulo/Nimbulo.conf` (an INI file) in the user's configuration folder.
+/// Nothing is written until the user changes one of them; a file that cannot be used gives the
+/// defaults and one line of warning, never a stop.
+class ProgramSettings {
+public:
+    /// Where the settings are kept: the file QSettings names for organisation and application
+    /// "Nimbulo" in the user scope (`~/.config/Nimbulo/Nimbulo.conf` on Linux), held as INI text;
+    /// empty when the system names no configuration folder (nothing is then read or written).
+    static QString Path();
+
+    /// Reads the stored choices: the language, and the display size and simulation speed into
+    /// `DisplaySize` and `SimulationSpeed`. A missing file leaves the defaults without a word;
+    /// an unreadable or damaged one, or a value that is no choice, gives the default for it and
+    /// one warning.
+    static void Restore();
+
+    /// The language stored or chosen last, a `ProgramLanguage::Language`; AsDesigned when none is.
+    static int Language();
+    /// Each setter makes its choice current and, when it differs from the current one, writes
+    /// all three choices to the file.
+    static void setLanguage(int language);
+    static void setSize(DisplaySize::Size size);
+    static void setSpeed(SimulationSpeed::Pace pace);
+
+    /// Where warnings go, one line each without its end of line; by default standard error,
+    /// as "nimbulo: ...". An empty function goes back to that.
+    static void SetWarningOutput(std::function<void(const QString&)> output);
+
+private:
+    static void store();
+};

@@ -1,0 +1,279 @@
+#include "shell/ProgramSettings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The choices kept across runs: read back as written, nothing written until a change, and a
+// file that cannot be used gives the defaults and one warning, at once.
+class tst_ProgramSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void pathIsTheUsersConfigurationPlace();
+    void roundTrip();
+    void nothingWrittenUntilAChange();
+    void badFileGivesDefaults_data();
+    void badFileGivesDefaults();
+    void unwritablePlaceWarnsOnce_data();
+    void unwritablePlaceWarnsOnce();
+    void damagedFileIsReplacedByAChange();
+    void warningIsOneLineOnStandardError();
+
+private:
+    // Back to the start of a run: nothing chosen, nothing read.
+    void restart();
+    void write(const QByteArray& text);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    QStringList m_warnings;
+};
+
+void tst_ProgramSettings::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("XDG_CONFIG_HOME", m_home->path().toLocal8Bit());
+    m_warnings.clear();
+    ProgramSettings::SetWarningOutput([this](const QString& line) { m_warnings << line; });
+    restart();
+}
+
+void tst_ProgramSettings::cleanup()
+{
+    // A folder left unreadable could not be removed.
+    chmod(QFile::encodeName(ProgramSettings::Path()).constData(), 0600);
+    ProgramSettings::SetWarningOutput({});
+    m_home.reset();
+}
+
+void tst_ProgramSettings::restart()
+{
+    QFile::remove(m_home->path() + "/absent");
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    // Restored from a place with no file: every choice at its default.
+    qputenv("XDG_CONFIG_HOME", (m_home->path() + "/absent").toLocal8Bit());
+    ProgramSettings::Restore();
+    qputenv("XDG_CONFIG_HOME", saved);
+    QCOMPARE(ProgramSettings::Language(), int(ProgramLanguage::AsDesigned));
+    QCOMPARE(DisplaySize::Current(), DisplaySize::Normal);
+    QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Normal);
+}
+
+void tst_ProgramSettings::write(const QByteArray& text)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(ProgramSettings::Path()).absolutePath()));
+    QFile f(ProgramSettings::Path());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+void tst_ProgramSettings::pathIsTheUsersConfigurationPlace()
+{
+    const QSettings qt(QSettings::NativeFormat, QSettings::UserScope, "Nimbulo", "Nimbulo");
+    QCOMPARE(ProgramSettings::Path(), qt.fileName());
+    QCOMPARE(ProgramSettings::Path(), m_home->path() + "/Nimbulo/Nimbulo.conf");
+}
+
+void tst_ProgramSettings::roundTrip()
+{
+    ProgramSettings::setLanguage(ProgramLanguage::Greek);
+    ProgramSettings::setSize(DisplaySize::Projector);
+    ProgramSettings::setSpeed(SimulationSpeed::Fastest);
+    restart();
+    ProgramSettings::Restore();
+    QCOMPARE(ProgramSettings::Language(), int(ProgramLanguage::Greek));
+    QCOMPARE(DisplaySize::Current(), DisplaySize::Projector);
+    QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Fastest);
+    // A later change keeps the others as they are.
+    ProgramSettings::setSize(DisplaySize::Large);
+    restart();
+    ProgramSettings::Restore();
+    QCOMPARE(ProgramSettings::Language(), int(ProgramLanguage::Greek));
+    QCOMPARE(DisplaySize::Current(), DisplaySize::Large);
+    QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Fastest);
+    QVERIFY(m_warnings.isEmpty());
+}
+
+void tst_ProgramSettings::nothingWrittenUntilAChange()
+{
+    const QString folder = QFileInfo(ProgramSettings::Path()).absolutePath();
+    ProgramSettings::Restore();
+    // Choosing what is already chosen is no change.
+    ProgramSettings::setLanguage(ProgramLanguage::AsDesigned);
+    ProgramSettings::setSize(DisplaySize::Normal);
+    ProgramSettings::setSpeed(SimulationSpeed::Normal);
+    ProgramSettings::setLanguage(7);
+    QVERIFY(!QFileInfo::exists(folder));
+
+    // Reading a stored file leaves it byte for byte, with nothing beside it.
+    write("[Options]\nSize=2\n");
+    ProgramSettings::Restore();
+    QFile f(ProgramSettings::Path());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("[Options]\nSize=2\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Nimbulo.conf"});
+
+    ProgramSettings::setSpeed(SimulationSpeed::Slow);
+    const QSettings s(ProgramSettings::Path(), QSettings::IniFormat);
+    QCOMPARE(s.value("Options/Speed").toInt(), int(SimulationSpeed::Slow));
+    QCOMPARE(s.value("Options/Size").toInt(), int(DisplaySize::Projector));
+    QVERIFY(m_warnings.isEmpty());
+}
+
+void tst_ProgramSettings::badFileGivesDefaults_data()
+{
+    QTest::addColumn<QString>("kind"); // "text", "folder", "pipe", "device", "unreadable"
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QString>("warning"); // a word the one line carries; empty: no line
+
+    QTest::newRow("stored") << "text" << QByteArray("[Options]\nLanguage=1\nSize=1\nSpeed=0\n") << 1 << 1 << 0 << "";
+    QTest::newRow("some stored") << "text" << QByteArray("[Options]\nSpeed=2\n") << 0 << 0 << 2 << "";
+    QTest::newRow("empty") << "text" << QByteArray() << 0 << 0 << 1 << "";
+    QTest::newRow("out of range") << "text" << QByteArray("[Options]\nLanguage=2\nSize=3\nSpeed=-1\n") << 2 << 0 << 1
+                                  << "Size, Speed";
+    QTest::newRow("not numbers") << "text" << QByteArray("[Options]\nLanguage=Greek\nSize=1.5\nSpeed=3\n") << 0 << 0
+                                 << 3 << "Language, Size";
+    QTest::newRow("damaged") << "text" << QByteArray("[Options]\nSize=2\nSize\n") << 0 << 0 << 1 << "damaged";
+    QTest::newRow("binary") << "text" << QByteArray("\xff\xfe\x00\x01\x02", 5) << 0 << 0 << 1 << "damaged";
+    QTest::newRow("too large") << "text" << QByteArray(100 * 1024, ';') << 0 << 0 << 1 << "too large";
+    QTest::newRow("folder") << "folder" << QByteArray() << 0 << 0 << 1 << "folder";
+    QTest::newRow("pipe") << "pipe" << QByteArray() << 0 << 0 << 1 << "pipe";
+    QTest::newRow("device") << "device" << QByteArray() << 0 << 0 << 1 << "device";
+    QTest::newRow("unreadable") << "unreadable" << QByteArray("[Options]\nSize=2\n") << 0 << 0 << 1 << "may not read";
+}
+
+void tst_ProgramSettings::badFileGivesDefaults()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, text);
+    QFETCH(int, language);
+    QFETCH(int, size);
+    QFETCH(int, speed);
+    QFETCH(QString, warning);
+    const QString path = ProgramSettings::Path();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "text" || kind == "unreadable")
+        write(text);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == "pipe")
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", path));
+    if (kind == "unreadable") {
+        if (geteuid() == 0)
+            QSKIP("root reads every file; the folder, pipe and device rows stand for it");
+        QCOMPARE(chmod(name.constData(), 0), 0);
+    }
+    // Something else is stored beforehand, to see the defaults come back.
+    DisplaySize::setCurrent(DisplaySize::Large);
+    SimulationSpeed::setCurrent(SimulationSpeed::Fast);
+    QElapsedTimer clock;
+    clock.start();
+    ProgramSettings::Restore();
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(ProgramSettings::Language(), language);
+    QCOMPARE(int(DisplaySize::Current()), size);
+    QCOMPARE(int(SimulationSpeed::Current()), speed);
+    if (warning.isEmpty()) {
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    } else {
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings[0].contains(warning), qPrintable(m_warnings[0]));
+        QVERIFY(m_warnings[0].contains(path));
+        QVERIFY(!m_warnings[0].contains('\n'));
+    }
+}
+
+void tst_ProgramSettings::unwritablePlaceWarnsOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("folder at the file's place") << "folder" << "folder";
+    QTest::newRow("pipe at the file's place") << "pipe" << "pipe";
+    QTest::newRow("file at the folder's place") << "parent" << "folder cannot be made";
+}
+
+void tst_ProgramSettings::unwritablePlaceWarnsOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, warning);
+    const QString path = ProgramSettings::Path();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (kind == "parent") {
+        QFile f(folder);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    ProgramSettings::setSize(DisplaySize::Projector);
+    ProgramSettings::setSpeed(SimulationSpeed::Slow);
+    ProgramSettings::setLanguage(ProgramLanguage::English);
+    QVERIFY(clock.elapsed() < 2000);
+    // The choices hold for this run all the same.
+    QCOMPARE(DisplaySize::Current(), DisplaySize::Projector);
+    QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Slow);
+    QCOMPARE(ProgramSettings::Language(), int(ProgramLanguage::English));
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings[0].contains(warning), qPrintable(m_warnings[0]));
+}
+
+void tst_ProgramSettings::damagedFileIsReplacedByAChange()
+{
+    write("[Options]\nSpeed=3\nSize\n\xff");
+    ProgramSettings::Restore();
+    QCOMPARE(m_warnings.size(), 1);
+    ProgramSettings::setSize(DisplaySize::Large);
+    restart();
+    m_warnings.clear();
+    ProgramSettings::Restore();
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QCOMPARE(DisplaySize::Current(), DisplaySize::Large);
+    QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Normal);
+}
+
+void tst_ProgramSettings::warningIsOneLineOnStandardError()
+{
+    ProgramSettings::SetWarningOutput({});
+    // A folder where the file belongs.
+    QVERIFY(QDir().mkpath(ProgramSettings::Path()));
+    int fds[2];
+    QCOMPARE(pipe(fds), 0);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(fds[1], 2);
+    ProgramSettings::Restore();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(fds[1]);
+    char text[2048];
+    const ssize_t n = read(fds[0], text, sizeof text);
+    close(fds[0]);
+    QVERIFY(n > 0);
+    const QString line = QString::fromLocal8Bit(text, int(n));
+    QVERIFY2(line.startsWith("nimbulo: the settings in ") && line.endsWith(".\n") && line.count('\n') == 1,
+             qPrintable(line));
+}
+
+QTEST_GUILESS_MAIN(tst_ProgramSettings)
+#include "tst_programsettings.moc"
