@@ -279,6 +279,10 @@ void tst_DisplaySize::sizeFitsTheScreensRoom()
         QVERIFY2(outer.width() <= room.width() && outer.height() <= room.height(),
                  qPrintable(QStringLiteral("%1 needs %2x%3 at %4").arg(v->objectName()).arg(outer.width()).arg(outer.height()).arg(k)));
         tallest = std::max(tallest, outer.height());
+        // The main window fills a screen of that room: each view stands in its work area.
+        if (!twice)
+            QVERIFY2(m_main->mdiArea()->viewport()->rect().contains(v->parentWidget()->geometry()),
+                     qPrintable(v->objectName()));
     }
     if (!twice)
         QVERIFY2(tallest >= 0.9 * room.height(), qPrintable(QStringLiteral("%1 high at %2").arg(tallest).arg(k)));
