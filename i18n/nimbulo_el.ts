@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Proportional Graphs</source>
-        <translation>Αναλογικά γραφήματα</translation>
+        <translation>Αναλογικοί άξονες</translation>
     </message>
     <message>
         <source>Central</source>

@@ -10,6 +10,9 @@
 #include "shell/ParameterStore.h"
 #include "shell/Views.h"
 #include "surface/DisplaySize.h"
+#include "shell/ProgramLanguage.h"
+#include "help/frmHelp.h"
+#include "help/frmHelpSearch.h"
 #include "surface/MessageBox.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
@@ -119,7 +122,7 @@ private slots:
     void introductionPages();
 
 private:
-    // The rows every test runs: one a size. A language is one more loop here.
+    // The rows every test runs: every size in every language.
     static void addRows();
     void setSize();
     // Notes the clipped texts of `window`; with `outer`, checks it fits the screen.
@@ -135,9 +138,13 @@ private:
 void tst_TextFits::addRows()
 {
     QTest::addColumn<int>("size");
+    QTest::addColumn<int>("language");
     const char* const names[DisplaySize::SizeCount] = {"Normal", "Large", "Projector"};
     for (int s = 0; s < DisplaySize::SizeCount; ++s)
-        QTest::newRow(names[s]) << s;
+        for (int l = 0; l < ProgramLanguage::Count; ++l) {
+            const QString caption = ProgramLanguage::Caption(ProgramLanguage::Language(l));
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(names[s], caption))) << s << l;
+        }
 }
 
 void tst_TextFits::initTestCase()
@@ -156,14 +163,17 @@ void tst_TextFits::cleanup()
 {
     DisplaySize::setCurrent(DisplaySize::Normal);
     Toolkit::ApplyProgramFont();
+    ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned);
 }
 
 void tst_TextFits::setSize()
 {
     m_clipped.clear();
     QFETCH(int, size);
+    QFETCH(int, language);
     DisplaySize::setCurrent(DisplaySize::Size(size));
     Toolkit::ApplyProgramFont();
+    QVERIFY(ProgramLanguage::setCurrent(ProgramLanguage::Language(language)));
 }
 
 void tst_TextFits::check(QWidget* window, const QString& where, bool outer)
@@ -241,6 +251,14 @@ void tst_TextFits::windows()
     {
         frmIdentify about;
         check(&about, "About");
+    }
+    {
+        frmHelp guide;
+        check(&guide, "Help");
+    }
+    {
+        frmHelpSearch search;
+        check(&search, "Search");
     }
     QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
     QVERIFY(m_messages.isEmpty());
