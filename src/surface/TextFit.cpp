@@ -118,4 +118,6 @@ bool FitRow(const std::vector<QWidget*>& row, QWidget* stretch)
     return x <= right && std::all_of(row.begin(), row.end(), [](QWidget* w) { return Fits(w); });
 }
 
+void ForgetDesign(QWidget* w) { w->setProperty(Designed, QVariant()); }
+
 } // namespace TextFit

@@ -18,4 +18,8 @@ bool Fits(const QWidget* w);
 /// row keeps its left and right edges. Answers whether every text of the row now fits.
 bool FitRow(const std::vector<QWidget*>& row, QWidget* stretch = nullptr);
 
+/// Forgets the design place remembered for `w`: its present place is the design from the next
+/// `FitRow` on (after the window was laid out again at another size).
+void ForgetDesign(QWidget* w);
+
 } // namespace TextFit

@@ -3,6 +3,7 @@
 #include "surface/DisplaySize.h"
 #include "surface/PictureBox.h"
 #include "surface/ProgramFont.h"
+#include "surface/TextFit.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -111,8 +112,16 @@ void ApplyDisplaySize()
             w->setFixedSize(PixelsX(size.toSizeF().width()), PixelsY(size.toSizeF().height()));
         if (const QVariant height = w->property(FixedHeightKey); height.isValid())
             w->setFixedHeight(PixelsY(height.toDouble()));
-        if (const QVariant r = w->property(GeometryKey); r.isValid())
+        if (const QVariant r = w->property(GeometryKey); r.isValid()) {
             placeTwips(w, r.toRectF());
+            TextFit::ForgetDesign(w);
+        }
+    }
+    // Rows that made room for a long text do so again at the new size, as they do when the
+    // language changes: every window answers that by fitting its texts.
+    for (QWidget* w : widgets) {
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(w, &languageChange);
     }
     // A picture whose size in pixels stayed has still lost its drawing.
     for (QWidget* w : widgets)

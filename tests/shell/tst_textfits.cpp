@@ -120,6 +120,7 @@ private slots:
     void windows();
     void introductionPages_data();
     void introductionPages();
+    void textsFitAfterALiveSizeChange();
 
 private:
     // The rows every test runs: every size in every language.
@@ -298,6 +299,32 @@ void tst_TextFits::introductionPages()
         }
     QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
     QVERIFY(m_messages.isEmpty());
+}
+
+// Rows that made room for a long translation make it again when the open windows are laid
+// out at another size.
+void tst_TextFits::textsFitAfterALiveSizeChange()
+{
+    m_clipped.clear();
+    QVERIFY(ProgramLanguage::setCurrent(ProgramLanguage::Greek));
+    DisplaySize::setCurrent(DisplaySize::Projector);
+    Toolkit::ApplyProgramFont();
+    frmMicroView micro;
+    frmIntroduction intro;
+    micro.show();
+    intro.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&micro) && QTest::qWaitForWindowExposed(&intro));
+    for (const DisplaySize::Size size : {DisplaySize::Normal, DisplaySize::Large, DisplaySize::Projector}) {
+        DisplaySize::setCurrent(size);
+        Toolkit::ApplyDisplaySize();
+        QCoreApplication::processEvents();
+        const QString at = QStringLiteral(" after a change to size %1").arg(int(size));
+        for (const QString& c : ClippedIn(&micro))
+            m_clipped << "Microscopic View" + at + ": " + c;
+        for (const QString& c : ClippedIn(&intro))
+            m_clipped << "Introduction" + at + ": " + c;
+    }
+    QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
 }
 
 QTEST_MAIN(tst_TextFits)
