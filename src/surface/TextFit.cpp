@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
+#include <QStyle>
 #include <QVariant>
 #include <algorithm>
 
@@ -47,8 +48,11 @@ int NeededWidth(const QWidget* w)
         return l->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 2 * l->margin() + 2;
     }
     // A push button's own size hint asks for a wide minimum; its text needs only a margin.
-    if (auto* b = qobject_cast<const QPushButton*>(w))
-        return b->fontMetrics().horizontalAdvance(plain(b->text())) + 12;
+    if (auto* b = qobject_cast<const QPushButton*>(w)) {
+        const QStyle* st = b->style();
+        return b->fontMetrics().horizontalAdvance(plain(b->text())) + st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
+               + 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    }
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->sizeHint().width();
     return 0;

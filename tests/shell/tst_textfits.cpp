@@ -81,6 +81,20 @@ QString Clipping(QWidget* w)
     } else {
         return {};
     }
+    // A control pushed past its parent's edge shows only part of its text, or of a button's
+    // frame around it.
+    const QWidget* parent = w->parentWidget();
+    const QRect shown = qobject_cast<QPushButton*>(w) ? w->geometry() : QRect(w->pos(), needs.boundedTo(w->size()));
+    if (parent && !w->isWindow() && !parent->rect().contains(shown))
+        return QStringLiteral("%1: at %2,%3 %4x%5 goes past the %6x%7 of %8")
+            .arg(w->objectName())
+            .arg(w->x())
+            .arg(w->y())
+            .arg(w->width())
+            .arg(w->height())
+            .arg(parent->width())
+            .arg(parent->height())
+            .arg(parent->objectName());
     if (needs.width() <= shows.width() && needs.height() <= shows.height())
         return {};
     return QStringLiteral("%1: needs %2x%3, shows %4x%5")
