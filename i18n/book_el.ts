@@ -336,7 +336,7 @@
     <message>
         <source>Press &quot;Simulation&quot; on this page to open the Microscopic View, then press &quot;Simulate&quot; there. Its scroll bars set the molecules&apos; mass, size, number and temperature.</source>
         <extracomment>Unit 4, page 2: a line of the text.</extracomment>
-        <translation>Πάτησε «Προσομοίωση» σε αυτή τη σελίδα για να ανοίξεις τη Μικροσκοπική Όψη και μετά πάτησε εκεί «Εκκίνηση». Εκεί, με τις γραμμές κύλισης, ορίζεις τη μάζα, το μέγεθος, το πλήθος και τη θερμοκρασία των μορίων.</translation>
+        <translation>Πάτησε «Προσομοίωση» σε αυτή τη σελίδα για να ανοίξεις τη Μικροσκοπική Όψη και μετά πάτησε εκεί «Προσομοίωση». Εκεί, με τις γραμμές κύλισης, ορίζεις τη μάζα, το μέγεθος, το πλήθος και τη θερμοκρασία των μορίων.</translation>
     </message>
     <message>
         <source>Hotter gas pushes harder</source>
@@ -366,12 +366,12 @@
     <message>
         <source>&quot;Simulation&quot; opens the Microscopic View. Once it runs, it shows under its pictures the force on each wall now (&quot;Fleft&quot;) and its mean since &quot;Simulate&quot; was pressed (&quot;&lt;Fleft&gt;&quot;). The force now jumps, because the hits come one by one; the mean settles. &quot;Clear history&quot; starts the means again.</source>
         <extracomment>Unit 4, page 4: a line of the text.</extracomment>
-        <translation>Το κουμπί «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη. Όταν τρέχει, δείχνει κάτω από τις εικόνες της τη δύναμη σε κάθε τοίχωμα αυτή τη στιγμή («Fleft») και τη μέση τιμή της από τη στιγμή που πατήθηκε το κουμπί «Εκκίνηση» («&lt;Fleft&gt;»). Η στιγμιαία δύναμη αλλάζει απότομα, γιατί τα χτυπήματα έρχονται ένα ένα· η μέση τιμή σταθεροποιείται. Το κουμπί «Καθαρισμός ιστορικού» ξεκινά από την αρχή τις μέσες τιμές.</translation>
+        <translation>Το κουμπί «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη. Όταν τρέχει, δείχνει κάτω από τις εικόνες της τη δύναμη σε κάθε τοίχωμα αυτή τη στιγμή («Fαριστ») και τη μέση τιμή της από τη στιγμή που πατήθηκε το κουμπί «Προσομοίωση» («&lt;Fαριστ&gt;»). Η στιγμιαία δύναμη αλλάζει απότομα, γιατί τα χτυπήματα έρχονται ένα ένα· η μέση τιμή σταθεροποιείται. Το κουμπί «Μηδενισμός» ξεκινά από την αρχή τις μέσες τιμές.</translation>
     </message>
     <message>
         <source>&quot;&lt;Fhorizontal&gt;&quot; adds the pushes on the left and right walls, &quot;&lt;Fvertical&gt;&quot; gives the push on the top; up counts as negative. The red bars show these totals, and the grid behind the small balloon moves so that the balloon seems to move the way the net force points.</source>
         <extracomment>Unit 4, page 4: a line of the text.</extracomment>
-        <translation>Η ένδειξη «&lt;Fhorizontal&gt;» αθροίζει τις δυνάμεις στο αριστερό και στο δεξί τοίχωμα, η «&lt;Fvertical&gt;» δίνει τη δύναμη στην κορυφή· η φορά προς τα πάνω μετράει ως αρνητική. Οι κόκκινες ράβδοι δείχνουν αυτά τα αθροίσματα και το πλέγμα πίσω από το μικρό αερόστατο κινείται έτσι, ώστε το αερόστατο να φαίνεται ότι κινείται προς την κατεύθυνση της συνισταμένης δύναμης.</translation>
+        <translation>Η ένδειξη «&lt;Fοριζ&gt;» αθροίζει τις δυνάμεις στο αριστερό και στο δεξί τοίχωμα, η «&lt;Fκατ&gt;» δίνει τη δύναμη στην κορυφή· η φορά προς τα πάνω μετράει ως αρνητική. Οι κόκκινες ράβδοι δείχνουν αυτά τα αθροίσματα και το πλέγμα πίσω από το μικρό αερόστατο κινείται έτσι, ώστε το αερόστατο να φαίνεται ότι κινείται προς την κατεύθυνση της συνισταμένης δύναμης.</translation>
     </message>
     <message>
         <source>Why the balloon drifts</source>
@@ -401,7 +401,7 @@
     <message>
         <source>Press &quot;Simulation&quot; to open the Macroscopic View, then &quot;Play&quot;: the burner heats the air, and the balloon lifts off, climbs and drifts.</source>
         <extracomment>Unit 5, page 2: a line of the text.</extracomment>
-        <translation>Πάτησε «Προσομοίωση» για να ανοίξεις τη Μακροσκοπική Όψη και μετά «Αναπαραγωγή»: ο καυστήρας θερμαίνει τον αέρα και το αερόστατο απογειώνεται, ανεβαίνει και παρασύρεται.</translation>
+        <translation>Πάτησε «Προσομοίωση» για να ανοίξεις τη Μακροσκοπική Όψη και μετά «Προβολή»: ο καυστήρας θερμαίνει τον αέρα και το αερόστατο απογειώνεται, ανεβαίνει και παρασύρεται.</translation>
     </message>
     <message>
         <source>Questions to think about (answers on the next page):</source>
@@ -771,7 +771,7 @@
     <message>
         <source>&quot;&lt;Fhorizontal&gt;&quot; and &quot;&lt;Fvertical&gt;&quot;</source>
         <extracomment>A label in a page&apos;s picture.</extracomment>
-        <translation>«&lt;Fhorizontal&gt;» και «&lt;Fvertical&gt;»</translation>
+        <translation>«&lt;Fοριζ&gt;» και «&lt;Fκατ&gt;»</translation>
     </message>
     <message>
         <source>The grid moves; the balloon seems to fly</source>

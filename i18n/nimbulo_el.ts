@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Graphs selection</source>
-        <translation>Επιλογή γραφημάτων</translation>
+        <translation>Επιλογή γραφικών παραστάσεων</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -382,11 +382,11 @@
     </message>
     <message>
         <source>Open the Microscopic View</source>
-        <translation>Άνοιγμα της Μικροσκοπικής Θεώρησης</translation>
+        <translation>Άνοιγμα της Μικροσκοπικής Όψης</translation>
     </message>
     <message>
         <source>Open the Macroscopic View</source>
-        <translation>Άνοιγμα της Μακροσκοπικής Θεώρησης</translation>
+        <translation>Άνοιγμα της Μακροσκοπικής Όψης</translation>
     </message>
     <message>
         <source>Stop simulation</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Save the picture with its graphs as PNG</source>
-        <translation>Αποθήκευση της εικόνας με τα γραφήματά της σε PNG</translation>
+        <translation>Αποθήκευση της εικόνας με τις γραφικές παραστάσεις της σε PNG</translation>
     </message>
 </context>
 <context>
@@ -586,11 +586,11 @@
     </message>
     <message>
         <source>Macroscopic View</source>
-        <translation>Μακροσκοπική Θεώρηση</translation>
+        <translation>Μακροσκοπική Όψη</translation>
     </message>
     <message>
         <source>Microscopic View of Gas</source>
-        <translation>Μικροσκοπική Θεώρηση του Αερίου</translation>
+        <translation>Μικροσκοπική Όψη του αερίου</translation>
     </message>
     <message>
         <source>Phyludo - The Nimbulon (Nimbulo)</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Microscopic View</source>
-        <translation>Μικροσκοπική Θεώρηση</translation>
+        <translation>Μικροσκοπική Όψη</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1483,7 +1483,7 @@ cannot be played:
     </message>
     <message>
         <source>Save the picture with its graphs as PNG</source>
-        <translation>Αποθήκευση της εικόνας με τα γραφήματά της σε PNG</translation>
+        <translation>Αποθήκευση της εικόνας με τις γραφικές παραστάσεις της σε PNG</translation>
     </message>
     <message>
         <source>Simulation Results</source>
@@ -1549,7 +1549,7 @@ cannot be played:
     <name>frmMacroView</name>
     <message>
         <source>Macroscopic View</source>
-        <translation>Μακροσκοπική Θεώρηση</translation>
+        <translation>Μακροσκοπική Όψη</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1564,7 +1564,7 @@ cannot be played:
     <name>frmMicroView</name>
     <message>
         <source>Microscopic View of Gas</source>
-        <translation>Μικροσκοπική Θεώρηση του Αερίου</translation>
+        <translation>Μικροσκοπική Όψη του αερίου</translation>
     </message>
 </context>
 </TS>

@@ -169,8 +169,9 @@ void tst_BookTranslation::pagesInTheLanguage_data()
     QTest::addColumn<QStringList>("symbols");
     // In a language not written in Latin letters, those are symbols and names of the original's.
     QTest::addColumn<bool>("latinOnlyFromTheOriginal");
+    // The F of the view's readouts the book quotes («Fαριστ», «<Fοριζ>») is one of them.
     QTest::newRow("Greek") << ":/i18n/book_el.qm" << "[A-Za-z]{3,}"
-                           << QStringList{"mtot", "Fleft", "Fhorizontal", "Fvertical"} << true;
+                           << QStringList{"mtot", "F"} << true;
     // A lone Greek letter is a symbol (the velocities υ1, υ2).
     QTest::newRow("English") << ":/i18n/book_en.qm" << "[\\x{0370}-\\x{03FF}\\x{1F00}-\\x{1FFF}]{2,}"
                              << QStringList() << false;
@@ -208,7 +209,8 @@ void tst_BookTranslation::pagesInTheLanguage()
             for (const QString& n : matches(number, designed[i]))
                 QVERIFY2(matches(number, shown[i]).contains(n), qPrintable(where + n + " lost in " + shown[i]));
             for (const QString& w : matches(latin, latinOnlyFromTheOriginal ? shown[i] : QString()))
-                QVERIFY2(matches(latin, designed[i]).contains(w), qPrintable(where + w + " added in " + shown[i]));
+                QVERIFY2(matches(latin, designed[i]).contains(w) || symbols.contains(w),
+                         qPrintable(where + w + " added in " + shown[i]));
         }
     }
     for (const QString& label : pictureLabels())

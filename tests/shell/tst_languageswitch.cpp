@@ -335,7 +335,7 @@ void tst_LanguageSwitch::switchingWhileEverythingRuns()
     QCOMPARE(button(macro(), 1)->text(), QStringLiteral("Προβολή"));
     QCOMPARE(micro()->findChild<QGroupBox*>(QStringLiteral("fraSpeed"))->title(),
              QStringLiteral("Ταχύτητα προσομοίωσης"));
-    QCOMPARE(micro()->parentWidget()->windowTitle(), QStringLiteral("Μικροσκοπική Θεώρηση του Αερίου"));
+    QCOMPARE(micro()->parentWidget()->windowTitle(), QStringLiteral("Μικροσκοπική Όψη του αερίου"));
     const std::map<QString, QString> greek = allTexts();
     int changed = 0;
     for (const auto& [where, text] : designed)
