@@ -58,6 +58,25 @@ QWidget* makeEmptyView(int index)
     return w;
 }
 
+// A submenu of exclusive choices named `name(i)`, the one `checked` marked; `caption` gives each
+// its text and `choose` answers a click.
+template <size_t N>
+void addChoices(QMenu* menu, const char* name, std::array<QAction*, N>& items, int checked,
+                const std::function<void(QAction*, int)>& caption, const std::function<void(int)>& choose)
+{
+    auto* group = new QActionGroup(menu);
+    for (int i = 0; i < int(N); ++i) {
+        QAction* a = menu->addAction(QString());
+        caption(a, i);
+        a->setObjectName(Toolkit::IndexedName(name, i));
+        a->setCheckable(true);
+        a->setChecked(i == checked);
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, menu, [choose, i] { choose(i); });
+        items[size_t(i)] = a;
+    }
+}
+
 // The sub-window's own menu (its icon, Alt+-) is Qt's; its words are made the program's so they
 // follow its language like every other text.
 void translateSystemMenu(QMdiSubWindow* sub)
@@ -159,30 +178,11 @@ void MDIMain::buildMenus()
     }
 }
 
-void MDIMain::buildLanguageMenu(QMenu* menu)
-{
-    // The languages' own names, the same in every language, one of them checked.
-    auto* group = new QActionGroup(menu);
-    group->setExclusive(true);
-    for (int i = 0; i < ProgramLanguage::Count; ++i) {
-        const auto language = ProgramLanguage::Language(i);
-        QAction* a = menu->addAction(ProgramLanguage::Caption(language));
-        a->setObjectName(Toolkit::IndexedName("mnuOptionsLanguageItem", i));
-        a->setCheckable(true);
-        a->setChecked(language == ProgramLanguage::Current());
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, i] { mnuOptionsLanguageItem_Click(i); });
-    }
-}
-
 void MDIMain::mnuOptionsLanguageItem_Click(int Index)
 {
-    ProgramLanguage::setCurrent(ProgramLanguage::Language(Index));
+    ProgramSettings::setLanguage(Index);
     // A language that cannot be loaded leaves the texts as designed; the menu says which.
-    const int shown = ProgramLanguage::Current();
-    if (auto* a = findChild<QAction*>(Toolkit::IndexedName("mnuOptionsLanguageItem", shown)))
-        a->setChecked(true);
-    ProgramSettings::setLanguage(shown);
+    m_languageItems[size_t(ProgramLanguage::Current())]->setChecked(true);
 }
 
 void MDIMain::buildOptionsMenu()
@@ -195,40 +195,29 @@ void MDIMain::buildOptionsMenu()
     QMenu* language = options->addMenu(QString());
     Translated::SetText(language, TrText("MDIMain", "&Language"));
     language->setObjectName(QStringLiteral("mnuOptionsLanguage"));
-    buildLanguageMenu(language);
+    // The languages' own names, the same in every language.
+    addChoices(language, "mnuOptionsLanguageItem", m_languageItems, ProgramLanguage::Current(),
+               [](QAction* a, int i) { a->setText(ProgramLanguage::Caption(ProgramLanguage::Language(i))); },
+               [this](int i) { mnuOptionsLanguageItem_Click(i); });
 
     QMenu* size = options->addMenu(QString());
     Translated::SetText(size, TrText("Options", "&Size"));
     size->setObjectName(QStringLiteral("mnuOptionsSize"));
-    auto* sizes = new QActionGroup(size);
-    const char* const sizeCaptions[DisplaySize::SizeCount]
+    static const char* const sizeCaptions[DisplaySize::SizeCount]
         = {QT_TRANSLATE_NOOP("MDIMain", "Normal"), QT_TRANSLATE_NOOP("MDIMain", "Large"),
            QT_TRANSLATE_NOOP("MDIMain", "Projector")};
-    for (int i = 0; i < DisplaySize::SizeCount; ++i) {
-        QAction* a = size->addAction(QString());
-        Translated::SetText(a, TrText{"MDIMain", sizeCaptions[i]});
-        a->setObjectName(Toolkit::IndexedName("mnuOptionsSizeItem", i));
-        a->setCheckable(true);
-        a->setChecked(i == DisplaySize::Current());
-        sizes->addAction(a);
-        connect(a, &QAction::triggered, this, [this, i] { mnuOptionsSizeItem_Click(i); });
-        m_sizeItems[size_t(i)] = a;
-    }
+    addChoices(size, "mnuOptionsSizeItem", m_sizeItems, DisplaySize::Current(),
+               [](QAction* a, int i) { Translated::SetText(a, TrText{"MDIMain", sizeCaptions[i]}); },
+               [this](int i) { mnuOptionsSizeItem_Click(i); });
 
     QMenu* speed = options->addMenu(QString());
     Translated::SetText(speed, TrText("MDIMain", "Simulation s&peed"));
     speed->setObjectName(QStringLiteral("mnuOptionsSpeed"));
-    auto* paces = new QActionGroup(speed);
-    for (int i = 0; i < SimulationSpeed::PaceCount; ++i) {
-        QAction* a = speed->addAction(QString());
-        Translated::SetText(a, TrText{"SimulationSpeed", SimulationSpeed::CaptionSource(SimulationSpeed::Pace(i))});
-        a->setObjectName(Toolkit::IndexedName("mnuOptionsSpeedItem", i));
-        a->setCheckable(true);
-        a->setChecked(i == SimulationSpeed::Current());
-        paces->addAction(a);
-        connect(a, &QAction::triggered, this, [this, i] { mnuOptionsSpeedItem_Click(i); });
-        m_speedItems[size_t(i)] = a;
-    }
+    addChoices(speed, "mnuOptionsSpeedItem", m_speedItems, SimulationSpeed::Current(),
+               [](QAction* a, int i) {
+                   Translated::SetText(a, TrText{"SimulationSpeed", SimulationSpeed::CaptionSource(SimulationSpeed::Pace(i))});
+               },
+               [this](int i) { mnuOptionsSpeedItem_Click(i); });
 
     connect(&OptionChoices::instance(), &OptionChoices::sizeChanged, this, &MDIMain::ShowSize);
     connect(&OptionChoices::instance(), &OptionChoices::speedChanged, this,

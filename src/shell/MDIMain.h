@@ -1,5 +1,6 @@
 #pragma once
 #include "microview/SimulationSpeed.h"
+#include "shell/ProgramLanguage.h"
 #include "surface/DisplaySize.h"
 
 #include <QMainWindow>
@@ -53,7 +54,6 @@ protected:
 
 private:
     void buildMenus();
-    void buildLanguageMenu(QMenu* menu);
     void buildOptionsMenu();
     void buildStatusLine();
     // Shows the size chosen, in the menu and in the child windows' frames.
@@ -67,6 +67,7 @@ private:
     PictureBox* m_picStatusLine = nullptr;
     QLabel* m_lblStatusLine = nullptr;
     std::array<QPointer<QMdiSubWindow>, ViewCount> m_views;
+    std::array<QAction*, ProgramLanguage::Count> m_languageItems{};
     std::array<QAction*, DisplaySize::SizeCount> m_sizeItems{};
     std::array<QAction*, SimulationSpeed::PaceCount> m_speedItems{};
 };

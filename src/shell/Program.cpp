@@ -2,7 +2,6 @@
 
 #include "macroview/MediaBackend.h"
 #include "shell/OptionChoices.h"
-#include "shell/ProgramLanguage.h"
 #include "shell/ProgramSettings.h"
 #include "shell/StatusLine.h"
 #include "surface/MessageBox.h"
@@ -33,9 +32,6 @@ int RunProgram(int argc, char** argv)
     // The size chosen last, as far as the screen has room for it, sets the font and every
     // window's scale from the first window on.
     ProgramSettings::Restore();
-    // The language chosen last, before the first window shows a text.
-    if (ProgramSettings::Language() != ProgramLanguage::AsDesigned)
-        ProgramLanguage::setCurrent(ProgramLanguage::Language(ProgramSettings::Language()));
     OptionChoices::instance().followScreen();
     Toolkit::ApplyProgramFont();
     Main();

@@ -17,7 +17,6 @@ constexpr const char* SpeedKey = "Options/Speed";
 // Three small numbers: anything larger is no settings file of this program.
 constexpr qint64 MaxFileBytes = 64 * 1024;
 
-int language = ProgramLanguage::AsDesigned;
 // A file that could not be written is named once, not at every choice.
 bool writeWarned = false;
 
@@ -67,7 +66,8 @@ QString ProgramSettings::Path()
 
 void ProgramSettings::Restore()
 {
-    language = ProgramLanguage::AsDesigned;
+    if (ProgramLanguage::Current() != ProgramLanguage::AsDesigned)
+        ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned);
     DisplaySize::setCurrent(DisplaySize::Normal);
     SimulationSpeed::setCurrent(SimulationSpeed::Normal);
     const QString path = Path();
@@ -90,22 +90,25 @@ void ProgramSettings::Restore()
         return;
     }
     QStringList bad;
-    language = readChoice(s, LanguageKey, ProgramLanguage::Count, ProgramLanguage::AsDesigned, bad);
+    const int language = readChoice(s, LanguageKey, ProgramLanguage::Count, ProgramLanguage::AsDesigned, bad);
     DisplaySize::setCurrent(DisplaySize::Size(readChoice(s, SizeKey, DisplaySize::SizeCount, DisplaySize::Normal, bad)));
     SimulationSpeed::setCurrent(
         SimulationSpeed::Pace(readChoice(s, SpeedKey, SimulationSpeed::PaceCount, SimulationSpeed::Normal, bad)));
     if (!bad.isEmpty())
         warn(QStringLiteral("the settings in %1 hold no valid %2; the defaults are used for them.")
                  .arg(path, bad.join(QStringLiteral(", "))));
+    if (language != ProgramLanguage::AsDesigned)
+        ProgramLanguage::setCurrent(ProgramLanguage::Language(language));
 }
 
-int ProgramSettings::Language() { return language; }
+int ProgramSettings::Language() { return ProgramLanguage::Current(); }
 
 void ProgramSettings::setLanguage(int l)
 {
-    if (l < 0 || l >= ProgramLanguage::Count || l == language)
+    if (l < 0 || l >= ProgramLanguage::Count || l == ProgramLanguage::Current())
         return;
-    language = l;
+    // A translation that cannot be loaded leaves the texts as designed, and that is kept.
+    ProgramLanguage::setCurrent(ProgramLanguage::Language(l));
     store();
 }
 
@@ -145,7 +148,7 @@ void ProgramSettings::store()
         QSettings s(path, QSettings::IniFormat);
         // A damaged file is replaced by the three choices as they are now.
         s.clear();
-        s.setValue(QLatin1String(LanguageKey), language);
+        s.setValue(QLatin1String(LanguageKey), int(ProgramLanguage::Current()));
         s.setValue(QLatin1String(SizeKey), int(DisplaySize::Current()));
         s.setValue(QLatin1String(SpeedKey), int(SimulationSpeed::Current()));
         s.sync();

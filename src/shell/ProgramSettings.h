@@ -17,13 +17,13 @@ public:
     /// empty when the system names no configuration folder (nothing is then read or written).
     static QString Path();
 
-    /// Reads the stored choices: the language, and the display size and simulation speed into
-    /// `DisplaySize` and `SimulationSpeed`. A missing file leaves the defaults without a word;
+    /// Reads the stored choices and makes them current: the language in `ProgramLanguage`, the
+    /// display size and simulation speed in `DisplaySize` and `SimulationSpeed`. A missing file leaves the defaults without a word;
     /// an unreadable or damaged one, or a value that is no choice, gives the default for it and
     /// one warning.
     static void Restore();
 
-    /// The language stored or chosen last, a `ProgramLanguage::Language`; AsDesigned when none is.
+    /// The language in use, a `ProgramLanguage::Language`.
     static int Language();
     /// Each setter makes its choice current and, when it differs from the current one, writes
     /// all three choices to the file.

@@ -103,15 +103,12 @@ void ApplyDisplaySize()
         if (auto* box = qobject_cast<PictureBox*>(w))
             box->setTwipsPerPixel(TwipsPerPixelX(), TwipsPerPixelY());
     for (QWidget* w : widgets) {
-        if (const QVariant points = w->property(FontPointsKey); points.isValid()) {
-            QFont font = w->font();
-            font.setPointSizeF(points.toDouble() * DisplaySize::Factor());
-            w->setFont(font);
-        }
+        if (const QVariant points = w->property(FontPointsKey); points.isValid())
+            SetFontPoints(w, w->font(), points.toDouble());
         if (const QVariant size = w->property(FixedSizeKey); size.isValid())
-            w->setFixedSize(PixelsX(size.toSizeF().width()), PixelsY(size.toSizeF().height()));
+            SetFixedSizeTwips(w, size.toSizeF().width(), size.toSizeF().height());
         if (const QVariant height = w->property(FixedHeightKey); height.isValid())
-            w->setFixedHeight(PixelsY(height.toDouble()));
+            SetFixedHeightTwips(w, height.toDouble());
         if (const QVariant r = w->property(GeometryKey); r.isValid()) {
             placeTwips(w, r.toRectF());
             TextFit::ForgetDesign(w);
