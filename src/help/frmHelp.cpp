@@ -5,6 +5,7 @@
 #include "introduction/frmIntroduction.h"
 #include "shell/MDIMain.h"
 #include "surface/Toolkit.h"
+#include "surface/Translated.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -49,8 +50,9 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     // Links are followed here: a book link is not a page the browser could load.
     txtHelp->setOpenLinks(false);
-    // Pages of running text read better in the plain weight than in the windows' bold.
-    QFont plain = txtHelp->font();
+    // Pages of running text read better in the plain weight than in the windows' bold; only
+    // the weight is its own, so the size follows the program's font.
+    QFont plain;
     plain.setBold(false);
     txtHelp->setFont(plain);
     layout->addWidget(txtHelp, 1);
@@ -60,7 +62,14 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(txtHelp, &QTextBrowser::historyChanged, this, &frmHelp::ApplyButtons);
     connect(txtHelp, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(txtHelp->documentTitle()); });
 
-    ApplyTexts();
+    static const char* const captions[3][2] = {
+        {QT_TRANSLATE_NOOP("frmHelp", "&Back"), QT_TRANSLATE_NOOP("frmHelp", "Back to the page you read before (Alt+Left)")},
+        {QT_TRANSLATE_NOOP("frmHelp", "&Forward"), QT_TRANSLATE_NOOP("frmHelp", "Forward again (Alt+Right)")},
+        {QT_TRANSLATE_NOOP("frmHelp", "&Home"), QT_TRANSLATE_NOOP("frmHelp", "The guide's first page")}};
+    for (int i = 0; i < 3; ++i) {
+        Translated::SetText(cmdHelp[i], TrText{"frmHelp", captions[i][0]});
+        Translated::SetToolTip(cmdHelp[i], TrText{"frmHelp", captions[i][1]});
+    }
     // The pages are named alone; the language's folder is where the browser finds them, so
     // the history stays valid when the language changes.
     txtHelp->setSearchPaths({GuidePages::Folder(GuidePages::Current())});
@@ -155,16 +164,6 @@ void frmHelp::ApplyButtons()
     cmdHelp[Forward]->setEnabled(txtHelp->isForwardAvailable());
 }
 
-void frmHelp::ApplyTexts()
-{
-    cmdHelp[Back]->setText(tr("&Back"));
-    cmdHelp[Forward]->setText(tr("&Forward"));
-    cmdHelp[Home]->setText(tr("&Home"));
-    cmdHelp[Back]->setToolTip(tr("Back to the page you read before (Alt+Left)"));
-    cmdHelp[Forward]->setToolTip(tr("Forward again (Alt+Right)"));
-    cmdHelp[Home]->setToolTip(tr("The guide's first page"));
-}
-
 void frmHelp::ApplyLanguage()
 {
     const QString folder = GuidePages::Folder(GuidePages::Current());
@@ -178,8 +177,6 @@ void frmHelp::ApplyLanguage()
 void frmHelp::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::LanguageChange) {
-        ApplyTexts();
+    if (e->type() == QEvent::LanguageChange)
         ApplyLanguage();
-    }
 }

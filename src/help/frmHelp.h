@@ -38,7 +38,6 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void ApplyTexts();
     void ApplyLanguage();
     void ApplyButtons();
 

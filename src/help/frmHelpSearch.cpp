@@ -3,6 +3,7 @@
 #include "help/frmHelp.h"
 #include "introduction/Book.h"
 #include "surface/Toolkit.h"
+#include "surface/Translated.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -41,8 +42,9 @@ frmHelpSearch::frmHelpSearch(QWidget* parent) : QDialog(parent)
     lstResults->setWordWrap(true);
     lstResults->setAlternatingRowColors(true);
     lstResults->setSpacing(2);
-    // Titles and their context are running text, easier to read in the plain weight.
-    QFont plain = lstResults->font();
+    // Titles and their context are running text, easier to read in the plain weight; only the
+    // weight is its own, so the size follows the program's font.
+    QFont plain;
     plain.setBold(false);
     lstResults->setFont(plain);
     cmdClose = new QPushButton(this);
@@ -63,8 +65,13 @@ frmHelpSearch::frmHelpSearch(QWidget* parent) : QDialog(parent)
     connect(cmdSearch, &QPushButton::clicked, this, &frmHelpSearch::cmdSearch_Click);
     connect(lstResults, &QListWidget::itemActivated, this, &frmHelpSearch::lstResults_ItemActivated);
     connect(cmdClose, &QPushButton::clicked, this, &frmHelpSearch::cmdClose_Click);
-    ApplyTexts();
-    resize(560, 420);
+    Translated::SetWindowTitle(this, TrText("frmHelpSearch", "Search the guide and the book"));
+    Translated::SetText(lblSearch, TrText("frmHelpSearch", "&Word:"));
+    Translated::SetText(cmdSearch, TrText("frmHelpSearch", "&Search"));
+    Translated::SetText(cmdClose, TrText("frmHelpSearch", "&Close"));
+    Translated::SetToolTip(txtSearch, TrText("frmHelpSearch", "Type a word, then press Enter"));
+    Translated::SetToolTip(lstResults, TrText("frmHelpSearch", "Double-click a page, or press Enter, to open it"));
+    resize(Toolkit::PixelsX(8400), Toolkit::PixelsY(6300));
 }
 
 frmHelpSearch* frmHelpSearch::ShowSearch(QWidget* owner)
@@ -96,8 +103,9 @@ void frmHelpSearch::Search(const QString& query)
 void frmHelpSearch::ShowHits(const QVector<HelpHit>& hits)
 {
     lstResults->clear();
-    if (HelpSearch::Terms(m_listed).isEmpty() || hits.isEmpty()) {
-        const QString says = HelpSearch::Terms(m_listed).isEmpty()
+    const bool noWord = HelpSearch::Terms(m_listed).isEmpty();
+    if (noWord || hits.isEmpty()) {
+        const QString says = noWord
                                  ? tr("Type a word and press Enter.")
                                  : tr("No page of the guide or the book contains “%1”.").arg(m_listed.simplified());
         auto* item = new QListWidgetItem(says, lstResults);
@@ -127,22 +135,9 @@ void frmHelpSearch::lstResults_ItemActivated(QListWidgetItem* item)
 
 void frmHelpSearch::cmdClose_Click() { close(); }
 
-void frmHelpSearch::ApplyTexts()
-{
-    setWindowTitle(tr("Search the guide and the book"));
-    lblSearch->setText(tr("&Word:"));
-    cmdSearch->setText(tr("&Search"));
-    cmdClose->setText(tr("&Close"));
-    txtSearch->setToolTip(tr("Type a word, then press Enter"));
-    lstResults->setToolTip(tr("Double-click a page, or press Enter, to open it"));
-}
-
 void frmHelpSearch::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::LanguageChange) {
-        ApplyTexts();
-        if (lstResults->count() > 0)
-            Search(m_listed);
-    }
+    if (e->type() == QEvent::LanguageChange && lstResults->count() > 0)
+        Search(m_listed);
 }

@@ -33,7 +33,6 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void ApplyTexts();
     void Search(const QString& query);
     void ShowHits(const QVector<HelpHit>& hits);
 
