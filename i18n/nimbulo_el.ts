@@ -496,6 +496,13 @@
     </message>
 </context>
 <context>
+    <name>HelpSearch</name>
+    <message>
+        <source>Unit %1, Page %2</source>
+        <translation>Ενότητα %1, Σελίδα %2</translation>
+    </message>
+</context>
+<context>
     <name>IntroductionControls</name>
     <message>
         <source>Finish</source>

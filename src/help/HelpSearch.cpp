@@ -3,6 +3,7 @@
 #include "introduction/Book.h"
 #include "introduction/BookText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -149,15 +150,13 @@ QVector<HelpPage> HelpSearch::GuidePagesOf(GuideLanguage language)
     return pages;
 }
 
-QString HelpSearch::BookPageTitle(GuideLanguage language, int unit, int page, const QString& caption)
+QString HelpSearch::BookPageTitle(int unit, int page, const QString& caption)
 {
-    const QString place = language == GuideLanguage::Greek ? QStringLiteral("Ενότητα %1, Σελίδα %2")
-                                                           : QStringLiteral("Unit %1, Page %2");
-    const QString head = place.arg(unit).arg(page);
+    const QString head = QCoreApplication::translate("HelpSearch", "Unit %1, Page %2").arg(unit).arg(page);
     return caption.trimmed().isEmpty() ? head : head + QStringLiteral(" — ") + caption.trimmed();
 }
 
-QVector<HelpPage> HelpSearch::BookPagesOf(const Book& book, GuideLanguage language)
+QVector<HelpPage> HelpSearch::BookPagesOf(const Book& book)
 {
     QVector<HelpPage> pages;
     for (int unit = 1; unit <= Book::Units; ++unit)
@@ -169,7 +168,7 @@ QVector<HelpPage> HelpSearch::BookPagesOf(const Book& book, GuideLanguage langua
                 text = text.mid(heading.size());
             text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
             pages.push_back({GuidePages::BookUrl(unit, page).toString(),
-                             BookPageTitle(language, unit, page, book.FrameCaption(unit, page).value_or(QString())),
+                             BookPageTitle(unit, page, book.FrameCaption(unit, page).value_or(QString())),
                              text});
         }
     return pages;

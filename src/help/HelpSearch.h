@@ -50,7 +50,7 @@ public:
 
     /// The guide's pages in a language.
     static QVector<HelpPage> GuidePagesOf(GuideLanguage language);
-    /// The book's pages, titled "Unit u, Page p — caption" in the guide's language.
-    static QVector<HelpPage> BookPagesOf(const Book& book, GuideLanguage language);
-    static QString BookPageTitle(GuideLanguage language, int unit, int page, const QString& caption);
+    /// The book's pages in the current language, titled "Unit u, Page p — caption".
+    static QVector<HelpPage> BookPagesOf(const Book& book);
+    static QString BookPageTitle(int unit, int page, const QString& caption);
 };

@@ -96,7 +96,7 @@ void frmHelpSearch::Search(const QString& query)
     m_listed = query;
     const GuideLanguage language = GuidePages::Current();
     QVector<HelpPage> pages = HelpSearch::GuidePagesOf(language);
-    pages += HelpSearch::BookPagesOf(Book::Shipped(), language);
+    pages += HelpSearch::BookPagesOf(Book::Shipped());
     ShowHits(HelpSearch::Find(pages, m_listed));
 }
 

@@ -1,5 +1,6 @@
 #include "help/HelpSearch.h"
 #include "introduction/Book.h"
+#include "shell/ProgramLanguage.h"
 
 #include <QtTest>
 
@@ -140,7 +141,7 @@ void tst_HelpSearch::position()
 void tst_HelpSearch::bookPages()
 {
     const Book book = Book::Shipped();
-    const QVector<HelpPage> pages = HelpSearch::BookPagesOf(book, GuideLanguage::English);
+    const QVector<HelpPage> pages = HelpSearch::BookPagesOf(book);
     int count = 0;
     for (int unit = 1; unit <= Book::Units; ++unit)
         count += book.PagesPerUnit(unit);
@@ -153,9 +154,12 @@ void tst_HelpSearch::bookPages()
     QVERIFY2(hits[0].Snippet.contains(QStringLiteral("buoyancy")), qPrintable(hits[0].Snippet));
     // The page's place in the book is its title, not a word on every page.
     QVERIFY(HelpSearch::Find(pages, QStringLiteral("Unit:")).isEmpty());
-    QCOMPARE(HelpSearch::BookPageTitle(GuideLanguage::Greek, 3, 2, QStringLiteral("Πείραμα")),
-             QStringLiteral("Ενότητα 3, Σελίδα 2 — Πείραμα"));
-    QCOMPARE(HelpSearch::BookPageTitle(GuideLanguage::English, 2, 6, QString()), QStringLiteral("Unit 2, Page 6"));
+    QCOMPARE(HelpSearch::BookPageTitle(2, 6, QString()), QStringLiteral("Unit 2, Page 6"));
+    // The title is in the program's language, as the page's caption and text are.
+    QVERIFY(ProgramLanguage::setCurrent(ProgramLanguage::Greek));
+    const QString greek = HelpSearch::BookPageTitle(3, 2, QStringLiteral("Πείραμα"));
+    ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned);
+    QCOMPARE(greek, QStringLiteral("Ενότητα 3, Σελίδα 2 — Πείραμα"));
 }
 
 void tst_HelpSearch::shippedGuideAndBook_data()
@@ -175,7 +179,7 @@ void tst_HelpSearch::shippedGuideAndBook()
     QFETCH(QString, query);
     QFETCH(QString, guidePage);
     const auto lang = GuideLanguage(language);
-    QVector<HelpPage> pages = HelpSearch::GuidePagesOf(lang) + HelpSearch::BookPagesOf(Book::Shipped(), lang);
+    QVector<HelpPage> pages = HelpSearch::GuidePagesOf(lang) + HelpSearch::BookPagesOf(Book::Shipped());
     QStringList found;
     for (const HelpHit& h : HelpSearch::Find(pages, query))
         found << h.Target;
