@@ -1,5 +1,7 @@
 #include "help/GuidePages.h"
 
+#include "shell/ProgramLanguage.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -7,29 +9,7 @@
 // The pages live in the core's static library, which nothing else would pull them from.
 static void initGuideResource() { Q_INIT_RESOURCE(guide); }
 
-namespace {
-GuideLanguage& currentLanguage()
-{
-    static GuideLanguage language = GuideLanguage::English;
-    return language;
-}
-
-std::function<GuideLanguage()>& languageSource()
-{
-    static std::function<GuideLanguage()> source;
-    return source;
-}
-} // namespace
-
-GuideLanguage GuidePages::Current() { return languageSource() ? languageSource()() : currentLanguage(); }
-
-void GuidePages::setCurrent(GuideLanguage language)
-{
-    languageSource() = nullptr;
-    currentLanguage() = language;
-}
-
-void GuidePages::setLanguageSource(std::function<GuideLanguage()> source) { languageSource() = std::move(source); }
+GuideLanguage GuidePages::Current() { return ForProgramLanguage(ProgramLanguage::Current()); }
 
 GuideLanguage GuidePages::ForProgramLanguage(int programLanguage)
 {

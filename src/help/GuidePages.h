@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <cstdint>
-#include <functional>
 
 /// The language the user guide is read in. "As designed" and "English" read the English guide,
 /// "Ελληνικά" the Greek one.
@@ -14,15 +13,8 @@ enum class GuideLanguage : int16_t { English = 0, Greek = 1 };
 /// `book:UNIT/PAGE` and opens the Introduction at that page.
 class GuidePages {
 public:
-    /// The language the program reads the guide in now: the language source's answer, or the
-    /// language last set when there is no source.
+    /// The language the guide is read in now: the program's (`ProgramLanguage`).
     static GuideLanguage Current();
-    /// Sets the language and forgets any source; the help window follows at its next language
-    /// change.
-    static void setCurrent(GuideLanguage language);
-    /// Makes `Current` ask `source`, such as the program's language setting through
-    /// `ForProgramLanguage`; an empty function goes back to the language last set.
-    static void setLanguageSource(std::function<GuideLanguage()> source);
     /// The guide language of one of the program's languages (0 as designed, 1 English, 2 Greek).
     static GuideLanguage ForProgramLanguage(int programLanguage);
 

@@ -1,5 +1,6 @@
 #include "help/GuidePages.h"
 #include "introduction/Book.h"
+#include "shell/ProgramLanguage.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -107,14 +108,12 @@ void tst_GuidePages::languageOfTheProgram()
     QFETCH(int, programLanguage);
     QFETCH(int, guide);
     QCOMPARE(int(GuidePages::ForProgramLanguage(programLanguage)), guide);
-    // The guide asks the program's setting, through the source it was given.
-    GuidePages::setCurrent(GuideLanguage::English);
-    GuidePages::setLanguageSource([programLanguage] { return GuidePages::ForProgramLanguage(programLanguage); });
-    QCOMPARE(int(GuidePages::Current()), guide);
-    GuidePages::setLanguageSource({});
-    QCOMPARE(GuidePages::Current(), GuideLanguage::English);
-    GuidePages::setLanguageSource([] { return GuideLanguage::Greek; });
-    GuidePages::setCurrent(GuideLanguage::English);
+    // The guide is read in the program's language.
+    if (programLanguage < ProgramLanguage::Count) {
+        ProgramLanguage::setCurrent(ProgramLanguage::Language(programLanguage));
+        QCOMPARE(int(GuidePages::Current()), guide);
+        ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned);
+    }
     QCOMPARE(GuidePages::Current(), GuideLanguage::English);
 }
 

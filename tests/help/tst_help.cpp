@@ -3,6 +3,7 @@
 #include "help/frmHelpSearch.h"
 #include "introduction/frmIntroduction.h"
 #include "shell/MDIMain.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/Views.h"
 #include "surface/MessageBox.h"
 #include "surface/Toolkit.h"
@@ -59,7 +60,7 @@ void tst_Help::initTestCase()
 void tst_Help::init()
 {
     m_messages.clear();
-    GuidePages::setCurrent(GuideLanguage::English);
+    ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned);
     m_main = new MDIMain;
     m_main->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
@@ -70,7 +71,7 @@ void tst_Help::cleanup()
     delete m_main;
     m_main = nullptr;
     QTRY_VERIFY(!frmHelp::Current());
-    GuidePages::setCurrent(GuideLanguage::English);
+    ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned);
 }
 
 void tst_Help::chooseHelp(int index)
@@ -207,9 +208,7 @@ void tst_Help::guideFollowsTheLanguage()
     chooseHelp(0);
     frmHelp::Current()->Open(QUrl(QStringLiteral("laboratory.html")));
     const QString english = browser()->toPlainText();
-    GuidePages::setCurrent(GuideLanguage::Greek);
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(frmHelp::Current(), &change);
+    QVERIFY(ProgramLanguage::setCurrent(ProgramLanguage::Greek));
     QCOMPARE(frmHelp::Current()->PageName(), QStringLiteral("laboratory.html"));
     QCOMPARE(browser()->toPlainText(), GuidePages::PlainText(GuideLanguage::Greek, QStringLiteral("laboratory.html")));
     QVERIFY(browser()->toPlainText() != english);
