@@ -28,7 +28,11 @@ QPointer<frmHelp>& current()
 }
 } // namespace
 
-frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
+// A dialog's place under the window manager: it stays above the main window while a view is
+// used beside it, yet it can be resized, maximised and minimised like a window.
+frmHelp::frmHelp(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowIcon(Toolkit::ProgramIcon());
