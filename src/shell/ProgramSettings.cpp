@@ -3,11 +3,13 @@
 #include "shell/FileCheck.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,33 @@ int readChoice(const QSettings& s, const char* key, int count, int fallback, QSt
         return n;
     bad << QString::fromLatin1(key).section(QLatin1Char('/'), 1);
     return fallback;
+}
+
+// The three choices as INI text, in a file of their own first and then under the settings'
+// name, so a reader finds the old file or the new one, whole; a damaged file is replaced. Not
+// through QSettings: it syncs the file to the disk, which on a busy disk holds up the menu
+// choice for a tenth of a second and more.
+bool writeChoices(const QString& path)
+{
+    const std::pair<const char*, int> choices[] = {{LanguageKey, int(ProgramLanguage::Current())},
+                                                   {SizeKey, int(DisplaySize::Current())},
+                                                   {SpeedKey, int(SimulationSpeed::Current())}};
+    // Every key is "section/name", all in one section.
+    QString text = QStringLiteral("[%1]\n").arg(QString::fromLatin1(LanguageKey).section(QLatin1Char('/'), 0, 0));
+    for (const auto& [key, value] : choices)
+        text += QStringLiteral("%1=%2\n").arg(QString::fromLatin1(key).section(QLatin1Char('/'), 1)).arg(value);
+    const QString fresh = path + QStringLiteral(".new");
+    QFile f(fresh);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = text.toLatin1();
+    const bool written = f.write(bytes) == bytes.size() && f.flush();
+    f.close();
+    if (!written || std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(fresh);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -144,17 +173,8 @@ void ProgramSettings::store()
         problem = FileCheck::ProblemOf(path);
     else if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         problem = QStringLiteral("its folder cannot be made");
-    if (problem.isEmpty()) {
-        QSettings s(path, QSettings::IniFormat);
-        // A damaged file is replaced by the three choices as they are now.
-        s.clear();
-        s.setValue(QLatin1String(LanguageKey), int(ProgramLanguage::Current()));
-        s.setValue(QLatin1String(SizeKey), int(DisplaySize::Current()));
-        s.setValue(QLatin1String(SpeedKey), int(SimulationSpeed::Current()));
-        s.sync();
-        if (s.status() != QSettings::NoError)
-            problem = QStringLiteral("the file cannot be written");
-    }
+    if (problem.isEmpty() && !writeChoices(path))
+        problem = QStringLiteral("the file cannot be written");
     if (!problem.isEmpty() && !writeWarned) {
         writeWarned = true;
         warn(path.isEmpty() ? QStringLiteral("the settings are not kept: %1.").arg(problem)
