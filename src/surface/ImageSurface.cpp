@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -58,6 +59,7 @@ ImageSurface::ImageSurface(int width, int height, ScaleMode mode, double twipsPe
     : m_width(std::max(1, width)), m_height(std::max(1, height)), m_mode(mode),
       m_twipsX(twipsPerPixelX), m_twipsY(twipsPerPixelY), m_dpr(devicePixelRatio)
 {
+    updatePenWidth();
     recomputeScale();
 }
 
@@ -81,18 +83,24 @@ void ImageSurface::setTwipsPerPixel(double x, double y)
     recomputeScale();
 }
 
-void ImageSurface::setLineScale(double scale) { m_lineScale = std::isfinite(scale) && scale > 0 ? scale : 1.0; }
+void ImageSurface::setLineScale(double scale)
+{
+    m_lineScale = std::isfinite(scale) && scale > 0 ? scale : 1.0;
+    updatePenWidth();
+}
 
-double ImageSurface::penWidth() const
+void ImageSurface::updatePenWidth()
 {
     // Whole logical pixels, a half rounded down: at one and a half times, a line one pixel wide
-    // stays one pixel wide and one two wide grows to three.
-    return std::max(1.0, std::floor(m_drawWidth * m_lineScale + 0.25)) * m_dpr;
+    // stays one pixel wide and one two wide grows to three. Kept, since every figure asks.
+    m_penWidth = std::max(1.0, std::floor(m_drawWidth * m_lineScale + 0.25)) * m_dpr;
+    m_penPixels = int(std::lround(m_penWidth));
 }
 
 void ImageSurface::setDevicePixelRatio(double ratio)
 {
     m_dpr = ratio > 0 ? ratio : 1.0;
+    updatePenWidth();
     recomputeScale();
 }
 
@@ -114,6 +122,7 @@ void ImageSurface::recomputeScale()
 void ImageSurface::setDrawWidth(int16_t width)
 {
     m_drawWidth = std::clamp<int16_t>(width, 1, 32);
+    updatePenWidth();
 }
 
 void ImageSurface::setChangedCallback(std::function<void()> callback)
@@ -287,7 +296,7 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
     const QPoint c(roundHalfAway(d.x()), roundHalfAway(d.y()));
     const double r = std::min(std::fabs(double(radius)) * m_devPerUnitX, 1.0e6);
     const QRgb pen = toRgb(color.value_or(m_foreColor));
-    const int width = int(std::lround(penWidth()));
+    const int width = m_penPixels;
     const bool filled = m_fillStyle == 0;
     const QRgb fill = filled ? toRgb(m_fillColor) : 0;
     if (m_drawMode == DrawModeXor && r < 200) {
@@ -306,26 +315,33 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
 
 size_t ImageSurface::SpriteKeyHash::operator()(const SpriteKey& k) const
 {
-    size_t h = std::hash<double>()(k.radius);
-    h = h * 31 + k.pen;
-    h = h * 31 + k.fill;
-    h = h * 31 + size_t(k.width) * 2 + (k.filled ? 1 : 0);
-    return h;
+    // A multiply mixes the few bits that differ (mostly the colours); the library's hash of a
+    // double costs more than the lookup it serves. Radii are never negative, so no -0 arises.
+    quint64 radius;
+    std::memcpy(&radius, &k.radius, sizeof radius);
+    quint64 h = radius ^ (quint64(k.pen) << 3) ^ (quint64(k.fill) << 29) ^ (quint64(k.width) << 55)
+                ^ (k.filled ? 1u : 0u);
+    h *= 0x9E3779B97F4A7C15ull;
+    return size_t(h ^ (h >> 29));
 }
 
 const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
 {
-    // A molecule is erased and drawn again with the same sprite, and mostly all share one.
-    if (m_lastSprite && key == m_lastKey)
-        return *m_lastSprite;
+    // A molecule is erased and drawn again with the same sprite; with random colours each has
+    // its own, so the recent ones are kept at hand by their hash.
+    const size_t hash = SpriteKeyHash()(key);
+    Recent& recent = m_recent[hash % m_recent.size()];
+    if (recent.sprite && recent.key == key)
+        return *recent.sprite;
     auto it = m_sprites.find(key);
     if (it != m_sprites.end()) {
-        m_lastKey = key;
-        m_lastSprite = &it->second;
+        recent = {key, &it->second};
         return it->second;
     }
-    if (m_sprites.size() > 512)
+    if (m_sprites.size() > 512) {
         m_sprites.clear();
+        m_recent.fill({});
+    }
     const int half = int(std::ceil(key.radius)) + key.width + 2;
     Sprite sprite;
     sprite.image = QImage(2 * half + 1, 2 * half + 1, QImage::Format_RGB32);
@@ -356,6 +372,25 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
         }
     }
     sprite.rowRuns.back() = int(sprite.runs.size());
+    // The box the stretches cover, and whether they all hold one colour: a molecule's do.
+    sprite.spans.clear();
+    sprite.uniform = true;
+    QRgb first = 0;
+    for (int y = 0; y < sprite.image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(y));
+        for (int r = sprite.rowRuns[size_t(y)]; r < sprite.rowRuns[size_t(y) + 1]; ++r) {
+            const Run& run = sprite.runs[size_t(r)];
+            sprite.covered |= QRect(run.start, y, run.length, 1);
+            sprite.spans.push_back({y, run.start, run.length});
+            for (int x = run.start; x < run.start + run.length; ++x) {
+                const QRgb bits = row[x] & 0x00FFFFFFu;
+                if (sprite.spans.size() == 1 && x == run.start)
+                    first = bits;
+                sprite.uniform = sprite.uniform && bits == first;
+            }
+        }
+    }
+    sprite.bits = first;
     // Only the colour is XOR-ed: the blit need not mask each pixel.
     for (int y = 0; y < sprite.image.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(sprite.image.scanLine(y));
@@ -363,14 +398,28 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
             row[x] &= 0x00FFFFFFu;
     }
     // Elements of the map stay where they are until it is cleared, which happens above.
-    m_lastKey = key;
-    m_lastSprite = &m_sprites.emplace(key, std::move(sprite)).first->second;
-    return *m_lastSprite;
+    const Sprite* made = &m_sprites.emplace(key, std::move(sprite)).first->second;
+    m_recent[hash % m_recent.size()] = {key, made};
+    return *made;
 }
 
 void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
 {
     const QImage& image = sprite.image;
+    const QRect covered = sprite.covered.translated(at);
+    if (sprite.uniform && covered.left() >= 0 && covered.top() >= 0 && covered.right() < m_image.width()
+        && covered.bottom() < m_image.height()) {
+        // Wholly inside, in one colour, as molecules mostly are: no cut and no source to read.
+        const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
+        QRgb* const origin = reinterpret_cast<QRgb*>(m_image.bits()) + qsizetype(at.y()) * stride + at.x();
+        const QRgb bits = sprite.bits;
+        for (const Span& span : sprite.spans) {
+            QRgb* t = origin + qsizetype(span.row) * stride + span.start;
+            for (int x = 0; x < span.length; ++x)
+                t[x] ^= bits;
+        }
+        return;
+    }
     const QRect target = QRect(at, image.size()) & m_image.rect();
     if (target.isEmpty())
         return;

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <array>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -101,7 +102,8 @@ public:
 private:
     void recomputeScale();
     // A figure's line width in device pixels.
-    double penWidth() const;
+    double penWidth() const { return m_penWidth; }
+    void updatePenWidth();
     // The program's font at FontSize, sized in logical pixels of this surface.
     QFont printFont() const;
     void markDirty();
@@ -130,12 +132,22 @@ private:
         int start;
         int length;
     };
+    struct Span {
+        int row;
+        int start;
+        int length;
+    };
     struct Sprite {
         QImage image;
         QPoint offset; // of the top-left corner from the centre pixel
         // The covered stretches of the rows: row y's are runs[rowRuns[y]] up to runs[rowRuns[y + 1]].
         std::vector<Run> runs;
         std::vector<int> rowRuns;
+        // The same stretches in one list, the box they cover, and their one colour when `uniform`.
+        std::vector<Span> spans;
+        QRect covered;
+        bool uniform = false;
+        QRgb bits = 0;
     };
     const Sprite& circleSprite(const SpriteKey& key);
     // XORs the sprite's covered stretches onto the picture with its top-left corner at `at`.
@@ -158,6 +170,8 @@ private:
     int16_t m_drawMode = DrawModeCopy;
     int16_t m_drawWidth = 1; // logical pixels
     double m_lineScale = 1;
+    double m_penWidth = 1; // device pixels
+    int m_penPixels = 1;
     int16_t m_fillStyle = 1;
     int m_polyFillMode = 1;
     float m_fontSize = 8.25f; // points
@@ -168,8 +182,11 @@ private:
     QImage m_scratch;
     QImage m_picture;
     std::unordered_map<SpriteKey, Sprite, SpriteKeyHash> m_sprites;
-    SpriteKey m_lastKey{};
-    const Sprite* m_lastSprite = nullptr;
+    struct Recent {
+        SpriteKey key;
+        const Sprite* sprite;
+    };
+    std::array<Recent, 64> m_recent{};
     bool m_dirty = false;
     long m_figures = 0;
     std::function<void()> m_changed;
