@@ -496,6 +496,38 @@ void walkXorLineInside(uchar* base, qsizetype bytesPerLine, QPoint a, QPoint b, 
         start[qsizetype(i) * major + qsizetype(sum >> 32) * minor] ^= bits;
 }
 
+// The same fixed-point walk for a line that leaves the picture: the steps along the longer axis
+// are cut to the picture first, and each pixel then tests only its place along the shorter one.
+void walkXorLineClipped(uchar* base, qsizetype bytesPerLine, int w, int h, QPoint a, QPoint b, QRgb bits)
+{
+    const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
+    const bool alongX = dx >= dy;
+    const int L = alongX ? dx : dy, M = alongX ? dy : dx;
+    const int majorFrom = alongX ? a.x() : a.y(), minorFrom = alongX ? a.y() : a.x();
+    const int majorStep = (alongX ? a.x() < b.x() : a.y() < b.y()) ? 1 : -1;
+    const int minorStep = (alongX ? a.y() < b.y() : a.x() < b.x()) ? 1 : -1;
+    const int majorLimit = alongX ? w : h, minorLimit = alongX ? h : w;
+    // Pixel i lies at majorFrom + i * majorStep along the longer axis.
+    int first = majorStep > 0 ? -majorFrom : majorFrom - (majorLimit - 1);
+    int last = majorStep > 0 ? majorLimit - 1 - majorFrom : majorFrom;
+    first = std::max(first, 0);
+    last = std::min(last, L);
+    if (first > last)
+        return;
+    const qsizetype stride = bytesPerLine / qsizetype(sizeof(QRgb));
+    QRgb* const pixels = reinterpret_cast<QRgb*>(base);
+    const quint64 growth = L == 0 ? 0 : ((quint64(M) << 32) + quint64(L) - 1) / quint64(L);
+    quint64 sum = (quint64(1) << 31) + growth * quint64(first);
+    for (int i = first; i <= last; ++i, sum += growth) {
+        const int minor = minorFrom + int(sum >> 32) * minorStep;
+        if (unsigned(minor) >= unsigned(minorLimit))
+            continue;
+        const int major = majorFrom + i * majorStep;
+        const int x = alongX ? major : minor, y = alongX ? minor : major;
+        pixels[qsizetype(y) * stride + x] ^= bits;
+    }
+}
+
 } // namespace
 
 void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
@@ -509,10 +541,12 @@ void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
     const qsizetype bytesPerLine = m_image.bytesPerLine();
     const auto inside = [w, h](QPoint p) { return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h; };
     // Longer lines than any picture holds would need more bits for the walk's sums.
-    if (inside(a) && inside(b) && std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())) < (1 << 15))
+    if (std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())) >= (1 << 15))
+        walkXorLineChecked(base, bytesPerLine, w, h, a, b, bits);
+    else if (inside(a) && inside(b))
         walkXorLineInside(base, bytesPerLine, a, b, bits);
     else
-        walkXorLineChecked(base, bytesPerLine, w, h, a, b, bits);
+        walkXorLineClipped(base, bytesPerLine, w, h, a, b, bits);
 }
 
 void ImageSurface::copyStraightLine(QPointF a, QPointF b, QRgb pen)
