@@ -2,7 +2,7 @@
 // drawing option on: ticks per second at the fastest pace against an empty 1 ms precise timer
 // in the same run, the cost of one tick when ticks come spaced as the timer spaces them (median
 // and 99th percentile), the frames painted per second, and the processor time at the normal
-// pace. Run it offscreen and under an X server to compare the two.
+// pace beside that of painting the same frames with nothing drawn. Run it offscreen and under an X server to compare the two.
 #include "microview/frmMicroView.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
@@ -183,6 +183,34 @@ void BM_Normal(benchmark::State& state)
     ChoosePace(3);
 }
 BENCHMARK(BM_Normal)->ArgName("every_option")->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What showing the frames costs on this machine with nothing to draw: the stopped view's three
+// pictures repainted as at the normal pace, from a timer of the same interval. The normal pace's
+// CPU less this is the view's own work.
+void BM_FramesOnly(benchmark::State& state)
+{
+    Run r;
+    for (auto _ : state) {
+        const long frames = g_paints->frames;
+        QTimer t;
+        t.setTimerType(Qt::PreciseTimer);
+        t.setInterval(16);
+        QObject::connect(&t, &QTimer::timeout, [] {
+            for (int i = 0; i < 3; ++i)
+                g_view->picDraw(i)->update(g_view->picDraw(i)->contentsRect());
+        });
+        const double cpu = ProcessSeconds();
+        t.start();
+        const double seconds = RunEventLoop(10000);
+        t.stop();
+        r.framesPerSecond = (g_paints->frames - frames) / seconds;
+        r.cpuPercent = 100 * (ProcessSeconds() - cpu) / seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["frames_per_s"] = r.framesPerSecond;
+    state.counters["cpu_percent"] = r.cpuPercent;
+}
+BENCHMARK(BM_FramesOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ticks spaced by a 1 ms precise timer, the frames painted between them as they come; each
 // tick timed on its own.

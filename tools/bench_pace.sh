@@ -53,7 +53,8 @@ for kind in ("offscreen", "xvfb"):
                 (kind, "BM_Normal/every_option:1/iterations:1/manual_time", "ticks_per_s", "Normal, ticks/s"),
                 (kind, "BM_Normal/every_option:1/iterations:1/manual_time", "frames_per_s", "Normal, frames painted/s"),
                 (kind, "BM_Normal/every_option:1/iterations:1/manual_time", "cpu_percent", "Normal CPU %, every option"),
-                (kind, "BM_Normal/every_option:0/iterations:1/manual_time", "cpu_percent", "Normal CPU %, start options")]
+                (kind, "BM_Normal/every_option:0/iterations:1/manual_time", "cpu_percent", "Normal CPU %, start options"),
+                (kind, "BM_FramesOnly/iterations:1/manual_time", "cpu_percent", "frames alone at Normal's rate, CPU %")]
 
 def cell(i, kind, name, key):
     vals = [value(rows(i, kind, r).get(name), key) for r in range(1, runs + 1)]
