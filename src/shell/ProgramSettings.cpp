@@ -2,6 +2,7 @@
 
 #include "shell/FileCheck.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,7 +75,12 @@ bool writeChoices(const QString& path)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray bytes = text.toLatin1();
-    const bool written = f.write(bytes) == bytes.size() && f.flush();
+    bool written = f.write(bytes) == bytes.size() && f.flush();
+    // A file's time ticks coarsely, and QSettings takes a file of the same length and time as
+    // the one it has read for unchanged: the new file is always later than the one it replaces.
+    const QDateTime before = QFileInfo(path).lastModified();
+    if (written && before.isValid() && f.fileTime(QFileDevice::FileModificationTime) <= before)
+        written = f.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
     f.close();
     if (!written || std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(fresh);

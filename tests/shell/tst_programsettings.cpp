@@ -20,6 +20,7 @@ private slots:
 
     void pathIsTheUsersConfigurationPlace();
     void roundTrip();
+    void rapidChangesAreEachRead();
     void nothingWrittenUntilAChange();
     void badFileGivesDefaults_data();
     void badFileGivesDefaults();
@@ -100,6 +101,20 @@ void tst_ProgramSettings::roundTrip()
     QCOMPARE(ProgramSettings::Language(), int(ProgramLanguage::Greek));
     QCOMPARE(DisplaySize::Current(), DisplaySize::Large);
     QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Fastest);
+    QVERIFY(m_warnings.isEmpty());
+}
+
+void tst_ProgramSettings::rapidChangesAreEachRead()
+{
+    // The file's time ticks coarsely: changes of the same length made within one tick must still
+    // be read as they are, not as a reader remembers the file.
+    for (int i = 0; i < 40; ++i) {
+        const DisplaySize::Size size = i % 2 ? DisplaySize::Large : DisplaySize::Projector;
+        ProgramSettings::setSize(size);
+        restart();
+        ProgramSettings::Restore();
+        QCOMPARE(DisplaySize::Current(), size);
+    }
     QVERIFY(m_warnings.isEmpty());
 }
 
