@@ -9,7 +9,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -21,7 +25,7 @@ constexpr const char* SpeedKey = "Options/Speed";
 constexpr qint64 MaxFileBytes = 64 * 1024;
 
 // A file that could not be written is named once, not at every choice.
-bool writeWarned = false;
+std::atomic<bool> writeWarned{false};
 
 std::function<void(const QString&)>& warningOutput()
 {
@@ -57,11 +61,8 @@ int readChoice(const QSettings& s, const char* key, int count, int fallback, QSt
     return fallback;
 }
 
-// The three choices as INI text, in a file of their own first and then under the settings'
-// name, so a reader finds the old file or the new one, whole; a damaged file is replaced. Not
-// through QSettings: it syncs the file to the disk, which on a busy disk holds up the menu
-// choice for a tenth of a second and more.
-bool writeChoices(const QString& path)
+// The three choices as INI text.
+QByteArray choicesText()
 {
     const std::pair<const char*, int> choices[] = {{LanguageKey, int(ProgramLanguage::Current())},
                                                    {SizeKey, int(DisplaySize::Current())},
@@ -70,11 +71,18 @@ bool writeChoices(const QString& path)
     QString text = QStringLiteral("[%1]\n").arg(QString::fromLatin1(LanguageKey).section(QLatin1Char('/'), 0, 0));
     for (const auto& [key, value] : choices)
         text += QStringLiteral("%1=%2\n").arg(QString::fromLatin1(key).section(QLatin1Char('/'), 1)).arg(value);
+    return text.toLatin1();
+}
+
+// The text in a file of its own first and then under the settings' name, so a reader finds the
+// old file or the new one, whole; a damaged file is replaced. Not through QSettings: it syncs the
+// file to the disk, which on a busy disk takes a tenth of a second and more.
+bool writeChoices(const QString& path, const QByteArray& bytes)
+{
     const QString fresh = path + QStringLiteral(".new");
     QFile f(fresh);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray bytes = text.toLatin1();
     bool written = f.write(bytes) == bytes.size() && f.flush();
     // A file's time ticks coarsely, and QSettings takes a file of the same length and time as
     // the one it has read for unchanged: the new file is always later than the one it replaces.
@@ -89,6 +97,89 @@ bool writeChoices(const QString& path)
     return true;
 }
 
+// Puts the choices in place, or says once why it cannot.
+void storeNow(const QString& path, const QByteArray& bytes)
+{
+    QString problem;
+    if (path.isEmpty())
+        problem = QStringLiteral("the system names no configuration folder");
+    else if (!missing(path))
+        problem = FileCheck::ProblemOf(path);
+    else if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        problem = QStringLiteral("its folder cannot be made");
+    if (problem.isEmpty() && !writeChoices(path, bytes))
+        problem = QStringLiteral("the file cannot be written");
+    if (!problem.isEmpty() && !writeWarned.exchange(true))
+        warn(path.isEmpty() ? QStringLiteral("the settings are not kept: %1.").arg(problem)
+                            : QStringLiteral("the settings are not kept in %1: %2.").arg(path, problem));
+}
+
+// Writes on a thread of its own, so a choice in the menu never waits for the disk: right after a
+// large build a small write and rename can take a tenth of a second. Only the latest choices
+// are written; reading them back, and the program's end, wait for the write.
+class Writer {
+public:
+    static Writer& instance()
+    {
+        static Writer writer;
+        return writer;
+    }
+    void post(QString path, QByteArray bytes)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_path = std::move(path);
+        m_bytes = std::move(bytes);
+        m_pending = true;
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_pending && !m_busy; });
+    }
+    ~Writer()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+            m_wake.notify_all();
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    // Made first, so the warnings' output outlives the last write at the program's end.
+    Writer() { warningOutput(); }
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_pending || m_quit; });
+            if (!m_pending)
+                return;
+            const QString path = std::move(m_path);
+            const QByteArray bytes = std::move(m_bytes);
+            m_pending = false;
+            m_busy = true;
+            lock.unlock();
+            storeNow(path, bytes);
+            lock.lock();
+            m_busy = false;
+            m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_idle;
+    std::thread m_thread;
+    QString m_path;
+    QByteArray m_bytes;
+    bool m_pending = false, m_busy = false, m_quit = false;
+};
+
 } // namespace
 
 QString ProgramSettings::Path()
@@ -101,6 +192,7 @@ QString ProgramSettings::Path()
 
 void ProgramSettings::Restore()
 {
+    Writer::instance().wait();
     if (ProgramLanguage::Current() != ProgramLanguage::AsDesigned)
         ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned);
     DisplaySize::setCurrent(DisplaySize::Normal);
@@ -165,25 +257,15 @@ void ProgramSettings::setSpeed(SimulationSpeed::Pace pace)
 
 void ProgramSettings::SetWarningOutput(std::function<void(const QString&)> output)
 {
+    Writer::instance().wait();
     warningOutput() = std::move(output);
     writeWarned = false;
 }
 
 void ProgramSettings::store()
 {
-    const QString path = Path();
-    QString problem;
-    if (path.isEmpty())
-        problem = QStringLiteral("the system names no configuration folder");
-    else if (!missing(path))
-        problem = FileCheck::ProblemOf(path);
-    else if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        problem = QStringLiteral("its folder cannot be made");
-    if (problem.isEmpty() && !writeChoices(path))
-        problem = QStringLiteral("the file cannot be written");
-    if (!problem.isEmpty() && !writeWarned) {
-        writeWarned = true;
-        warn(path.isEmpty() ? QStringLiteral("the settings are not kept: %1.").arg(problem)
-                            : QStringLiteral("the settings are not kept in %1: %2.").arg(path, problem));
-    }
+    // The choices are taken now, on the caller's thread; the disk is left to the writer.
+    Writer::instance().post(Path(), choicesText());
 }
+
+void ProgramSettings::WaitForWrites() { Writer::instance().wait(); }

@@ -31,8 +31,13 @@ public:
     static void setSize(DisplaySize::Size size);
     static void setSpeed(SimulationSpeed::Pace pace);
 
+    /// Returns once the choices made so far are in the file (or their warning is given): the
+    /// setters leave the writing to a thread of their own. Restore waits so by itself.
+    static void WaitForWrites();
+
     /// Where warnings go, one line each without its end of line; by default standard error,
-    /// as "nimbulo: ...". An empty function goes back to that.
+    /// as "nimbulo: ..."; a write's warning comes from the writing thread. An empty function goes
+    /// back to that.
     static void SetWarningOutput(std::function<void(const QString&)> output);
 
 private:

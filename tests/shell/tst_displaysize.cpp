@@ -334,6 +334,7 @@ void tst_DisplaySize::speedIsOneSettingInMenuAndView()
     QCOMPARE(micro->SimulationTimer()->interval(), SimulationSpeed::TimerInterval(SimulationSpeed::Slow));
 
     // Kept for the next start.
+    ProgramSettings::WaitForWrites();
     const QSettings stored(ProgramSettings::Path(), QSettings::IniFormat);
     QCOMPARE(stored.value("Options/Speed").toInt(), int(SimulationSpeed::Slow));
     QVERIFY(ProgramSettings::Path().startsWith(m_config.path()));

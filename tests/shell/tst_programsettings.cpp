@@ -6,6 +6,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +24,7 @@ private slots:
     void pathIsTheUsersConfigurationPlace();
     void roundTrip();
     void rapidChangesAreEachRead();
+    void choiceDoesNotWaitForTheDisk();
     void nothingWrittenUntilAChange();
     void badFileGivesDefaults_data();
     void badFileGivesDefaults();
@@ -50,6 +54,7 @@ void tst_ProgramSettings::init()
 
 void tst_ProgramSettings::cleanup()
 {
+    ProgramSettings::WaitForWrites();
     // A folder left unreadable could not be removed.
     chmod(QFile::encodeName(ProgramSettings::Path()).constData(), 0600);
     ProgramSettings::SetWarningOutput({});
@@ -118,6 +123,31 @@ void tst_ProgramSettings::rapidChangesAreEachRead()
     QVERIFY(m_warnings.isEmpty());
 }
 
+void tst_ProgramSettings::choiceDoesNotWaitForTheDisk()
+{
+    // A pipe where the new file is made holds its writing until someone reads it, as a busy disk
+    // would, only longer.
+    const QString path = ProgramSettings::Path();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray fresh = QFile::encodeName(path + ".new");
+    QCOMPARE(mkfifo(fresh.constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        QFile f(QFile::decodeName(fresh));
+        if (f.open(QIODevice::ReadOnly))
+            received = f.readAll();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    ProgramSettings::setSize(DisplaySize::Projector);
+    const qint64 choosing = clock.elapsed();
+    ProgramSettings::WaitForWrites();
+    reader.join();
+    QVERIFY2(choosing < 250, qPrintable(QString::number(choosing)));
+    QCOMPARE(received, QByteArray("[Options]\nLanguage=0\nSize=2\nSpeed=1\n"));
+}
+
 void tst_ProgramSettings::nothingWrittenUntilAChange()
 {
     const QString folder = QFileInfo(ProgramSettings::Path()).absolutePath();
@@ -127,6 +157,7 @@ void tst_ProgramSettings::nothingWrittenUntilAChange()
     ProgramSettings::setSize(DisplaySize::Normal);
     ProgramSettings::setSpeed(SimulationSpeed::Normal);
     ProgramSettings::setLanguage(7);
+    ProgramSettings::WaitForWrites();
     QVERIFY(!QFileInfo::exists(folder));
 
     // Reading a stored file leaves it byte for byte, with nothing beside it.
@@ -138,6 +169,7 @@ void tst_ProgramSettings::nothingWrittenUntilAChange()
     QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Nimbulo.conf"});
 
     ProgramSettings::setSpeed(SimulationSpeed::Slow);
+    ProgramSettings::WaitForWrites();
     const QSettings s(ProgramSettings::Path(), QSettings::IniFormat);
     QCOMPARE(s.value("Options/Speed").toInt(), int(SimulationSpeed::Slow));
     QCOMPARE(s.value("Options/Size").toInt(), int(DisplaySize::Projector));
@@ -243,6 +275,7 @@ void tst_ProgramSettings::unwritablePlaceWarnsOnce()
     ProgramSettings::setSize(DisplaySize::Projector);
     ProgramSettings::setSpeed(SimulationSpeed::Slow);
     ProgramSettings::setLanguage(ProgramLanguage::English);
+    ProgramSettings::WaitForWrites();
     QVERIFY(clock.elapsed() < 2000);
     // The choices hold for this run all the same.
     QCOMPARE(DisplaySize::Current(), DisplaySize::Projector);
