@@ -163,6 +163,8 @@ QPointF ImageSurface::fromLogical(QPointF p) const
 
 void ImageSurface::Cls()
 {
+    // Whatever was held back is wiped with the rest.
+    forgetHeld();
     m_image.fill(toRgb(m_backColor));
     if (!m_picture.isNull()) {
         // Pictures are made at 15 twips to a pixel; they keep their size in scale units on
@@ -194,6 +196,7 @@ void ImageSurface::setPicture(const QImage& picture)
 
 void ImageSurface::drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint)
 {
+    layHeld();
     bounds &= m_image.rect();
     markDirty();
     if (bounds.isEmpty())
@@ -249,8 +252,16 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
         };
         if (near(a) && near(b)) {
             markDirty();
-            xorThinLine(QPoint(roundHalfAway(a.x()), roundHalfAway(a.y())),
-                        QPoint(roundHalfAway(b.x()), roundHalfAway(b.y())), toRgb(color.value_or(m_foreColor)));
+            const QPoint from(roundHalfAway(a.x()), roundHalfAway(a.y())), to(roundHalfAway(b.x()), roundHalfAway(b.y()));
+            const QRgb bits = toRgb(color.value_or(m_foreColor)) & 0x00FFFFFFu;
+            const bool holdable = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) < (1 << 15);
+            if (m_deferred && bits && holdable)
+                toggle({nullptr, from, to, bits, QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                                                       QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))});
+            else {
+                layHeld();
+                xorThinLine(from, to, bits);
+            }
             return;
         }
     }
@@ -259,6 +270,7 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
     if (box == LineBox::None && m_drawMode != DrawModeXor && width == 1.0 && (a.x() == b.x() || a.y() == b.y())
         && std::fabs(a.x() - b.x()) + std::fabs(a.y() - b.y()) >= 1.0) {
         markDirty();
+        layHeld();
         copyStraightLine(a, b, pen.rgb());
         return;
     }
@@ -303,7 +315,11 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
         // Molecules are drawn and erased thousands of times a second: blit a cached picture.
         const Sprite& sprite = circleSprite({r, pen, fill, width, filled});
         markDirty();
-        xorBlit(sprite, c + sprite.offset);
+        const QPoint at = c + sprite.offset;
+        if (m_deferred)
+            toggle({&sprite, at, QPoint(), 0, sprite.covered.translated(at)});
+        else
+            xorBlit(sprite, at);
         return;
     }
     drawFigure(boundsOf(c.x() - r, c.y() - r, c.x() + r, c.y() + r, width + 2), [&](QPainter& p) {
@@ -339,6 +355,9 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
         return it->second;
     }
     if (m_sprites.size() > 512) {
+        // Held and shown figures point at their sprites; those shown stay on the picture.
+        layHeld();
+        m_shown.clear();
         m_sprites.clear();
         m_recent.fill({});
     }
@@ -571,6 +590,173 @@ void ImageSurface::copyStraightLine(QPointF a, QPointF b, QRgb pen)
     }
 }
 
+const QImage& ImageSurface::image() const
+{
+    if (!m_held.items.empty())
+        const_cast<ImageSurface*>(this)->layHeld();
+    return m_image;
+}
+
+void ImageSurface::setDeferredXor(bool on)
+{
+    if (!on) {
+        layHeld();
+        m_shown.clear();
+    }
+    m_deferred = on;
+}
+
+bool ImageSurface::Held::covers(QPoint p) const
+{
+    if (p.x() < box.left() || p.x() > box.right() || p.y() < box.top() || p.y() > box.bottom())
+        return false;
+    if (sprite)
+        return true;
+    // Pixel i of the fixed-point walks, wherever the line's ends lie.
+    const int i = (alongX ? p.x() - a.x() : p.y() - a.y()) * majorStep;
+    if (i < 0 || i > length)
+        return false;
+    const int minor = (alongX ? a.y() : a.x()) + int(((quint64(1) << 31) + growth * quint64(i)) >> 32) * minorStep;
+    return minor == (alongX ? p.y() : p.x());
+}
+
+size_t ImageSurface::HeldSet::slotOf(size_t hash, int value) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask)
+        if (m_slots[i] == value)
+            return i;
+}
+
+void ImageSurface::HeldSet::rebuild()
+{
+    size_t size = 256;
+    while (size < 4 * items.size())
+        size *= 2;
+    m_slots.assign(size, 0);
+    m_taken = items.size();
+    for (size_t k = 0; k < items.size(); ++k)
+        m_slots[slotOf(items[k].hash, 0)] = int(k) + 1;
+}
+
+int ImageSurface::HeldSet::find(const Held& figure) const
+{
+    if (items.empty())
+        return -1;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = figure.hash & mask;; i = (i + 1) & mask) {
+        const int slot = m_slots[i];
+        if (slot == 0)
+            return -1;
+        if (slot > 0 && items[size_t(slot - 1)] == figure)
+            return slot - 1;
+    }
+}
+
+void ImageSurface::HeldSet::insert(const Held& figure)
+{
+    if (m_slots.empty() || 2 * (m_taken + 1) > m_slots.size())
+        rebuild();
+    const size_t mask = m_slots.size() - 1;
+    size_t i = figure.hash & mask;
+    while (m_slots[i] > 0)
+        i = (i + 1) & mask;
+    if (m_slots[i] == 0)
+        ++m_taken;
+    m_slots[i] = int(items.size()) + 1;
+    items.push_back(figure);
+}
+
+void ImageSurface::HeldSet::removeAt(int index)
+{
+    const size_t at = size_t(index), last = items.size() - 1;
+    m_slots[slotOf(items[at].hash, index + 1)] = -1;
+    if (at != last) {
+        m_slots[slotOf(items[last].hash, int(last) + 1)] = index + 1;
+        items[at] = items[last];
+    }
+    items.pop_back();
+}
+
+void ImageSurface::HeldSet::clear()
+{
+    items.clear();
+    if (m_taken) {
+        std::fill(m_slots.begin(), m_slots.end(), 0);
+        m_taken = 0;
+    }
+}
+
+void ImageSurface::forgetHeld()
+{
+    m_held.clear();
+    m_shown.clear();
+}
+
+void ImageSurface::toggle(const Held& given)
+{
+    Held figure = given;
+    quint64 k = quint64(reinterpret_cast<quintptr>(figure.sprite));
+    for (const int v : {figure.a.x(), figure.a.y(), figure.b.x(), figure.b.y(), int(figure.bits)})
+        k = (k ^ quint32(v)) * 0x9E3779B97F4A7C15ull;
+    figure.hash = size_t(k ^ (k >> 29));
+    // Held: drawing it again erases it.
+    if (const int held = m_held.find(figure); held >= 0) {
+        m_held.removeAt(held);
+        return;
+    }
+    // On the picture since the last look: erased there and then.
+    if (const int shown = m_shown.find(figure); shown >= 0) {
+        if (figure.sprite)
+            xorBlit(*figure.sprite, figure.a);
+        else
+            xorThinLine(figure.a, figure.b, figure.bits);
+        m_shown.removeAt(shown);
+        return;
+    }
+    if (!figure.sprite) {
+        const int dx = std::abs(figure.b.x() - figure.a.x()), dy = std::abs(figure.b.y() - figure.a.y());
+        figure.alongX = dx >= dy;
+        figure.length = figure.alongX ? dx : dy;
+        const int M = figure.alongX ? dy : dx;
+        figure.growth = figure.length == 0 ? 0 : ((quint64(M) << 32) + quint64(figure.length) - 1) / quint64(figure.length);
+        figure.majorStep = (figure.alongX ? figure.a.x() < figure.b.x() : figure.a.y() < figure.b.y()) ? 1 : -1;
+        figure.minorStep = (figure.alongX ? figure.a.y() < figure.b.y() : figure.a.x() < figure.b.x()) ? 1 : -1;
+    }
+    m_held.insert(figure);
+}
+
+QRgb ImageSurface::heldBitsAt(QPoint p) const
+{
+    QRgb bits = 0;
+    for (const Held& h : m_held.items) {
+        if (!h.covers(p))
+            continue;
+        if (h.sprite) {
+            const QPoint q = p - h.a;
+            bits ^= reinterpret_cast<const QRgb*>(h.sprite->image.constScanLine(q.y()))[q.x()];
+        } else {
+            bits ^= h.bits;
+        }
+    }
+    return bits & 0x00FFFFFFu;
+}
+
+void ImageSurface::layHeld()
+{
+    if (m_held.items.empty())
+        return;
+    for (const Held& h : m_held.items) {
+        if (h.sprite)
+            xorBlit(*h.sprite, h.a);
+        else
+            xorThinLine(h.a, h.b, h.bits);
+    }
+    // What is laid on now is what the next erases take off.
+    std::swap(m_held, m_shown);
+    m_held.clear();
+}
+
 void ImageSurface::PSet(float x, float y, Color color)
 {
     m_currentX = x;
@@ -586,7 +772,9 @@ void ImageSurface::PSet(float x, float y, Color color)
         if (px >= 0 && py >= 0 && px < m_image.width() && py < m_image.height()) {
             const QRgb pen = toRgb(color);
             QRgb& t = reinterpret_cast<QRgb*>(m_image.bits() + qsizetype(py) * m_image.bytesPerLine())[px];
-            t = m_drawMode == DrawModeXor ? t ^ (pen & 0x00FFFFFFu) : pen;
+            // Beneath held figures a pixel set in copy mode takes what they will XOR away again.
+            t = m_drawMode == DrawModeXor ? t ^ (pen & 0x00FFFFFFu)
+                                          : (m_held.items.empty() ? pen : pen ^ heldBitsAt(QPoint(px, py)));
         }
         return;
     }

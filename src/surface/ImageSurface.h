@@ -47,7 +47,15 @@ public:
     int pixelWidth() const { return m_width; }
     int pixelHeight() const { return m_height; }
 
-    const QImage& image() const { return m_image; }
+    /// The picture as drawn so far (figures held back are laid on it first).
+    const QImage& image() const;
+
+    /// Holds thin XOR lines, XOR circle sprites and one-pixel points back until the picture is
+    /// asked for, where figures drawn and erased in between cancel: the picture then is pixel for
+    /// pixel what drawing each at once gives. Any other figure lays the held ones on first.
+    /// Turning it off lays them on at once.
+    void setDeferredXor(bool on);
+    bool deferredXor() const { return m_deferred; }
 
     /// Called once when the picture changes after the last `takeDirty`.
     void setChangedCallback(std::function<void()> callback);
@@ -111,6 +119,7 @@ private:
     void drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint);
     // A one-pixel line XOR-ed straight into the picture, each pixel once.
     void xorThinLine(QPoint a, QPoint b, QRgb pen);
+
     // A one-pixel horizontal or vertical line, at least a pixel long, set straight into the picture.
     void copyStraightLine(QPointF a, QPointF b, QRgb pen);
 
@@ -150,6 +159,44 @@ private:
         QRgb bits = 0;
     };
     const Sprite& circleSprite(const SpriteKey& key);
+
+    // A figure held back: a thin line from a to b, or a sprite with its top-left corner at a.
+    struct Held {
+        const Sprite* sprite; // null for a line
+        QPoint a, b;
+        QRgb bits;
+        QRect box;
+        bool operator==(const Held& o) const { return sprite == o.sprite && a == o.a && b == o.b && bits == o.bits; }
+        // A line's walk, worked out once: pixel i lies i steps along its longer axis.
+        size_t hash = 0;
+        quint64 growth = 0;
+        int length = 0, majorStep = 0, minorStep = 0;
+        bool alongX = false;
+        bool covers(QPoint p) const;
+    };
+    // Figures found by their key: slots of indices into `items` plus one, 0 free, -1 vacated.
+    class HeldSet {
+    public:
+        std::vector<Held> items;
+        // The index of the figure, or -1.
+        int find(const Held& figure) const;
+        void insert(const Held& figure);
+        void removeAt(int index);
+        void clear();
+
+    private:
+        size_t slotOf(size_t hash, int value) const;
+        void rebuild();
+        std::vector<int> m_slots;
+        size_t m_taken = 0; // free no longer: held or vacated
+    };
+    void forgetHeld();
+    // Adds a figure to those held back, or takes it away when it is held already (XOR twice is none).
+    void toggle(const Held& figure);
+    // The XOR of the held figures' colours at one pixel.
+    QRgb heldBitsAt(QPoint p) const;
+    // Lays the held figures on the picture.
+    void layHeld();
     // XORs the sprite's covered stretches onto the picture with its top-left corner at `at`.
     void xorBlit(const Sprite& sprite, QPoint at);
 
@@ -187,6 +234,10 @@ private:
         const Sprite* sprite;
     };
     std::array<Recent, 64> m_recent{};
+    bool m_deferred = false;
+    // The figures held back, and those laid on the picture at the last look, which an erase
+    // takes off at once: it will not cancel against anything held.
+    HeldSet m_held, m_shown;
     bool m_dirty = false;
     long m_figures = 0;
     std::function<void()> m_changed;

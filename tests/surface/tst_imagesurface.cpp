@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QtTest>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,8 @@ private slots:
     void highDensityXorStaysExact();
     void thinXorFiguresAsRecorded_data();
     void thinXorFiguresAsRecorded();
+    void heldFiguresGiveTheSamePicture_data();
+    void heldFiguresGiveTheSamePicture();
     void linesWidenWithTheLineScale_data();
     void linesWidenWithTheLineScale();
 };
@@ -390,6 +393,96 @@ void tst_ImageSurface::thinXorFiguresAsRecorded()
     if (h != expected)
         qWarning("new hash 0x%08x", h);
     QCOMPARE(h, uint32_t(expected));
+}
+
+void tst_ImageSurface::heldFiguresGiveTheSamePicture_data()
+{
+    QTest::addColumn<bool>("twips");
+    QTest::addColumn<int>("longestHold"); // figures between looks at the held picture
+    QTest::newRow("pixels, looked at often") << false << 8;
+    QTest::newRow("pixels, seldom") << false << 400;
+    QTest::newRow("twips, the view's picture size") << true << 60;
+}
+
+void tst_ImageSurface::heldFiguresGiveTheSamePicture()
+{
+    // The same random figures on a surface that draws each at once and on one that holds them
+    // back: the pictures agree whenever the second is looked at, whatever was held in between.
+    QFETCH(bool, twips);
+    QFETCH(int, longestHold);
+    const auto mode = twips ? ImageSurface::ScaleMode::Twips : ImageSurface::ScaleMode::Pixels;
+    ImageSurface now(302, 286, mode), held(302, 286, mode);
+    held.setDeferredXor(true);
+    QRandomGenerator rng(20261219u);
+    const float W = now.ScaleWidth(), H = now.ScaleHeight(), unit = twips ? 15.0f : 1.0f;
+    const auto coord = [&](float size) {
+        const float far = rng.bounded(20) == 0 ? 3 * size : 0.2f * size;
+        return std::round(float(rng.generateDouble() * (size + 2 * far) - far) * 2) / 2;
+    };
+    for (ImageSurface* s : {&now, &held}) {
+        s->setBackColor(RGB(255, 255, 255));
+        s->Cls();
+        s->setDrawMode(DrawModeXor);
+    }
+    // Figures are drawn and mostly erased again later, as molecules are.
+    struct Figure {
+        int kind;
+        float x1, y1, x2, y2;
+        Color pen;
+        int16_t fill;
+    };
+    std::vector<Figure> drawn;
+    const auto draw = [&](const Figure& f) {
+        for (ImageSurface* s : {&now, &held}) {
+            switch (f.kind) {
+            case 0: s->Line(f.x1, f.y1, f.x2, f.y2, f.pen); break;
+            case 1:
+                s->setFillStyle(f.fill);
+                s->setFillColor(f.pen ^ 0x00FF00u);
+                s->Circle(f.x1, f.y1, f.x2, f.pen);
+                break;
+            case 2:
+                s->setDrawMode(DrawModeCopy);
+                s->PSet(f.x1, f.y1, f.pen);
+                s->setDrawMode(DrawModeXor);
+                break;
+            case 3: s->PSet(f.x1, f.y1, f.pen); break;
+            default:
+                // A figure that is never held lays the held ones on first.
+                s->setDrawWidth(2);
+                s->Line(f.x1, f.y1, f.x2, f.y2, f.pen);
+                s->setDrawWidth(1);
+                break;
+            }
+        }
+    };
+    int sinceLook = 0, looks = 0;
+    for (int i = 0; i < 20000; ++i) {
+        if (!drawn.empty() && rng.bounded(3) == 0) {
+            const size_t k = rng.bounded(quint32(drawn.size()));
+            draw(drawn[k]);
+            drawn[k] = drawn.back();
+            drawn.pop_back();
+        } else {
+            const int roll = int(rng.bounded(100));
+            Figure f{roll < 45 ? 0 : roll < 80 ? 1 : roll < 92 ? 2 : roll < 98 ? 3 : 4, coord(W), coord(H), coord(W),
+                     coord(H), Color(rng.bounded(0x1000000)), int16_t(rng.bounded(2))};
+            if (f.kind == 1)
+                f.x2 = float(rng.bounded(0, 16)) * unit + (rng.bounded(2) ? 0.5f * unit : 0);
+            draw(f);
+            if (f.kind < 2)
+                drawn.push_back(f);
+        }
+        if (++sinceLook >= int(rng.bounded(quint32(longestHold))) + 1) {
+            sinceLook = 0;
+            ++looks;
+            if (held.image() != now.image())
+                QFAIL(qPrintable(QStringLiteral("pictures differ after figure %1").arg(i)));
+        }
+    }
+    QVERIFY(looks > 20);
+    held.setDeferredXor(false);
+    QCOMPARE(held.image(), now.image());
 }
 
 void tst_ImageSurface::linesWidenWithTheLineScale_data()
