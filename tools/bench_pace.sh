@@ -17,7 +17,7 @@ for run in $(seq "$RUNS"); do
     for b in bench_gas bench_microview; do
       [ -x "$dir/$b" ] || { echo "missing $dir/$b (build it with -DNIMBULO_BENCH=ON)" >&2; exit 1; }
     done
-    "$dir/bench_gas" --benchmark_filter='BM_Tick5x5|BM_HeldTick5x5' --benchmark_out="$out/$i.gas.$run.json" \
+    "$dir/bench_gas" --benchmark_filter=BM_Tick5x5 --benchmark_out="$out/$i.gas.$run.json" \
       --benchmark_out_format=json >/dev/null 2>&1
     QT_QPA_PLATFORM=offscreen "$dir/bench_microview" --benchmark_out="$out/$i.offscreen.$run.json" \
       --benchmark_out_format=json >/dev/null 2>&1
@@ -42,7 +42,7 @@ def value(b, key):
 figures = [("gas", "BM_Tick5x5/drawn_every_option", "time", "drawn tick, every option (us)"),
            ("gas", "BM_Tick5x5/drawn_default_options", "time", "drawn tick, start options (us)"),
            ("gas", "BM_Tick5x5/model_only_every_option", "time", "model tick, no drawing (us)"),
-           ("gas", "BM_HeldTick5x5/every_option", "time", "Fastest tick, drawn per frame (us)")]
+           ("gas", "BM_Tick5x5/held_every_option", "time", "Fastest tick, drawn per frame (us)")]
 for kind in ("offscreen", "xvfb"):
     figures += [(kind, "BM_EmptyTimer/iterations:1/manual_time", "ticks_per_s", "empty 1 ms timer, ticks/s"),
                 (kind, "BM_Fastest/iterations:1/manual_time", "ticks_per_s", "Fastest, ticks/s"),

@@ -345,7 +345,6 @@ void frmMicroView::optSpeed_Click(int Index)
     OptionChoices::instance().chooseSpeed(SimulationSpeed::FromIndex(Index));
     // A running timer takes the new pace at once.
     m_SimulationTimer->setInterval(SimulationSpeed::TimerInterval(SimulationSpeed::Current()));
-    HoldMoleculesForFrames(SimulationSpeed::Current());
 }
 
 void frmMicroView::ShowSpeed(SimulationSpeed::Pace pace)

@@ -254,7 +254,7 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
             markDirty();
             const QPoint from(roundHalfAway(a.x()), roundHalfAway(a.y())), to(roundHalfAway(b.x()), roundHalfAway(b.y()));
             const QRgb bits = toRgb(color.value_or(m_foreColor)) & 0x00FFFFFFu;
-            const bool holdable = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) < (1 << 15);
+            const bool holdable = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) <= ThinLineWalk::LongestLength;
             if (m_deferred && bits && holdable)
                 toggle({nullptr, from, to, bits, QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                                                        QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))});
@@ -392,24 +392,19 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
     }
     sprite.rowRuns.back() = int(sprite.runs.size());
     // The box the stretches cover, and whether they all hold one colour: a molecule's do.
-    sprite.spans.clear();
     sprite.uniform = true;
-    QRgb first = 0;
     for (int y = 0; y < sprite.image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(y));
         for (int r = sprite.rowRuns[size_t(y)]; r < sprite.rowRuns[size_t(y) + 1]; ++r) {
             const Run& run = sprite.runs[size_t(r)];
+            if (sprite.spans.empty())
+                sprite.bits = row[run.start] & 0x00FFFFFFu;
             sprite.covered |= QRect(run.start, y, run.length, 1);
             sprite.spans.push_back({y, run.start, run.length});
-            for (int x = run.start; x < run.start + run.length; ++x) {
-                const QRgb bits = row[x] & 0x00FFFFFFu;
-                if (sprite.spans.size() == 1 && x == run.start)
-                    first = bits;
-                sprite.uniform = sprite.uniform && bits == first;
-            }
+            for (int x = run.start; x < run.start + run.length; ++x)
+                sprite.uniform = sprite.uniform && (row[x] & 0x00FFFFFFu) == sprite.bits;
         }
     }
-    sprite.bits = first;
     // Only the colour is XOR-ed: the blit need not mask each pixel.
     for (int y = 0; y < sprite.image.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(sprite.image.scanLine(y));
@@ -490,59 +485,37 @@ void walkXorLineChecked(uchar* base, qsizetype bytesPerLine, int w, int h, QPoin
     }
 }
 
-// The same walk between two ends inside the picture, which it never leaves. The walk above steps
-// along the longer axis every time, and its pixel i of L steps there lies floor(i M / L + 1/2) of
-// M steps along the shorter one. That position is kept as a 32.32 fixed-point sum grown by
-// M / L rounded up: the sum runs ahead of the exact value by less than L / 2^32, and the exact
-// value sits at least 1 / 2L below the next whole number, so while L stays under 2^15 both
-// floor to the same pixel. No step then waits for the last one's error test, as in the walk.
-void walkXorLineInside(uchar* base, qsizetype bytesPerLine, QPoint a, QPoint b, QRgb bits)
+// The fixed-point walk between two ends inside the picture, which it never leaves.
+void walkXorLineInside(uchar* base, qsizetype bytesPerLine, const ThinLineWalk& walk, QRgb bits)
 {
-    const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
-    const qsizetype stepX = a.x() < b.x() ? 1 : -1;
-    const qsizetype stepY = (a.y() < b.y() ? 1 : -1) * qsizetype(bytesPerLine / sizeof(QRgb));
-    const bool alongX = dx >= dy;
-    const int L = alongX ? dx : dy, M = alongX ? dy : dx;
-    const qsizetype major = alongX ? stepX : stepY, minor = alongX ? stepY : stepX;
-    QRgb* const start = reinterpret_cast<QRgb*>(base + qsizetype(a.y()) * bytesPerLine) + a.x();
-    if (L == 0) {
-        *start ^= bits;
-        return;
-    }
-    const quint64 growth = ((quint64(M) << 32) + quint64(L) - 1) / quint64(L);
-    quint64 sum = quint64(1) << 31;
-    for (int i = 0; i <= L; ++i, sum += growth)
+    const qsizetype stride = bytesPerLine / qsizetype(sizeof(QRgb));
+    const qsizetype major = walk.alongX ? walk.majorStep : walk.majorStep * stride;
+    const qsizetype minor = walk.alongX ? walk.minorStep * stride : walk.minorStep;
+    QRgb* const start = reinterpret_cast<QRgb*>(base + qsizetype(walk.from.y()) * bytesPerLine) + walk.from.x();
+    quint64 sum = walk.sumAt(0);
+    for (int i = 0; i <= walk.length; ++i, sum += walk.growth)
         start[qsizetype(i) * major + qsizetype(sum >> 32) * minor] ^= bits;
 }
 
-// The same fixed-point walk for a line that leaves the picture: the steps along the longer axis
-// are cut to the picture first, and each pixel then tests only its place along the shorter one.
-void walkXorLineClipped(uchar* base, qsizetype bytesPerLine, int w, int h, QPoint a, QPoint b, QRgb bits)
+// The same walk for a line that leaves the picture: the steps along the longer axis are cut to
+// the picture first, and each pixel then tests only its place along the shorter one.
+void walkXorLineClipped(uchar* base, qsizetype bytesPerLine, int w, int h, const ThinLineWalk& walk, QRgb bits)
 {
-    const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
-    const bool alongX = dx >= dy;
-    const int L = alongX ? dx : dy, M = alongX ? dy : dx;
-    const int majorFrom = alongX ? a.x() : a.y(), minorFrom = alongX ? a.y() : a.x();
-    const int majorStep = (alongX ? a.x() < b.x() : a.y() < b.y()) ? 1 : -1;
-    const int minorStep = (alongX ? a.y() < b.y() : a.x() < b.x()) ? 1 : -1;
-    const int majorLimit = alongX ? w : h, minorLimit = alongX ? h : w;
+    const int majorFrom = walk.alongX ? walk.from.x() : walk.from.y();
+    const int minorFrom = walk.alongX ? walk.from.y() : walk.from.x();
+    const int majorLimit = walk.alongX ? w : h, minorLimit = walk.alongX ? h : w;
     // Pixel i lies at majorFrom + i * majorStep along the longer axis.
-    int first = majorStep > 0 ? -majorFrom : majorFrom - (majorLimit - 1);
-    int last = majorStep > 0 ? majorLimit - 1 - majorFrom : majorFrom;
-    first = std::max(first, 0);
-    last = std::min(last, L);
-    if (first > last)
-        return;
+    const int first = std::max(walk.majorStep > 0 ? -majorFrom : majorFrom - (majorLimit - 1), 0);
+    const int last = std::min(walk.majorStep > 0 ? majorLimit - 1 - majorFrom : majorFrom, walk.length);
     const qsizetype stride = bytesPerLine / qsizetype(sizeof(QRgb));
     QRgb* const pixels = reinterpret_cast<QRgb*>(base);
-    const quint64 growth = L == 0 ? 0 : ((quint64(M) << 32) + quint64(L) - 1) / quint64(L);
-    quint64 sum = (quint64(1) << 31) + growth * quint64(first);
-    for (int i = first; i <= last; ++i, sum += growth) {
-        const int minor = minorFrom + int(sum >> 32) * minorStep;
+    quint64 sum = walk.sumAt(first);
+    for (int i = first; i <= last; ++i, sum += walk.growth) {
+        const int minor = minorFrom + int(sum >> 32) * walk.minorStep;
         if (unsigned(minor) >= unsigned(minorLimit))
             continue;
-        const int major = majorFrom + i * majorStep;
-        const int x = alongX ? major : minor, y = alongX ? minor : major;
+        const int major = majorFrom + i * walk.majorStep;
+        const int x = walk.alongX ? major : minor, y = walk.alongX ? minor : major;
         pixels[qsizetype(y) * stride + x] ^= bits;
     }
 }
@@ -559,13 +532,14 @@ void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
     uchar* const base = m_image.bits();
     const qsizetype bytesPerLine = m_image.bytesPerLine();
     const auto inside = [w, h](QPoint p) { return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h; };
+    const ThinLineWalk walk(a, b);
     // Longer lines than any picture holds would need more bits for the walk's sums.
-    if (std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())) >= (1 << 15))
+    if (!walk.exact())
         walkXorLineChecked(base, bytesPerLine, w, h, a, b, bits);
     else if (inside(a) && inside(b))
-        walkXorLineInside(base, bytesPerLine, a, b, bits);
+        walkXorLineInside(base, bytesPerLine, walk, bits);
     else
-        walkXorLineClipped(base, bytesPerLine, w, h, a, b, bits);
+        walkXorLineClipped(base, bytesPerLine, w, h, walk, bits);
 }
 
 void ImageSurface::copyStraightLine(QPointF a, QPointF b, QRgb pen)
@@ -610,14 +584,7 @@ bool ImageSurface::Held::covers(QPoint p) const
 {
     if (p.x() < box.left() || p.x() > box.right() || p.y() < box.top() || p.y() > box.bottom())
         return false;
-    if (sprite)
-        return true;
-    // Pixel i of the fixed-point walks, wherever the line's ends lie.
-    const int i = (alongX ? p.x() - a.x() : p.y() - a.y()) * majorStep;
-    if (i < 0 || i > length)
-        return false;
-    const int minor = (alongX ? a.y() : a.x()) + int(((quint64(1) << 31) + growth * quint64(i)) >> 32) * minorStep;
-    return minor == (alongX ? p.y() : p.x());
+    return sprite || walk.covers(p);
 }
 
 size_t ImageSurface::HeldSet::slotOf(size_t hash, int value) const
@@ -714,15 +681,8 @@ void ImageSurface::toggle(const Held& given)
         m_shown.removeAt(shown);
         return;
     }
-    if (!figure.sprite) {
-        const int dx = std::abs(figure.b.x() - figure.a.x()), dy = std::abs(figure.b.y() - figure.a.y());
-        figure.alongX = dx >= dy;
-        figure.length = figure.alongX ? dx : dy;
-        const int M = figure.alongX ? dy : dx;
-        figure.growth = figure.length == 0 ? 0 : ((quint64(M) << 32) + quint64(figure.length) - 1) / quint64(figure.length);
-        figure.majorStep = (figure.alongX ? figure.a.x() < figure.b.x() : figure.a.y() < figure.b.y()) ? 1 : -1;
-        figure.minorStep = (figure.alongX ? figure.a.y() < figure.b.y() : figure.a.x() < figure.b.x()) ? 1 : -1;
-    }
+    if (!figure.sprite)
+        figure.walk = ThinLineWalk(figure.a, figure.b);
     m_held.insert(figure);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "surface/DrawingSurface.h"
+#include "surface/ThinLineWalk.h"
 
 #include <QFont>
 #include <QImage>
@@ -50,10 +51,11 @@ public:
     /// The picture as drawn so far (figures held back are laid on it first).
     const QImage& image() const;
 
-    /// Holds thin XOR lines, XOR circle sprites and one-pixel points back until the picture is
-    /// asked for, where figures drawn and erased in between cancel: the picture then is pixel for
-    /// pixel what drawing each at once gives. Any other figure lays the held ones on first.
-    /// Turning it off lays them on at once.
+    /// Holds thin XOR lines and XOR circle sprites back until the picture is asked for, where
+    /// figures drawn and erased in between cancel: the picture then is pixel for pixel what
+    /// drawing each at once gives. XOR points go straight on (they commute with what is held), a
+    /// point set in copy mode is set to what the held figures will XOR back to its colour, and
+    /// any other figure lays the held ones on first. Turning it off lays them on at once.
     void setDeferredXor(bool on);
     bool deferredXor() const { return m_deferred; }
 
@@ -119,7 +121,6 @@ private:
     void drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint);
     // A one-pixel line XOR-ed straight into the picture, each pixel once.
     void xorThinLine(QPoint a, QPoint b, QRgb pen);
-
     // A one-pixel horizontal or vertical line, at least a pixel long, set straight into the picture.
     void copyStraightLine(QPointF a, QPointF b, QRgb pen);
 
@@ -167,11 +168,8 @@ private:
         QRgb bits;
         QRect box;
         bool operator==(const Held& o) const { return sprite == o.sprite && a == o.a && b == o.b && bits == o.bits; }
-        // A line's walk, worked out once: pixel i lies i steps along its longer axis.
         size_t hash = 0;
-        quint64 growth = 0;
-        int length = 0, majorStep = 0, minorStep = 0;
-        bool alongX = false;
+        ThinLineWalk walk{}; // a line's, worked out once
         bool covers(QPoint p) const;
     };
     // Figures found by their key: slots of indices into `items` plus one, 0 free, -1 vacated.

@@ -36,6 +36,14 @@ void paintNoise(ImageSurface& s, QRandomGenerator& rng)
                Color(rng.bounded(0x1000000)), LineBox::BoxFilled);
 }
 
+// A whole or half unit a little beyond a picture of `size` units on either side, now and then
+// much further.
+float nearPicture(QRandomGenerator& rng, float size)
+{
+    const float far = rng.bounded(20) == 0 ? 3 * size : 0.2f * size;
+    return std::round(float(rng.generateDouble() * (size + 2 * far) - far) * 2) / 2;
+}
+
 enum Figure { LineFigure, StepFigure, FromCurrent, BoxOutline, BoxFilledWithPen, CircleFigure, PointFigure, PolygonFigure, FigureKinds };
 
 void drawRandomFigure(ImageSurface& s, int kind, QRandomGenerator& rng)
@@ -361,10 +369,7 @@ void tst_ImageSurface::thinXorFiguresAsRecorded()
     // Whole and half units (pixels, or twips of which 7.5 make half a pixel) a little beyond the
     // picture on every side, sometimes much further.
     const float W = s.ScaleWidth(), H = s.ScaleHeight(), unit = twips ? 15.0f : 1.0f;
-    const auto coord = [&](float size) {
-        const float far = rng.bounded(20) == 0 ? 3 * size : 0.2f * size;
-        return std::round(float(rng.generateDouble() * (size + 2 * far) - far) * 2) / 2;
-    };
+    const auto coord = [&](float size) { return nearPicture(rng, size); };
     for (int i = 0; i < 6000; ++i) {
         const Color pen = Color(rng.bounded(0x1000000));
         switch (rng.bounded(4)) {
@@ -415,10 +420,7 @@ void tst_ImageSurface::heldFiguresGiveTheSamePicture()
     held.setDeferredXor(true);
     QRandomGenerator rng(20261219u);
     const float W = now.ScaleWidth(), H = now.ScaleHeight(), unit = twips ? 15.0f : 1.0f;
-    const auto coord = [&](float size) {
-        const float far = rng.bounded(20) == 0 ? 3 * size : 0.2f * size;
-        return std::round(float(rng.generateDouble() * (size + 2 * far) - far) * 2) / 2;
-    };
+    const auto coord = [&](float size) { return nearPicture(rng, size); };
     for (ImageSurface* s : {&now, &held}) {
         s->setBackColor(RGB(255, 255, 255));
         s->Cls();
