@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -492,8 +493,11 @@ void walkXorLineInside(uchar* base, qsizetype bytesPerLine, const ThinLineWalk& 
     const qsizetype major = walk.alongX ? walk.majorStep : walk.majorStep * stride;
     const qsizetype minor = walk.alongX ? walk.minorStep * stride : walk.minorStep;
     QRgb* const start = reinterpret_cast<QRgb*>(base + qsizetype(walk.from.y()) * bytesPerLine) + walk.from.x();
+    // Held in locals: a store to a pixel could otherwise change them, as far as the compiler knows.
+    const int length = walk.length;
+    const quint64 growth = walk.growth;
     quint64 sum = walk.sumAt(0);
-    for (int i = 0; i <= walk.length; ++i, sum += walk.growth)
+    for (int i = 0; i <= length; ++i, sum += growth)
         start[qsizetype(i) * major + qsizetype(sum >> 32) * minor] ^= bits;
 }
 
@@ -580,18 +584,11 @@ void ImageSurface::setDeferredXor(bool on)
     m_deferred = on;
 }
 
-bool ImageSurface::Held::covers(QPoint p) const
-{
-    if (p.x() < box.left() || p.x() > box.right() || p.y() < box.top() || p.y() > box.bottom())
-        return false;
-    return sprite || walk.covers(p);
-}
-
 size_t ImageSurface::HeldSet::slotOf(size_t hash, int value) const
 {
     const size_t mask = m_slots.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask)
-        if (m_slots[i] == value)
+        if (m_slots[i].index == value)
             return i;
 }
 
@@ -600,10 +597,10 @@ void ImageSurface::HeldSet::rebuild()
     size_t size = 256;
     while (size < 4 * items.size())
         size *= 2;
-    m_slots.assign(size, 0);
+    m_slots.assign(size, Slot{});
     m_taken = items.size();
     for (size_t k = 0; k < items.size(); ++k)
-        m_slots[slotOf(items[k].hash, 0)] = int(k) + 1;
+        m_slots[slotOf(items[k].hash, 0)] = {int(k) + 1, tagOf(items[k].hash)};
 }
 
 int ImageSurface::HeldSet::find(const Held& figure) const
@@ -611,12 +608,14 @@ int ImageSurface::HeldSet::find(const Held& figure) const
     if (items.empty())
         return -1;
     const size_t mask = m_slots.size() - 1;
+    const quint32 tag = tagOf(figure.hash);
     for (size_t i = figure.hash & mask;; i = (i + 1) & mask) {
-        const int slot = m_slots[i];
-        if (slot == 0)
+        const Slot slot = m_slots[i];
+        if (slot.index == 0)
             return -1;
-        if (slot > 0 && items[size_t(slot - 1)] == figure)
-            return slot - 1;
+        // The tag turns away nearly every other figure without reading it.
+        if (slot.index > 0 && slot.tag == tag && items[size_t(slot.index - 1)] == figure)
+            return slot.index - 1;
     }
 }
 
@@ -626,30 +625,39 @@ void ImageSurface::HeldSet::insert(const Held& figure)
         rebuild();
     const size_t mask = m_slots.size() - 1;
     size_t i = figure.hash & mask;
-    while (m_slots[i] > 0)
+    while (m_slots[i].index > 0)
         i = (i + 1) & mask;
-    if (m_slots[i] == 0)
+    if (m_slots[i].index == 0)
         ++m_taken;
-    m_slots[i] = int(items.size()) + 1;
+    m_slots[i] = {int(items.size()) + 1, tagOf(figure.hash)};
     items.push_back(figure);
+    const QRect& b = figure.box;
+    // An empty box is one no pixel of a picture lies in.
+    if (b.isEmpty())
+        boxes.push_back({std::numeric_limits<int>::min(), 0, 0, 0});
+    else
+        boxes.push_back({b.left(), b.top(), unsigned(b.right()) - unsigned(b.left()), unsigned(b.bottom()) - unsigned(b.top())});
 }
 
 void ImageSurface::HeldSet::removeAt(int index)
 {
     const size_t at = size_t(index), last = items.size() - 1;
-    m_slots[slotOf(items[at].hash, index + 1)] = -1;
+    m_slots[slotOf(items[at].hash, index + 1)].index = -1;
     if (at != last) {
-        m_slots[slotOf(items[last].hash, int(last) + 1)] = index + 1;
+        m_slots[slotOf(items[last].hash, int(last) + 1)].index = index + 1;
         items[at] = items[last];
+        boxes[at] = boxes[last];
     }
     items.pop_back();
+    boxes.pop_back();
 }
 
 void ImageSurface::HeldSet::clear()
 {
     items.clear();
+    boxes.clear();
     if (m_taken) {
-        std::fill(m_slots.begin(), m_slots.end(), 0);
+        std::fill(m_slots.begin(), m_slots.end(), Slot{});
         m_taken = 0;
     }
 }
@@ -689,14 +697,27 @@ void ImageSurface::toggle(const Held& given)
 QRgb ImageSurface::heldBitsAt(QPoint p) const
 {
     QRgb bits = 0;
-    for (const Held& h : m_held.items) {
-        if (!h.covers(p))
-            continue;
-        if (h.sprite) {
-            const QPoint q = p - h.a;
-            bits ^= reinterpret_cast<const QRgb*>(h.sprite->image.constScanLine(q.y()))[q.x()];
-        } else {
-            bits ^= h.bits;
+    // Most trail points lie under no held figure: the boxes alone turn nearly all of them away.
+    // They are gone through without a branch, a block at a time, noting those that hold p.
+    const unsigned x = unsigned(p.x()), y = unsigned(p.y());
+    const size_t n = m_held.boxes.size();
+    const HeldSet::Box* const boxes = m_held.boxes.data();
+    for (size_t from = 0; from < n; from += 64) {
+        const size_t to = std::min(n, from + 64);
+        unsigned hits[64];
+        size_t found = 0;
+        for (size_t k = from; k < to; ++k) {
+            hits[found] = unsigned(k);
+            found += size_t((x - unsigned(boxes[k].left) <= boxes[k].across) & (y - unsigned(boxes[k].top) <= boxes[k].down));
+        }
+        for (size_t i = 0; i < found; ++i) {
+            const Held& h = m_held.items[hits[i]];
+            if (h.sprite) {
+                const QPoint q = p - h.a;
+                bits ^= reinterpret_cast<const QRgb*>(h.sprite->image.constScanLine(q.y()))[q.x()];
+            } else if (h.walk.covers(p)) {
+                bits ^= h.bits;
+            }
         }
     }
     return bits & 0x00FFFFFFu;

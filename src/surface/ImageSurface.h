@@ -170,12 +170,17 @@ private:
         bool operator==(const Held& o) const { return sprite == o.sprite && a == o.a && b == o.b && bits == o.bits; }
         size_t hash = 0;
         ThinLineWalk walk{}; // a line's, worked out once
-        bool covers(QPoint p) const;
     };
-    // Figures found by their key: slots of indices into `items` plus one, 0 free, -1 vacated.
+    // Figures found by their key through open-addressed slots.
     class HeldSet {
     public:
         std::vector<Held> items;
+        // items[k].box as its corner and its extent less one, side by side for a quick scan.
+        struct Box {
+            int left, top;
+            unsigned across, down;
+        };
+        std::vector<Box> boxes;
         // The index of the figure, or -1.
         int find(const Held& figure) const;
         void insert(const Held& figure);
@@ -183,9 +188,15 @@ private:
         void clear();
 
     private:
+        // An index into `items` plus one (0 free, -1 vacated) and the upper bits of its hash.
+        struct Slot {
+            int index = 0;
+            quint32 tag = 0;
+        };
+        static quint32 tagOf(size_t hash) { return quint32(quint64(hash) >> 32); }
         size_t slotOf(size_t hash, int value) const;
         void rebuild();
-        std::vector<int> m_slots;
+        std::vector<Slot> m_slots;
         size_t m_taken = 0; // free no longer: held or vacated
     };
     void forgetHeld();
