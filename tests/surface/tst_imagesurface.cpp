@@ -471,6 +471,13 @@ void tst_ImageSurface::heldFiguresGiveTheSamePicture()
                      coord(H), Color(rng.bounded(0x1000000)), int16_t(rng.bounded(2))};
             if (f.kind == 1)
                 f.x2 = float(rng.bounded(0, 16)) * unit + (rng.bounded(2) ? 0.5f * unit : 0);
+            if (f.kind == 2 && !drawn.empty() && rng.bounded(2)) {
+                // A trail point on the far edge of a figure still on the picture, where a box
+                // one pixel short would miss it.
+                const Figure& under = drawn[rng.bounded(quint32(drawn.size()))];
+                f.x1 = under.kind == 0 ? under.x2 : under.x1 + under.x2;
+                f.y1 = under.kind == 0 ? under.y2 : under.y1 + (rng.bounded(2) ? under.x2 : 0);
+            }
             draw(f);
             if (f.kind < 2)
                 drawn.push_back(f);
