@@ -671,9 +671,10 @@ void ImageSurface::forgetHeld()
 void ImageSurface::toggle(const Held& given)
 {
     Held figure = given;
-    quint64 k = quint64(reinterpret_cast<quintptr>(figure.sprite));
-    for (const int v : {figure.a.x(), figure.a.y(), figure.b.x(), figure.b.y(), int(figure.bits)})
-        k = (k ^ quint32(v)) * 0x9E3779B97F4A7C15ull;
+    // Two products side by side rather than a chain of five: a toggle comes with every figure.
+    const quint64 a = (quint64(quint32(figure.a.x())) << 32 | quint32(figure.a.y())) ^ quint64(reinterpret_cast<quintptr>(figure.sprite));
+    const quint64 b = (quint64(quint32(figure.b.x())) << 32 | quint32(figure.b.y())) ^ (quint64(figure.bits) << 7);
+    const quint64 k = a * 0x9E3779B97F4A7C15ull + (b ^ (b >> 31)) * 0xC2B2AE3D27D4EB4Full;
     figure.hash = size_t(k ^ (k >> 29));
     // Held: drawing it again erases it.
     if (const int held = m_held.find(figure); held >= 0) {
