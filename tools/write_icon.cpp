@@ -1,4 +1,5 @@
 // Writes the program's icon as a PNG for the desktop entry of an installed program.
+#include "shell/QuietMessages.h"
 #include "surface/Toolkit.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    QuietMessages::Install();
     QGuiApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: write_icon FILE.png\n");

@@ -3,6 +3,7 @@
 #include "macroview/MediaBackend.h"
 #include "shell/OptionChoices.h"
 #include "shell/ProgramSettings.h"
+#include "shell/QuietMessages.h"
 #include "shell/StatusLine.h"
 #include "surface/MessageBox.h"
 #include "surface/Toolkit.h"
@@ -12,21 +13,6 @@
 #include <QMainWindow>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-// Without XDG_RUNTIME_DIR (a virtual display run as root, as advised below where there is no
-// display) Qt notes on every start that it uses a folder of its own. Nothing is wrong, so the note
-// is kept out of sight; every other message, that folder's own problems included, goes on.
-QtMessageHandler shownMessages = nullptr;
-void quietRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ")))
-        return;
-    shownMessages(type, context, message);
-}
-
-} // namespace
 
 int RunProgram(int argc, char** argv)
 {
@@ -39,7 +25,7 @@ int RunProgram(int argc, char** argv)
                      argc > 0 ? argv[0] : "nimbulo");
         return 2;
     }
-    shownMessages = qInstallMessageHandler(quietRuntimeFolderNote);
+    QuietMessages::Install();
     SelectMediaBackend();
 
     QApplication app(argc, argv);
