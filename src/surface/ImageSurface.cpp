@@ -256,13 +256,11 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
             const QPoint from(roundHalfAway(a.x()), roundHalfAway(a.y())), to(roundHalfAway(b.x()), roundHalfAway(b.y()));
             const QRgb bits = toRgb(color.value_or(m_foreColor)) & 0x00FFFFFFu;
             const bool holdable = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) <= ThinLineWalk::LongestLength;
+            // A line too long to hold goes straight on: XOR figures commute with the held ones.
             if (m_deferred && bits && holdable)
-                toggle({nullptr, from, to, bits, QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                                                       QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))});
-            else {
-                layHeld();
+                toggle({nullptr, from, to, bits});
+            else
                 xorThinLine(from, to, bits);
-            }
             return;
         }
     }
@@ -318,7 +316,7 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
         markDirty();
         const QPoint at = c + sprite.offset;
         if (m_deferred)
-            toggle({&sprite, at, QPoint(), 0, sprite.covered.translated(at)});
+            toggle({&sprite, at, QPoint(), 0});
         else
             xorBlit(sprite, at);
         return;
@@ -375,35 +373,24 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
         p.drawEllipse(QPointF(half, half), key.radius, key.radius);
     }
     // The stretches of each row that the figure covers: XOR with the black around them changes
-    // nothing, so only they are laid on the picture.
-    sprite.rowRuns.assign(size_t(sprite.image.height()) + 1, 0);
-    for (int y = 0; y < sprite.image.height(); ++y) {
-        sprite.rowRuns[size_t(y)] = int(sprite.runs.size());
-        const QRgb* row = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(y));
-        for (int x = 0; x < sprite.image.width();) {
-            if (!(row[x] & 0x00FFFFFFu)) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < sprite.image.width() && (row[x] & 0x00FFFFFFu))
-                ++x;
-            sprite.runs.push_back({start, x - start});
-        }
-    }
-    sprite.rowRuns.back() = int(sprite.runs.size());
-    // The box the stretches cover, and whether they all hold one colour: a molecule's do.
+    // nothing, so only they are laid on the picture. Also the box they cover, and whether they
+    // all hold one colour: a molecule's do.
     sprite.uniform = true;
     for (int y = 0; y < sprite.image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(y));
-        for (int r = sprite.rowRuns[size_t(y)]; r < sprite.rowRuns[size_t(y) + 1]; ++r) {
-            const Run& run = sprite.runs[size_t(r)];
+        for (int x = 0; x < sprite.image.width();) {
+            const QRgb colour = row[x] & 0x00FFFFFFu;
+            if (!colour) {
+                ++x;
+                continue;
+            }
             if (sprite.spans.empty())
-                sprite.bits = row[run.start] & 0x00FFFFFFu;
-            sprite.covered |= QRect(run.start, y, run.length, 1);
-            sprite.spans.push_back({y, run.start, run.length});
-            for (int x = run.start; x < run.start + run.length; ++x)
+                sprite.bits = colour;
+            const int start = x;
+            for (; x < sprite.image.width() && (row[x] & 0x00FFFFFFu); ++x)
                 sprite.uniform = sprite.uniform && (row[x] & 0x00FFFFFFu) == sprite.bits;
+            sprite.spans.push_back({y, start, x - start});
+            sprite.covered |= QRect(start, y, x - start, 1);
         }
     }
     // Only the colour is XOR-ed: the blit need not mask each pixel.
@@ -443,18 +430,17 @@ void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
     const uchar* source = image.constBits();
     uchar* dest = m_image.bits();
     const qsizetype sourceLine = image.bytesPerLine(), destLine = m_image.bytesPerLine();
-    // The covered stretches in the picture's columns, cut to the picture.
+    // The covered stretches in the picture's rows and columns, cut to the picture.
     const int left = target.left() - at.x(), right = target.right() - at.x();
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        const int sy = y - at.y();
-        const QRgb* s = reinterpret_cast<const QRgb*>(source + qsizetype(sy) * sourceLine);
-        QRgb* t = reinterpret_cast<QRgb*>(dest + qsizetype(y) * destLine);
-        for (int r = sprite.rowRuns[size_t(sy)]; r < sprite.rowRuns[size_t(sy) + 1]; ++r) {
-            const int from = std::max(sprite.runs[size_t(r)].start, left);
-            const int to = std::min(sprite.runs[size_t(r)].start + sprite.runs[size_t(r)].length - 1, right);
-            for (int x = from; x <= to; ++x)
-                t[at.x() + x] ^= s[x];
-        }
+    const int top = target.top() - at.y(), bottom = target.bottom() - at.y();
+    for (const Span& span : sprite.spans) {
+        if (span.row < top || span.row > bottom)
+            continue;
+        const QRgb* s = reinterpret_cast<const QRgb*>(source + qsizetype(span.row) * sourceLine);
+        QRgb* t = reinterpret_cast<QRgb*>(dest + qsizetype(at.y() + span.row) * destLine);
+        const int from = std::max(span.start, left), to = std::min(span.start + span.length - 1, right);
+        for (int x = from; x <= to; ++x)
+            t[at.x() + x] ^= s[x];
     }
 }
 
@@ -631,7 +617,9 @@ void ImageSurface::HeldSet::insert(const Held& figure)
         ++m_taken;
     m_slots[i] = {int(items.size()) + 1, tagOf(figure.hash)};
     items.push_back(figure);
-    const QRect& b = figure.box;
+    const QRect b = figure.sprite ? figure.sprite->covered.translated(figure.a)
+                                  : QRect(QPoint(std::min(figure.a.x(), figure.b.x()), std::min(figure.a.y(), figure.b.y())),
+                                          QPoint(std::max(figure.a.x(), figure.b.x()), std::max(figure.a.y(), figure.b.y())));
     // An empty box is one no pixel of a picture lies in.
     if (b.isEmpty())
         boxes.push_back({std::numeric_limits<int>::min(), 0, 0, 0});

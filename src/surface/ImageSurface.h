@@ -57,7 +57,6 @@ public:
     /// point set in copy mode is set to what the held figures will XOR back to its colour, and
     /// any other figure lays the held ones on first. Turning it off lays them on at once.
     void setDeferredXor(bool on);
-    bool deferredXor() const { return m_deferred; }
 
     /// Called once when the picture changes after the last `takeDirty`.
     void setChangedCallback(std::function<void()> callback);
@@ -138,10 +137,6 @@ private:
     struct SpriteKeyHash {
         size_t operator()(const SpriteKey& k) const;
     };
-    struct Run {
-        int start;
-        int length;
-    };
     struct Span {
         int row;
         int start;
@@ -150,10 +145,8 @@ private:
     struct Sprite {
         QImage image;
         QPoint offset; // of the top-left corner from the centre pixel
-        // The covered stretches of the rows: row y's are runs[rowRuns[y]] up to runs[rowRuns[y + 1]].
-        std::vector<Run> runs;
-        std::vector<int> rowRuns;
-        // The same stretches in one list, the box they cover, and their one colour when `uniform`.
+        // The covered stretches of the rows, row by row, the box they cover, and their one colour
+        // when `uniform`.
         std::vector<Span> spans;
         QRect covered;
         bool uniform = false;
@@ -166,7 +159,6 @@ private:
         const Sprite* sprite; // null for a line
         QPoint a, b;
         QRgb bits;
-        QRect box;
         bool operator==(const Held& o) const { return sprite == o.sprite && a == o.a && b == o.b && bits == o.bits; }
         size_t hash = 0;
         ThinLineWalk walk{}; // a line's, worked out once
@@ -175,7 +167,7 @@ private:
     class HeldSet {
     public:
         std::vector<Held> items;
-        // items[k].box as its corner and its extent less one, side by side for a quick scan.
+        // The box of items[k] as its corner and its extent less one, side by side for a quick scan.
         struct Box {
             int left, top;
             unsigned across, down;
