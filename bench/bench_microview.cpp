@@ -2,7 +2,8 @@
 // drawing option on: ticks per second at the fastest pace against an empty 1 ms precise timer
 // in the same run, the cost of one tick when ticks come spaced as the timer spaces them (median
 // and 99th percentile), the frames painted per second, and the processor time at the normal
-// pace beside that of painting the same frames with nothing drawn. Run it offscreen and under an X server to compare the two.
+// pace beside that of painting the same frames with nothing drawn. Run it offscreen and under an
+// X server to compare the two.
 #include "microview/frmMicroView.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"

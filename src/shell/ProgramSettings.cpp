@@ -192,7 +192,7 @@ QString ProgramSettings::Path()
 
 void ProgramSettings::Restore()
 {
-    Writer::instance().wait();
+    WaitForWrites();
     if (ProgramLanguage::Current() != ProgramLanguage::AsDesigned)
         ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned);
     DisplaySize::setCurrent(DisplaySize::Normal);
@@ -257,7 +257,7 @@ void ProgramSettings::setSpeed(SimulationSpeed::Pace pace)
 
 void ProgramSettings::SetWarningOutput(std::function<void(const QString&)> output)
 {
-    Writer::instance().wait();
+    WaitForWrites();
     warningOutput() = std::move(output);
     writeWarned = false;
 }
