@@ -150,12 +150,6 @@ void ImageSurface::markDirty()
     }
 }
 
-QPointF ImageSurface::toDevice(float x, float y) const
-{
-    return QPointF(clampCoord((double(x) - ScaleLeft()) * m_devPerUnitX),
-                   clampCoord((double(y) - ScaleTop()) * m_devPerUnitY));
-}
-
 QPointF ImageSurface::fromLogical(QPointF p) const
 {
     return QPointF(ScaleLeft() + p.x() * m_dpr / m_devPerUnitX,
@@ -344,13 +338,18 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
 {
     // A molecule is erased and drawn again with the same sprite; with random colours each has
     // its own, so the recent ones are kept at hand by their hash.
+    if (m_lastSprite.sprite && m_lastSprite.key == key)
+        return *m_lastSprite.sprite;
     const size_t hash = SpriteKeyHash()(key);
     Recent& recent = m_recent[hash % m_recent.size()];
-    if (recent.sprite && recent.key == key)
+    if (recent.sprite && recent.key == key) {
+        m_lastSprite = recent;
         return *recent.sprite;
+    }
     auto it = m_sprites.find(key);
     if (it != m_sprites.end()) {
         recent = {key, &it->second};
+        m_lastSprite = recent;
         return it->second;
     }
     if (m_sprites.size() > 512) {
@@ -359,6 +358,7 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
         m_shown.clear();
         m_sprites.clear();
         m_recent.fill({});
+        m_lastSprite = {};
     }
     const int half = int(std::ceil(key.radius)) + key.width + 2;
     Sprite sprite;
@@ -402,6 +402,7 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
     // Elements of the map stay where they are until it is cleared, which happens above.
     const Sprite* made = &m_sprites.emplace(key, std::move(sprite)).first->second;
     m_recent[hash % m_recent.size()] = {key, made};
+    m_lastSprite = {key, made};
     return *made;
 }
 
@@ -570,14 +571,6 @@ void ImageSurface::setDeferredXor(bool on)
     m_deferred = on;
 }
 
-size_t ImageSurface::HeldSet::slotOf(size_t hash, int value) const
-{
-    const size_t mask = m_slots.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask)
-        if (m_slots[i].index == value)
-            return i;
-}
-
 void ImageSurface::HeldSet::rebuild()
 {
     size_t size = 256;
@@ -585,8 +578,14 @@ void ImageSurface::HeldSet::rebuild()
         size *= 2;
     m_slots.assign(size, Slot{});
     m_taken = items.size();
-    for (size_t k = 0; k < items.size(); ++k)
-        m_slots[slotOf(items[k].hash, 0)] = {int(k) + 1, tagOf(items[k].hash)};
+    const size_t mask = size - 1;
+    for (size_t k = 0; k < items.size(); ++k) {
+        size_t i = items[k].hash & mask;
+        while (m_slots[i].index != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = {int(k) + 1, tagOf(items[k].hash)};
+        items[k].slot = quint32(i);
+    }
 }
 
 int ImageSurface::HeldSet::find(const Held& figure) const
@@ -617,22 +616,26 @@ void ImageSurface::HeldSet::insert(const Held& figure)
         ++m_taken;
     m_slots[i] = {int(items.size()) + 1, tagOf(figure.hash)};
     items.push_back(figure);
-    const QRect b = figure.sprite ? figure.sprite->covered.translated(figure.a)
-                                  : QRect(QPoint(std::min(figure.a.x(), figure.b.x()), std::min(figure.a.y(), figure.b.y())),
-                                          QPoint(std::max(figure.a.x(), figure.b.x()), std::max(figure.a.y(), figure.b.y())));
-    // An empty box is one no pixel of a picture lies in.
-    if (b.isEmpty())
+    items.back().slot = quint32(i);
+    if (!figure.sprite) {
+        const int left = std::min(figure.a.x(), figure.b.x()), top = std::min(figure.a.y(), figure.b.y());
+        boxes.push_back({left, top, unsigned(std::max(figure.a.x(), figure.b.x())) - unsigned(left),
+                         unsigned(std::max(figure.a.y(), figure.b.y())) - unsigned(top)});
+    } else if (const QRect& c = figure.sprite->covered; !c.isEmpty()) {
+        boxes.push_back({c.left() + figure.a.x(), c.top() + figure.a.y(), unsigned(c.right()) - unsigned(c.left()),
+                         unsigned(c.bottom()) - unsigned(c.top())});
+    } else {
+        // An empty box is one no pixel of a picture lies in.
         boxes.push_back({std::numeric_limits<int>::min(), 0, 0, 0});
-    else
-        boxes.push_back({b.left(), b.top(), unsigned(b.right()) - unsigned(b.left()), unsigned(b.bottom()) - unsigned(b.top())});
+    }
 }
 
 void ImageSurface::HeldSet::removeAt(int index)
 {
     const size_t at = size_t(index), last = items.size() - 1;
-    m_slots[slotOf(items[at].hash, index + 1)].index = -1;
+    m_slots[items[at].slot].index = -1;
     if (at != last) {
-        m_slots[slotOf(items[last].hash, int(last) + 1)].index = index + 1;
+        m_slots[items[last].slot].index = index + 1;
         items[at] = items[last];
         boxes[at] = boxes[last];
     }
@@ -678,8 +681,6 @@ void ImageSurface::toggle(const Held& given)
         m_shown.removeAt(shown);
         return;
     }
-    if (!figure.sprite)
-        figure.walk = ThinLineWalk(figure.a, figure.b);
     m_held.insert(figure);
 }
 
@@ -704,7 +705,7 @@ QRgb ImageSurface::heldBitsAt(QPoint p) const
             if (h.sprite) {
                 const QPoint q = p - h.a;
                 bits ^= reinterpret_cast<const QRgb*>(h.sprite->image.constScanLine(q.y()))[q.x()];
-            } else if (h.walk.covers(p)) {
+            } else if (ThinLineWalk(h.a, h.b).covers(p)) {
                 bits ^= h.bits;
             }
         }

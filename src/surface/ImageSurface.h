@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <unordered_map>
@@ -69,10 +70,11 @@ public:
     /// was not a finite number: a NaN or an infinity that reached a drawing call.
     static long NonFiniteInputs();
 
-    float ScaleLeft() const override { return 0.0f; }
-    float ScaleTop() const override { return 0.0f; }
-    float ScaleWidth() const override { return m_scaleWidth; }
-    float ScaleHeight() const override { return m_scaleHeight; }
+    // Final, so that the surface's own figures reach them without a virtual call.
+    float ScaleLeft() const final { return 0.0f; }
+    float ScaleTop() const final { return 0.0f; }
+    float ScaleWidth() const final { return m_scaleWidth; }
+    float ScaleHeight() const final { return m_scaleHeight; }
 
     Color BackColor() const override { return m_backColor; }
     void setBackColor(Color c) override { m_backColor = c & 0xFFFFFF; }
@@ -103,8 +105,13 @@ public:
     float FontSize() const override { return m_fontSize; }
     void setFontSize(float points) override;
 
-    /// Device-pixel position of a point given in scale units.
-    QPointF toDevice(float x, float y) const;
+    /// Device-pixel position of a point given in scale units; coordinates far outside any
+    /// picture are clamped to a million, so a painter never sees huge numbers.
+    QPointF toDevice(float x, float y) const
+    {
+        return QPointF(std::clamp((double(x) - ScaleLeft()) * m_devPerUnitX, -1.0e6, 1.0e6),
+                       std::clamp((double(y) - ScaleTop()) * m_devPerUnitY, -1.0e6, 1.0e6));
+    }
     /// Scale units of a point given in logical pixels.
     QPointF fromLogical(QPointF p) const;
 
@@ -155,13 +162,14 @@ private:
     const Sprite& circleSprite(const SpriteKey& key);
 
     // A figure held back: a thin line from a to b, or a sprite with its top-left corner at a.
+    // Kept small, since figures are moved about in the set as often as they are drawn.
     struct Held {
         const Sprite* sprite; // null for a line
         QPoint a, b;
         QRgb bits;
         bool operator==(const Held& o) const { return sprite == o.sprite && a == o.a && b == o.b && bits == o.bits; }
+        quint32 slot = 0; // where the set's slots point at it
         size_t hash = 0;
-        ThinLineWalk walk{}; // a line's, worked out once
     };
     // Figures found by their key through open-addressed slots.
     class HeldSet {
@@ -175,6 +183,7 @@ private:
         std::vector<Box> boxes;
         // The index of the figure, or -1.
         int find(const Held& figure) const;
+        // Adds a figure that `find` has just not found.
         void insert(const Held& figure);
         void removeAt(int index);
         void clear();
@@ -186,7 +195,6 @@ private:
             quint32 tag = 0;
         };
         static quint32 tagOf(size_t hash) { return quint32(quint64(hash) >> 32); }
-        size_t slotOf(size_t hash, int value) const;
         void rebuild();
         std::vector<Slot> m_slots;
         size_t m_taken = 0; // free no longer: held or vacated
@@ -235,6 +243,8 @@ private:
         const Sprite* sprite;
     };
     std::array<Recent, 64> m_recent{};
+    // The sprite asked for last: a molecule is erased and drawn again with the same one.
+    Recent m_lastSprite{};
     bool m_deferred = false;
     // The figures held back, and those laid on the picture at the last look, which an erase
     // takes off at once: it will not cancel against anything held.
