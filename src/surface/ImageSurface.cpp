@@ -116,6 +116,9 @@ void ImageSurface::recomputeScale()
     const QSize device(int(std::lround(m_width * m_dpr)), int(std::lround(m_height * m_dpr)));
     if (m_image.size() != device)
         m_image = QImage(device, QImage::Format_RGB32);
+    m_imageWidth = m_image.width();
+    m_imageHeight = m_image.height();
+    m_bytesPerLine = m_image.bytesPerLine();
     m_image.setDevicePixelRatio(m_dpr);
     Cls();
 }
@@ -240,7 +243,7 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
     if (box == LineBox::None && m_drawMode == DrawModeXor && width <= 1.0) {
         // Walking a line far outside the picture would take long; such lines go the general way.
         // Lines that leave it by less than its own size (a molecule crossing the edge) are walked.
-        const int w = m_image.width(), h = m_image.height();
+        const int w = m_imageWidth, h = m_imageHeight;
         const auto near = [w, h](QPointF p) {
             const int x = qRound(p.x()), y = qRound(p.y());
             return x >= -w && x < 2 * w && y >= -h && y < 2 * h;
@@ -406,21 +409,42 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
     return *made;
 }
 
+namespace {
+
+// XORs `bits` into n pixels from t. A molecule's stretches are a few pixels long, where a jump to
+// the count beats a loop the compiler widens, whose set-up outweighs them.
+inline void xorStretch(QRgb* t, int n, QRgb bits)
+{
+    for (; n > 8; n -= 8, t += 8)
+        for (int x = 0; x < 8; ++x)
+            t[x] ^= bits;
+    switch (n) {
+    case 8: t[7] ^= bits; [[fallthrough]];
+    case 7: t[6] ^= bits; [[fallthrough]];
+    case 6: t[5] ^= bits; [[fallthrough]];
+    case 5: t[4] ^= bits; [[fallthrough]];
+    case 4: t[3] ^= bits; [[fallthrough]];
+    case 3: t[2] ^= bits; [[fallthrough]];
+    case 2: t[1] ^= bits; [[fallthrough]];
+    case 1: t[0] ^= bits; [[fallthrough]];
+    default: break;
+    }
+}
+
+} // namespace
+
 void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
 {
     const QImage& image = sprite.image;
     const QRect covered = sprite.covered.translated(at);
-    if (sprite.uniform && covered.left() >= 0 && covered.top() >= 0 && covered.right() < m_image.width()
-        && covered.bottom() < m_image.height()) {
+    if (sprite.uniform && covered.left() >= 0 && covered.top() >= 0 && covered.right() < m_imageWidth
+        && covered.bottom() < m_imageHeight) {
         // Wholly inside, in one colour, as molecules mostly are: no cut and no source to read.
-        const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
+        const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
         QRgb* const origin = reinterpret_cast<QRgb*>(m_image.bits()) + qsizetype(at.y()) * stride + at.x();
         const QRgb bits = sprite.bits;
-        for (const Span& span : sprite.spans) {
-            QRgb* t = origin + qsizetype(span.row) * stride + span.start;
-            for (int x = 0; x < span.length; ++x)
-                t[x] ^= bits;
-        }
+        for (const Span& span : sprite.spans)
+            xorStretch(origin + qsizetype(span.row) * stride + span.start, span.length, bits);
         return;
     }
     const QRect target = QRect(at, image.size()) & m_image.rect();
@@ -473,19 +497,25 @@ void walkXorLineChecked(uchar* base, qsizetype bytesPerLine, int w, int h, QPoin
     }
 }
 
-// The fixed-point walk between two ends inside the picture, which it never leaves.
+// The fixed-point walk between two ends inside the picture, which it never leaves. The sum's
+// upper half only ever grows by its growth's upper half (1 on a diagonal, else 0) plus the carry
+// out of the lower half, so the pointer moves by a step and, on a carry, one more along the
+// shorter axis: fewer instructions a pixel than working out each pixel's place afresh.
 void walkXorLineInside(uchar* base, qsizetype bytesPerLine, const ThinLineWalk& walk, QRgb bits)
 {
     const qsizetype stride = bytesPerLine / qsizetype(sizeof(QRgb));
     const qsizetype major = walk.alongX ? walk.majorStep : walk.majorStep * stride;
     const qsizetype minor = walk.alongX ? walk.minorStep * stride : walk.minorStep;
-    QRgb* const start = reinterpret_cast<QRgb*>(base + qsizetype(walk.from.y()) * bytesPerLine) + walk.from.x();
-    // Held in locals: a store to a pixel could otherwise change them, as far as the compiler knows.
-    const int length = walk.length;
-    const quint64 growth = walk.growth;
-    quint64 sum = walk.sumAt(0);
-    for (int i = 0; i <= length; ++i, sum += growth)
-        start[qsizetype(i) * major + qsizetype(sum >> 32) * minor] ^= bits;
+    const qsizetype step = major + qsizetype(walk.growth >> 32) * minor;
+    const quint32 growth = quint32(walk.growth);
+    QRgb* pixel = reinterpret_cast<QRgb*>(base + qsizetype(walk.from.y()) * bytesPerLine) + walk.from.x();
+    quint32 fraction = quint32(walk.sumAt(0));
+    for (int n = walk.length; n >= 0; --n) {
+        *pixel ^= bits;
+        const quint32 next = fraction + growth;
+        pixel += step + (minor & -qsizetype(next < fraction));
+        fraction = next;
+    }
 }
 
 // The same walk for a line that leaves the picture: the steps along the longer axis are cut to
@@ -518,10 +548,10 @@ void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
     const QRgb bits = pen & 0x00FFFFFFu;
     if (!bits)
         return;
-    const int w = m_image.width(), h = m_image.height();
+    const int w = m_imageWidth, h = m_imageHeight;
     // One pointer to the picture: asking for a scan line per pixel checks it for sharing each time.
     uchar* const base = m_image.bits();
-    const qsizetype bytesPerLine = m_image.bytesPerLine();
+    const qsizetype bytesPerLine = m_bytesPerLine;
     const auto inside = [w, h](QPoint p) { return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h; };
     const ThinLineWalk walk(a, b);
     // Longer lines than any picture holds would need more bits for the walk's sums.
@@ -740,9 +770,9 @@ void ImageSurface::PSet(float x, float y, Color color)
         // Trails set one pixel per molecule and step: no painter for that.
         markDirty();
         const int px = int(std::floor(c.x())), py = int(std::floor(c.y()));
-        if (px >= 0 && py >= 0 && px < m_image.width() && py < m_image.height()) {
+        if (px >= 0 && py >= 0 && px < m_imageWidth && py < m_imageHeight) {
             const QRgb pen = toRgb(color);
-            QRgb& t = reinterpret_cast<QRgb*>(m_image.bits() + qsizetype(py) * m_image.bytesPerLine())[px];
+            QRgb& t = reinterpret_cast<QRgb*>(m_image.bits() + qsizetype(py) * m_bytesPerLine)[px];
             // Beneath held figures a pixel set in copy mode takes what they will XOR away again.
             t = m_drawMode == DrawModeXor ? t ^ (pen & 0x00FFFFFFu)
                                           : (m_held.items.empty() ? pen : pen ^ heldBitsAt(QPoint(px, py)));

@@ -235,6 +235,10 @@ private:
     float m_currentY = 0;
 
     QImage m_image;
+    // The picture's size in device pixels and its row length, asked for by every figure: kept
+    // here, as QImage answers each from its library.
+    int m_imageWidth = 0, m_imageHeight = 0;
+    qsizetype m_bytesPerLine = 0;
     QImage m_scratch;
     QImage m_picture;
     std::unordered_map<SpriteKey, Sprite, SpriteKeyHash> m_sprites;
