@@ -365,7 +365,7 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
     }
     const int half = int(std::ceil(key.radius)) + key.width + 2;
     Sprite sprite;
-    sprite.image = QImage(2 * half + 1, 2 * half + 1, QImage::Format_RGB32);
+    sprite.image = QImage(2 * half + 1 + 3, 2 * half + 1, QImage::Format_RGB32);
     sprite.image.fill(0);
     sprite.offset = QPoint(-half, -half);
     {
@@ -375,10 +375,8 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
         p.setBrush(key.filled ? QBrush(QColor::fromRgb(key.fill)) : QBrush(Qt::NoBrush));
         p.drawEllipse(QPointF(half, half), key.radius, key.radius);
     }
-    // The stretches of each row that the figure covers: XOR with the black around them changes
-    // nothing, so only they are laid on the picture. Also the box they cover, and whether they
-    // all hold one colour: a molecule's do.
-    sprite.uniform = true;
+    // The stretches of each row that the figure covers, where a cut sprite is laid, and the box
+    // they cover.
     for (int y = 0; y < sprite.image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(y));
         for (int x = 0; x < sprite.image.width();) {
@@ -387,11 +385,9 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
                 ++x;
                 continue;
             }
-            if (sprite.spans.empty())
-                sprite.bits = colour;
             const int start = x;
-            for (; x < sprite.image.width() && (row[x] & 0x00FFFFFFu); ++x)
-                sprite.uniform = sprite.uniform && (row[x] & 0x00FFFFFFu) == sprite.bits;
+            while (x < sprite.image.width() && (row[x] & 0x00FFFFFFu))
+                ++x;
             sprite.spans.push_back({y, start, x - start});
             sprite.covered |= QRect(start, y, x - start, 1);
         }
@@ -403,7 +399,11 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
             row[x] &= 0x00FFFFFFu;
     }
     // Elements of the map stay where they are until it is cleared, which happens above.
-    const Sprite* made = &m_sprites.emplace(key, std::move(sprite)).first->second;
+    Sprite* made = &m_sprites.emplace(key, std::move(sprite)).first->second;
+    made->blocks = (made->covered.width() + 3) / 4;
+    made->stride = made->image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    made->first = reinterpret_cast<const QRgb*>(made->image.constBits()) + made->covered.top() * made->stride
+                  + made->covered.left();
     m_recent[hash % m_recent.size()] = {key, made};
     m_lastSprite = {key, made};
     return *made;
@@ -411,23 +411,21 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
 
 namespace {
 
-// XORs `bits` into n pixels from t. A molecule's stretches are a few pixels long, where a jump to
-// the count beats a loop the compiler widens, whose set-up outweighs them.
-inline void xorStretch(QRgb* t, int n, QRgb bits)
+// XORs `rows` rows of `blocks` blocks of four pixels from s onto t; `Blocks` is their count
+// when known in advance, 0 otherwise.
+template <int Blocks>
+void xorBlocks(QRgb* t, qsizetype stride, const QRgb* s, qsizetype sourceStride, int rows, int blocks)
 {
-    for (; n > 8; n -= 8, t += 8)
-        for (int x = 0; x < 8; ++x)
-            t[x] ^= bits;
-    switch (n) {
-    case 8: t[7] ^= bits; [[fallthrough]];
-    case 7: t[6] ^= bits; [[fallthrough]];
-    case 6: t[5] ^= bits; [[fallthrough]];
-    case 5: t[4] ^= bits; [[fallthrough]];
-    case 4: t[3] ^= bits; [[fallthrough]];
-    case 3: t[2] ^= bits; [[fallthrough]];
-    case 2: t[1] ^= bits; [[fallthrough]];
-    case 1: t[0] ^= bits; [[fallthrough]];
-    default: break;
+    using Block = quint32 __attribute__((vector_size(16)));
+    const int across = Blocks ? Blocks : blocks;
+    for (; rows > 0; --rows, t += stride, s += sourceStride) {
+        for (int k = 0; k < across; ++k) {
+            Block pixels, figure;
+            std::memcpy(&pixels, t + 4 * k, sizeof pixels);
+            std::memcpy(&figure, s + 4 * k, sizeof figure);
+            pixels ^= figure;
+            std::memcpy(t + 4 * k, &pixels, sizeof pixels);
+        }
     }
 }
 
@@ -437,14 +435,22 @@ void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
 {
     const QImage& image = sprite.image;
     const QRect covered = sprite.covered.translated(at);
-    if (sprite.uniform && covered.left() >= 0 && covered.top() >= 0 && covered.right() < m_imageWidth
+    if (covered.left() >= 0 && covered.top() >= 0 && covered.left() + 4 * sprite.blocks <= m_imageWidth
         && covered.bottom() < m_imageHeight) {
-        // Wholly inside, in one colour, as molecules mostly are: no cut and no source to read.
+        // Wholly inside, as molecules mostly are: the covered box in blocks of four pixels, black
+        // and all, which XOR nothing. A molecule's stretches are a few pixels long, and going
+        // stretch by stretch costs more than the pixels.
         const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
-        QRgb* const origin = reinterpret_cast<QRgb*>(m_image.bits()) + qsizetype(at.y()) * stride + at.x();
-        const QRgb bits = sprite.bits;
-        for (const Span& span : sprite.spans)
-            xorStretch(origin + qsizetype(span.row) * stride + span.start, span.length, bits);
+        QRgb* const t = reinterpret_cast<QRgb*>(m_image.bits()) + qsizetype(covered.top()) * stride + covered.left();
+        const int rows = covered.height();
+        // A molecule's box is a few blocks wide; with their count fixed each row is a few moves.
+        switch (sprite.blocks) {
+        case 1: xorBlocks<1>(t, stride, sprite.first, sprite.stride, rows, 1); break;
+        case 2: xorBlocks<2>(t, stride, sprite.first, sprite.stride, rows, 2); break;
+        case 3: xorBlocks<3>(t, stride, sprite.first, sprite.stride, rows, 3); break;
+        case 4: xorBlocks<4>(t, stride, sprite.first, sprite.stride, rows, 4); break;
+        default: xorBlocks<0>(t, stride, sprite.first, sprite.stride, rows, sprite.blocks); break;
+        }
         return;
     }
     const QRect target = QRect(at, image.size()) & m_image.rect();

@@ -150,14 +150,17 @@ private:
         int length;
     };
     struct Sprite {
+        // Three black columns wider than the figure needs, so that its covered box can be read
+        // in whole blocks of four pixels.
         QImage image;
         QPoint offset; // of the top-left corner from the centre pixel
-        // The covered stretches of the rows, row by row, the box they cover, and their one colour
-        // when `uniform`.
+        // The covered stretches of the rows, row by row, and the box they cover.
         std::vector<Span> spans;
         QRect covered;
-        bool uniform = false;
-        QRgb bits = 0;
+        // The blocks of four pixels across the covered box, and the box's first pixel in `image`.
+        int blocks = 0;
+        const QRgb* first = nullptr;
+        qsizetype stride = 0; // pixels from one row of `image` to the next
     };
     const Sprite& circleSprite(const SpriteKey& key);
 
