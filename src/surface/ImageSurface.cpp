@@ -113,6 +113,7 @@ void ImageSurface::recomputeScale()
     m_scaleHeight = float(m_height * unitsY);
     m_devPerUnitX = m_dpr / unitsX;
     m_devPerUnitY = m_dpr / unitsY;
+    m_lastCircle = {};
     const QSize device(int(std::lround(m_width * m_dpr)), int(std::lround(m_height * m_dpr)));
     if (m_image.size() != device)
         m_image = QImage(device, QImage::Format_RGB32);
@@ -299,17 +300,22 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
     m_currentY = y;
     if (!allFinite(x, y, radius))
         return;
+    const Color penColour = color.value_or(m_foreColor);
+    const bool filled = m_fillStyle == 0;
+    const int width = m_penPixels;
     // Centres sit on whole device pixels, as on any raster display.
     const QPointF d = toDevice(x, y);
     const QPoint c(roundHalfAway(d.x()), roundHalfAway(d.y()));
     const double r = std::min(std::fabs(double(radius)) * m_devPerUnitX, 1.0e6);
-    const QRgb pen = toRgb(color.value_or(m_foreColor));
-    const int width = m_penPixels;
-    const bool filled = m_fillStyle == 0;
-    const QRgb fill = filled ? toRgb(m_fillColor) : 0;
+    const auto pen = [&] { return toRgb(penColour); };
+    const auto fill = [&] { return filled ? toRgb(m_fillColor) : 0; };
     if (m_drawMode == DrawModeXor && r < 200) {
         // Molecules are drawn and erased thousands of times a second: blit a cached picture.
-        const Sprite& sprite = circleSprite({r, pen, fill, width, filled});
+        LastCircle& last = m_lastCircle;
+        if (!last.sprite || last.radius != radius || last.pen != penColour || last.filled != filled
+            || (filled && last.fill != m_fillColor) || last.width != width)
+            last = {&circleSprite({r, pen(), fill(), width, filled}), radius, penColour, m_fillColor, width, filled};
+        const Sprite& sprite = *last.sprite;
         markDirty();
         const QPoint at = c + sprite.offset;
         if (m_deferred)
@@ -319,8 +325,8 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
         return;
     }
     drawFigure(boundsOf(c.x() - r, c.y() - r, c.x() + r, c.y() + r, width + 2), [&](QPainter& p) {
-        p.setPen(QPen(QColor::fromRgb(pen), width));
-        p.setBrush(filled ? QBrush(QColor::fromRgb(fill)) : QBrush(Qt::NoBrush));
+        p.setPen(QPen(QColor::fromRgb(pen()), width));
+        p.setBrush(filled ? QBrush(QColor::fromRgb(fill())) : QBrush(Qt::NoBrush));
         p.drawEllipse(QPointF(c), r, r);
     });
 }
@@ -341,18 +347,13 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
 {
     // A molecule is erased and drawn again with the same sprite; with random colours each has
     // its own, so the recent ones are kept at hand by their hash.
-    if (m_lastSprite.sprite && m_lastSprite.key == key)
-        return *m_lastSprite.sprite;
     const size_t hash = SpriteKeyHash()(key);
     Recent& recent = m_recent[hash % m_recent.size()];
-    if (recent.sprite && recent.key == key) {
-        m_lastSprite = recent;
+    if (recent.sprite && recent.key == key)
         return *recent.sprite;
-    }
     auto it = m_sprites.find(key);
     if (it != m_sprites.end()) {
         recent = {key, &it->second};
-        m_lastSprite = recent;
         return it->second;
     }
     if (m_sprites.size() > 512) {
@@ -361,7 +362,7 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
         m_shown.clear();
         m_sprites.clear();
         m_recent.fill({});
-        m_lastSprite = {};
+        m_lastCircle = {};
     }
     const int half = int(std::ceil(key.radius)) + key.width + 2;
     Sprite sprite;
@@ -405,7 +406,6 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
     made->first = reinterpret_cast<const QRgb*>(made->image.constBits()) + made->covered.top() * made->stride
                   + made->covered.left();
     m_recent[hash % m_recent.size()] = {key, made};
-    m_lastSprite = {key, made};
     return *made;
 }
 

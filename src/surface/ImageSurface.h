@@ -250,8 +250,16 @@ private:
         const Sprite* sprite;
     };
     std::array<Recent, 64> m_recent{};
-    // The sprite asked for last: a molecule is erased and drawn again with the same one.
-    Recent m_lastSprite{};
+    // The last circle's sprite by what the circle was asked with: a molecule is erased and drawn
+    // again with the same one. Forgotten when the scale changes or the sprites are dropped.
+    struct LastCircle {
+        const Sprite* sprite = nullptr;
+        float radius = 0; // scale units
+        Color pen = 0, fill = 0;
+        int width = 0;
+        bool filled = false;
+    };
+    LastCircle m_lastCircle;
     bool m_deferred = false;
     // The figures held back, and those laid on the picture at the last look, which an erase
     // takes off at once: it will not cancel against anything held.
