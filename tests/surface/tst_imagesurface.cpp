@@ -93,6 +93,8 @@ private slots:
     void heldFiguresGiveTheSamePicture();
     void linesWidenWithTheLineScale_data();
     void linesWidenWithTheLineScale();
+    void aCircleAfterAChangeIsDrawnAnew_data();
+    void aCircleAfterAChangeIsDrawnAnew();
 };
 
 void tst_ImageSurface::scaleInTwipsAndPixels()
@@ -529,3 +531,49 @@ void tst_ImageSurface::linesWidenWithTheLineScale()
 
 QTEST_APPLESS_MAIN(tst_ImageSurface)
 #include "tst_imagesurface.moc"
+
+void tst_ImageSurface::aCircleAfterAChangeIsDrawnAnew_data()
+{
+    // What changes between two circles asked for with the same centre, radius and colour.
+    QTest::addColumn<int>("change");
+    QTest::newRow("twips to a pixel") << 0;
+    QTest::newRow("device pixel ratio") << 1;
+    QTest::newRow("line scale") << 2;
+    QTest::newRow("fill colour") << 3;
+    QTest::newRow("fill style") << 4;
+    QTest::newRow("draw width") << 5;
+}
+
+void tst_ImageSurface::aCircleAfterAChangeIsDrawnAnew()
+{
+    // A surface that has just drawn the circle must not reuse its figure once the scale, the
+    // width or the fill differ: it draws what a surface with the new settings from the start does.
+    QFETCH(int, change);
+    const auto apply = [change](ImageSurface& s) {
+        switch (change) {
+        case 0: s.setTwipsPerPixel(10, 10); break;
+        case 1: s.setDevicePixelRatio(2); break;
+        case 2: s.setLineScale(2); break;
+        case 3: s.setFillColor(RGB(0, 200, 0)); break;
+        case 4: s.setFillStyle(1); break;
+        default: s.setDrawWidth(3); break;
+        }
+    };
+    const auto prepare = [](ImageSurface& s) {
+        s.setBackColor(RGB(255, 255, 255));
+        s.setFillStyle(0);
+        s.setFillColor(RGB(200, 0, 0));
+        s.setDrawMode(DrawModeXor);
+    };
+    ImageSurface before(120, 90), fresh(120, 90);
+    prepare(before);
+    before.Circle(600, 600, 150, RGB(0, 0, 255));
+    apply(before);
+    before.Cls();
+    before.Circle(600, 600, 150, RGB(0, 0, 255));
+    prepare(fresh);
+    apply(fresh);
+    fresh.Cls();
+    fresh.Circle(600, 600, 150, RGB(0, 0, 255));
+    QCOMPARE(before.image(), fresh.image());
+}
