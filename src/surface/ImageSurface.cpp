@@ -1,5 +1,7 @@
 #include "surface/ImageSurface.h"
 
+#include "surface/ThinLineWalk.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>

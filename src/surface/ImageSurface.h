@@ -1,6 +1,5 @@
 #pragma once
 #include "surface/DrawingSurface.h"
-#include "surface/ThinLineWalk.h"
 
 #include <QFont>
 #include <QImage>
