@@ -95,6 +95,7 @@ private slots:
     void linesWidenWithTheLineScale();
     void aCircleAfterAChangeIsDrawnAnew_data();
     void aCircleAfterAChangeIsDrawnAnew();
+    void circlesAtTheEdgesAsOnALargerPicture();
 };
 
 void tst_ImageSurface::scaleInTwipsAndPixels()
@@ -576,4 +577,37 @@ void tst_ImageSurface::aCircleAfterAChangeIsDrawnAnew()
     fresh.Cls();
     fresh.Circle(600, 600, 150, RGB(0, 0, 255));
     QCOMPARE(before.image(), fresh.image());
+}
+
+void tst_ImageSurface::circlesAtTheEdgesAsOnALargerPicture()
+{
+    // A circle crossing the right or bottom edge, or just inside it, shows on the picture what
+    // the same circle shows on a larger picture, where it lies wholly inside; the picture's last
+    // rows and columns are where a figure laid in blocks could overrun.
+    const int W = 61, H = 47;
+    for (int16_t fill : {int16_t(0), int16_t(1)}) {
+        for (int r = 1; r <= 9; r += 4) {
+            for (int offset = -r - 4; offset <= r + 4; ++offset) {
+                for (int edge = 0; edge < 3; ++edge) {
+                    ImageSurface small(W, H, ImageSurface::ScaleMode::Pixels), large(W + 24, H + 24, ImageSurface::ScaleMode::Pixels);
+                    for (ImageSurface* s : {&small, &large}) {
+                        s->setBackColor(RGB(250, 240, 230));
+                        s->Cls();
+                        s->setDrawMode(DrawModeXor);
+                        s->setFillStyle(fill);
+                        s->setFillColor(RGB(10, 200, 30));
+                        // The right edge, the bottom edge, and the last corner of the picture.
+                        const float x = edge != 1 ? float(W - 1 + offset) : float(W / 2);
+                        const float y = edge != 0 ? float(H - 1 + offset) : float(H / 2);
+                        s->Circle(x, y, float(r), RGB(200, 20, 90));
+                    }
+                    const QImage expected = large.image().copy(0, 0, W, H);
+                    if (small.image() != expected)
+                        QFAIL(qPrintable(QStringLiteral("radius %1, %2, offset %3, fill style %4")
+                                             .arg(r).arg(edge == 0 ? "right edge" : edge == 1 ? "bottom edge" : "corner")
+                                             .arg(offset).arg(fill)));
+                }
+            }
+        }
+    }
 }
