@@ -32,8 +32,6 @@ bool allFinite(T... values)
     return false;
 }
 
-// Coordinates far outside any picture are clamped so QPainter never sees huge numbers.
-double clampCoord(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
 
 // std::lround for the coordinates a picture holds (clamped to a million), without a library call:
 // the fraction of a double is exact, so halves go away from zero just the same.
@@ -378,28 +376,15 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
         p.setBrush(key.filled ? QBrush(QColor::fromRgb(key.fill)) : QBrush(Qt::NoBrush));
         p.drawEllipse(QPointF(half, half), key.radius, key.radius);
     }
-    // The stretches of each row that the figure covers, where a cut sprite is laid, and the box
-    // they cover.
-    for (int y = 0; y < sprite.image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(y));
-        for (int x = 0; x < sprite.image.width();) {
-            const QRgb colour = row[x] & 0x00FFFFFFu;
-            if (!colour) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < sprite.image.width() && (row[x] & 0x00FFFFFFu))
-                ++x;
-            sprite.spans.push_back({y, start, x - start});
-            sprite.covered |= QRect(start, y, x - start, 1);
-        }
-    }
-    // Only the colour is XOR-ed: the blit need not mask each pixel.
+    // Only the colour is XOR-ed, so the blit need not mask each pixel; the black around the
+    // figure XORs nothing, so only the box it covers is laid on the picture.
     for (int y = 0; y < sprite.image.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(sprite.image.scanLine(y));
-        for (int x = 0; x < sprite.image.width(); ++x)
+        for (int x = 0; x < sprite.image.width(); ++x) {
             row[x] &= 0x00FFFFFFu;
+            if (row[x])
+                sprite.covered |= QRect(x, y, 1, 1);
+        }
     }
     // Elements of the map stay where they are until it is cleared, which happens above.
     Sprite* made = &m_sprites.emplace(key, std::move(sprite)).first->second;
@@ -435,7 +420,6 @@ void xorBlocks(QRgb* t, qsizetype stride, const QRgb* s, qsizetype sourceStride,
 
 void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
 {
-    const QImage& image = sprite.image;
     const QRect covered = sprite.covered.translated(at);
     if (covered.left() >= 0 && covered.top() >= 0 && covered.left() + 4 * sprite.blocks <= m_imageWidth
         && covered.bottom() < m_imageHeight) {
@@ -455,26 +439,16 @@ void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
         }
         return;
     }
-    const QRect target = QRect(at, image.size()) & m_image.rect();
+    // Cut by the picture's edge: the covered box's part inside it, pixel by pixel.
+    const QRect target = covered & QRect(0, 0, m_imageWidth, m_imageHeight);
     if (target.isEmpty())
         return;
-    // The rows are reached from one pointer each: asking for every scan line of the picture
-    // would check it for sharing once per row.
-    const uchar* source = image.constBits();
-    uchar* dest = m_image.bits();
-    const qsizetype sourceLine = image.bytesPerLine(), destLine = m_image.bytesPerLine();
-    // The covered stretches in the picture's rows and columns, cut to the picture.
-    const int left = target.left() - at.x(), right = target.right() - at.x();
-    const int top = target.top() - at.y(), bottom = target.bottom() - at.y();
-    for (const Span& span : sprite.spans) {
-        if (span.row < top || span.row > bottom)
-            continue;
-        const QRgb* s = reinterpret_cast<const QRgb*>(source + qsizetype(span.row) * sourceLine);
-        QRgb* t = reinterpret_cast<QRgb*>(dest + qsizetype(at.y() + span.row) * destLine);
-        const int from = std::max(span.start, left), to = std::min(span.start + span.length - 1, right);
-        for (int x = from; x <= to; ++x)
-            t[at.x() + x] ^= s[x];
-    }
+    const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
+    QRgb* t = reinterpret_cast<QRgb*>(m_image.bits()) + qsizetype(target.top()) * stride + target.left();
+    const QRgb* s = sprite.first + qsizetype(target.top() - covered.top()) * sprite.stride + (target.left() - covered.left());
+    for (int y = target.height(); y > 0; --y, t += stride, s += sprite.stride)
+        for (int x = 0; x < target.width(); ++x)
+            t[x] ^= s[x];
 }
 
 namespace {
@@ -801,7 +775,7 @@ void ImageSurface::Polygon(const QPoint* points, int count)
     QPolygonF poly;
     double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
     for (int i = 0; i < count; ++i) {
-        const QPointF p(clampCoord(points[i].x() * m_dpr), clampCoord(points[i].y() * m_dpr));
+        const QPointF p(ClampCoord(points[i].x() * m_dpr), ClampCoord(points[i].y() * m_dpr));
         poly << p;
         minX = std::min(minX, p.x());
         minY = std::min(minY, p.y());

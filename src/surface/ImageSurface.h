@@ -104,17 +104,18 @@ public:
     float FontSize() const override { return m_fontSize; }
     void setFontSize(float points) override;
 
-    /// Device-pixel position of a point given in scale units; coordinates far outside any
-    /// picture are clamped to a million, so a painter never sees huge numbers.
+    /// Device-pixel position of a point given in scale units.
     QPointF toDevice(float x, float y) const
     {
-        return QPointF(std::clamp((double(x) - ScaleLeft()) * m_devPerUnitX, -1.0e6, 1.0e6),
-                       std::clamp((double(y) - ScaleTop()) * m_devPerUnitY, -1.0e6, 1.0e6));
+        return QPointF(ClampCoord((double(x) - ScaleLeft()) * m_devPerUnitX),
+                       ClampCoord((double(y) - ScaleTop()) * m_devPerUnitY));
     }
     /// Scale units of a point given in logical pixels.
     QPointF fromLogical(QPointF p) const;
 
 private:
+    // Device coordinates far outside any picture are clamped, so a painter never sees huge numbers.
+    static double ClampCoord(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
     void recomputeScale();
     // A figure's line width in device pixels.
     double penWidth() const { return m_penWidth; }
@@ -143,18 +144,12 @@ private:
     struct SpriteKeyHash {
         size_t operator()(const SpriteKey& k) const;
     };
-    struct Span {
-        int row;
-        int start;
-        int length;
-    };
     struct Sprite {
         // Three black columns wider than the figure needs, so that its covered box can be read
         // in whole blocks of four pixels.
         QImage image;
         QPoint offset; // of the top-left corner from the centre pixel
-        // The covered stretches of the rows, row by row, and the box they cover.
-        std::vector<Span> spans;
+        // The box the figure covers.
         QRect covered;
         // The blocks of four pixels across the covered box, and the box's first pixel in `image`.
         int blocks = 0;

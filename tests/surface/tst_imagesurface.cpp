@@ -530,9 +530,6 @@ void tst_ImageSurface::linesWidenWithTheLineScale()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_ImageSurface)
-#include "tst_imagesurface.moc"
-
 void tst_ImageSurface::aCircleAfterAChangeIsDrawnAnew_data()
 {
     // What changes between two circles asked for with the same centre, radius and colour.
@@ -611,3 +608,6 @@ void tst_ImageSurface::circlesAtTheEdgesAsOnALargerPicture()
         }
     }
 }
+
+QTEST_APPLESS_MAIN(tst_ImageSurface)
+#include "tst_imagesurface.moc"
