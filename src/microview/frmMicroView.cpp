@@ -213,6 +213,9 @@ void frmMicroView::SimulationTimer_Timer()
         m_Sample[2]->ShowNextSnapshot(scratch1, scratch2, FTop, scratch3);
     // No sample watches the bottom wall: its force stays 0. The grid is drawn with the frame.
     UpdateForceIndicators(FLeft, FRight, FTop, FBottom);
+    // A tick a frame or slower: the frame shows it at once, in the same wake-up.
+    if (m_SimulationTimer->interval() >= PictureBox::FrameInterval)
+        PictureBox::ShowDrawnNow();
 }
 
 void frmMicroView::picDraw_Paint(int Index)

@@ -120,6 +120,9 @@ void ImageSurface::recomputeScale()
     m_imageWidth = m_image.width();
     m_imageHeight = m_image.height();
     m_bytesPerLine = m_image.bytesPerLine();
+    m_blockShift = 0;
+    while (((m_imageWidth - 1) >> m_blockShift) >= BlockRows || ((m_imageHeight - 1) >> m_blockShift) >= BlockRows)
+        ++m_blockShift;
     m_image.setDevicePixelRatio(m_dpr);
     Cls();
 }
@@ -141,10 +144,46 @@ bool ImageSurface::takeDirty()
 {
     const bool was = m_dirty;
     m_dirty = false;
+    m_dirtyBlocks.fill(0);
     return was;
 }
 
-void ImageSurface::markDirty()
+QRegion ImageSurface::takeDirtyRegion()
+{
+    std::vector<QRect> parts;
+    const int block = 1 << m_blockShift;
+    const QRect logical(0, 0, m_width, m_height);
+    for (int row = 0; row < BlockRows; ++row) {
+        unsigned bits = m_dirtyBlocks[size_t(row)];
+        for (int column = 0; bits;) {
+            // A run of changed blocks along the row is one rectangle.
+            const int skip = __builtin_ctz(bits);
+            const int run = __builtin_ctz(~(bits >> skip));
+            column += skip;
+            const QRect device(column * block, row * block, run * block, block);
+            // The logical pixels holding any part of those device pixels, at any pixel ratio.
+            const int left = int(std::floor(device.left() / m_dpr)), top = int(std::floor(device.top() / m_dpr));
+            const int right = int(std::ceil((device.right() + 1) / m_dpr)), bottom = int(std::ceil((device.bottom() + 1) / m_dpr));
+            if (const QRect part = QRect(left, top, right - left, bottom - top) & logical; !part.isEmpty())
+                parts.push_back(part);
+            bits >>= skip + run;
+            column += run;
+        }
+    }
+    takeDirty();
+    QRegion region;
+    if (m_dpr == 1.0) {
+        // Rows of runs, each row's from left to right, apart: already the region's own form.
+        region.setRects(parts.data(), int(parts.size()));
+    } else {
+        // At other ratios neighbouring rows may share a line of logical pixels.
+        for (const QRect& part : parts)
+            region += part;
+    }
+    return region;
+}
+
+void ImageSurface::noteChange()
 {
     ++m_figures;
     if (!m_dirty) {
@@ -152,6 +191,25 @@ void ImageSurface::markDirty()
         if (m_changed)
             m_changed();
     }
+}
+
+void ImageSurface::markDirty()
+{
+    noteChange();
+    m_dirtyBlocks.fill(quint16(0xFFFF));
+}
+
+void ImageSurface::markDirty(QRect box)
+{
+    noteChange();
+    box &= QRect(0, 0, m_imageWidth, m_imageHeight);
+    if (box.isEmpty())
+        return;
+    const int s = m_blockShift;
+    const unsigned first = unsigned(box.left() >> s), last = unsigned(box.right() >> s);
+    const auto bits = quint16((2u << last) - (1u << first));
+    for (int row = box.top() >> s, end = box.bottom() >> s; row <= end; ++row)
+        m_dirtyBlocks[size_t(row)] |= bits;
 }
 
 QPointF ImageSurface::fromLogical(QPointF p) const
@@ -196,22 +254,29 @@ void ImageSurface::setPicture(const QImage& picture)
 void ImageSurface::drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint)
 {
     layHeld();
-    bounds &= m_image.rect();
-    markDirty();
-    if (bounds.isEmpty())
-        return;
     if (m_drawMode != DrawModeXor) {
+        // A glyph may reach a little past its text's box: a figure is painted, and reported
+        // changed, within a margin around its bounds, as the XOR scratch below is within them.
+        const QRect reach = bounds.adjusted(-CopyReach, -CopyReach, CopyReach, CopyReach) & m_image.rect();
+        markDirty(reach);
+        if (reach.isEmpty())
+            return;
         // Figures come in device pixels; a painter on a picture with a pixel ratio would scale
         // them once more, so it paints while the picture counts plain pixels.
         m_image.setDevicePixelRatio(1.0);
         {
             QPainter p(&m_image);
             p.setRenderHint(QPainter::Antialiasing, false);
+            p.setClipRect(reach);
             paint(p);
         }
         m_image.setDevicePixelRatio(m_dpr);
         return;
     }
+    bounds &= m_image.rect();
+    markDirty(bounds);
+    if (bounds.isEmpty())
+        return;
     if (m_scratch.width() < bounds.width() || m_scratch.height() < bounds.height())
         m_scratch = QImage(std::max(m_scratch.width(), bounds.width()),
                            std::max(m_scratch.height(), bounds.height()), QImage::Format_RGB32);
@@ -250,8 +315,9 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
             return x >= -w && x < 2 * w && y >= -h && y < 2 * h;
         };
         if (near(a) && near(b)) {
-            markDirty();
             const QPoint from(roundHalfAway(a.x()), roundHalfAway(a.y())), to(roundHalfAway(b.x()), roundHalfAway(b.y()));
+            markDirty(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                            QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
             const QRgb bits = toRgb(color.value_or(m_foreColor)) & 0x00FFFFFFu;
             const bool holdable = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) <= ThinLineWalk::LongestLength;
             // A line too long to hold goes straight on: XOR figures commute with the held ones.
@@ -266,7 +332,7 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
     const QRect bounds = boundsOf(a.x(), a.y(), b.x(), b.y(), width + 2);
     if (box == LineBox::None && m_drawMode != DrawModeXor && width == 1.0 && (a.x() == b.x() || a.y() == b.y())
         && std::fabs(a.x() - b.x()) + std::fabs(a.y() - b.y()) >= 1.0) {
-        markDirty();
+        markDirty(boundsOf(a.x(), a.y(), b.x(), b.y(), 1));
         layHeld();
         copyStraightLine(a, b, pen.rgb());
         return;
@@ -316,8 +382,8 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
             || (filled && last.fill != m_fillColor) || last.width != width)
             last = {&circleSprite({r, pen(), fill(), width, filled}), radius, penColour, m_fillColor, width, filled};
         const Sprite& sprite = *last.sprite;
-        markDirty();
         const QPoint at = c + sprite.offset;
+        markDirty(sprite.covered.translated(at));
         if (m_deferred)
             toggle({&sprite, at, QPoint(), 0});
         else
@@ -750,8 +816,8 @@ void ImageSurface::PSet(float x, float y, Color color)
     const double width = penWidth();
     if (width <= 1.0) {
         // Trails set one pixel per molecule and step: no painter for that.
-        markDirty();
         const int px = int(std::floor(c.x())), py = int(std::floor(c.y()));
+        markDirty(QRect(px, py, 1, 1));
         if (px >= 0 && py >= 0 && px < m_imageWidth && py < m_imageHeight) {
             const QRgb pen = toRgb(color);
             QRgb& t = reinterpret_cast<QRgb*>(m_image.bits() + qsizetype(py) * m_bytesPerLine)[px];

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -62,6 +63,9 @@ public:
     void setChangedCallback(std::function<void()> callback);
     /// Whether anything was drawn since the last call; clears the mark.
     bool takeDirty();
+    /// The logical pixels that may have changed since the last `takeDirty` or call, in blocks a
+    /// few dozen pixels across; clears the mark. Empty when nothing on the picture changed.
+    QRegion takeDirtyRegion();
 
     /// Counts of the figures drawn, for tests that must see that nothing was drawn twice.
     long figureCount() const { return m_figures; }
@@ -122,7 +126,12 @@ private:
     void updatePenWidth();
     // The program's font at FontSize, sized in logical pixels of this surface.
     QFont printFont() const;
+    // A change anywhere on the picture, or only within `box` (device pixels).
     void markDirty();
+    void markDirty(QRect box);
+    void noteChange();
+    // Device pixels around a figure's bounds that a copy-mode painter may still reach.
+    static constexpr int CopyReach = 8;
     // Draws one figure: straight onto the picture in copy mode, through the scratch in XOR mode.
     void drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint);
     // A one-pixel line XOR-ed straight into the picture, each pixel once.
@@ -259,6 +268,11 @@ private:
     // takes off at once: it will not cancel against anything held.
     HeldSet m_held, m_shown;
     bool m_dirty = false;
+    // Which blocks of the picture changed: a bit per block, a row of blocks per element. A block
+    // is 2^m_blockShift device pixels square, so that there are at most 16 of them across and down.
+    static constexpr int BlockRows = 16;
+    std::array<quint16, BlockRows> m_dirtyBlocks{};
+    int m_blockShift = 0;
     long m_figures = 0;
     std::function<void()> m_changed;
 };

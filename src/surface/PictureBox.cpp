@@ -32,17 +32,23 @@ public:
         if (!m_timer->isActive())
             m_timer->start();
     }
-
-private:
     void flush()
     {
+        if (m_timer)
+            m_timer->stop();
         std::vector<QPointer<PictureBox>> boxes;
         boxes.swap(m_pending);
-        // Only the picture changed: its border needs no repainting.
-        for (const QPointer<PictureBox>& b : boxes)
-            if (b && b->surface().takeDirty())
-                b->update(b->contentsRect());
+        // Only what was drawn on is painted again; the border and the rest of the picture stay.
+        for (const QPointer<PictureBox>& b : boxes) {
+            if (!b)
+                continue;
+            const QRegion changed = b->surface().takeDirtyRegion();
+            if (!changed.isEmpty())
+                b->update(changed.translated(b->contentsRect().topLeft()));
+        }
     }
+
+private:
     std::vector<QPointer<PictureBox>> m_pending;
     QTimer* m_timer = nullptr;
 };
@@ -59,6 +65,8 @@ PictureBox::PictureBox(QWidget* parent, ImageSurface::ScaleMode mode)
     setMouseTracking(true);
     m_surface.setChangedCallback([this] { FrameScheduler::instance().request(this); });
 }
+
+void PictureBox::ShowDrawnNow() { FrameScheduler::instance().flush(); }
 
 void PictureBox::setBorderStyle(int style)
 {
@@ -117,7 +125,23 @@ void PictureBox::paintEvent(QPaintEvent* e)
         QFrame::paintEvent(e);
     QPainter p(this);
     const QRect inner = contentsRect();
-    p.drawImage(inner.topLeft(), m_surface.image());
+    const QImage& picture = m_surface.image();
+    if (e->region().rectCount() <= 1) {
+        p.drawImage(inner.topLeft(), picture);
+    } else {
+        // Under a clip of many rectangles the painter copies row by row, and hands a copy of
+        // more than a few dozen rows to its threads, which costs more than the copy: each part
+        // of the region is copied on its own, a band of rows at a time.
+        const double ratio = picture.devicePixelRatio();
+        for (const QRect& part : e->region()) {
+            const QRect r = part & inner;
+            for (int top = r.top(); top <= r.bottom(); top += CopyBand) {
+                const QRect band(r.left(), top, r.width(), std::min(CopyBand, r.bottom() + 1 - top));
+                const QRectF source(QPointF(band.topLeft() - inner.topLeft()) * ratio, QSizeF(band.size()) * ratio);
+                p.drawImage(QRectF(band), picture, source);
+            }
+        }
+    }
     if (m_overlay) {
         p.translate(inner.topLeft());
         p.setClipRect(QRect(QPoint(0, 0), inner.size()));

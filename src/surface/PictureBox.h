@@ -24,6 +24,9 @@ public:
     void setOverlay(std::function<void(QPainter&)> overlay) { m_overlay = std::move(overlay); }
     /// Shows the picture now (tests and screenshots); normal drawing needs no call.
     void flush();
+    /// Shows what every box drew since its last repaint in the coming frame, not a frame
+    /// interval later: for drawing that itself comes once a frame.
+    static void ShowDrawnNow();
     /// A new scale for the surface and its lines (the display size changed); the drawing is
     /// lost, and `redrawIfLost` or the next resize asks for it again.
     void setTwipsPerPixel(double x, double y);
@@ -50,6 +53,8 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
+    // Rows of the picture copied to the screen at a time when only parts of it changed.
+    static constexpr int CopyBand = 32;
     void syncSurfaceSize();
     QPointF toScale(QPointF widgetPos) const;
 

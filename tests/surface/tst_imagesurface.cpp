@@ -96,6 +96,8 @@ private slots:
     void aCircleAfterAChangeIsDrawnAnew_data();
     void aCircleAfterAChangeIsDrawnAnew();
     void circlesAtTheEdgesAsOnALargerPicture();
+    void onlyTheDirtyRegionChanges_data();
+    void onlyTheDirtyRegionChanges();
 };
 
 void tst_ImageSurface::scaleInTwipsAndPixels()
@@ -607,6 +609,83 @@ void tst_ImageSurface::circlesAtTheEdgesAsOnALargerPicture()
             }
         }
     }
+}
+
+void tst_ImageSurface::onlyTheDirtyRegionChanges_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("drawn at once") << 1.0 << false;
+    QTest::newRow("held back") << 1.0 << true;
+    QTest::newRow("pixel ratio 1.5, held back") << 1.5 << true;
+    QTest::newRow("pixel ratio 2") << 2.0 << false;
+}
+
+void tst_ImageSurface::onlyTheDirtyRegionChanges()
+{
+    // Between two frames, every pixel that changed lies in the region the surface reports, or
+    // the screen would keep a stale one; and a few molecules do not report the whole picture.
+    QFETCH(double, ratio);
+    QFETCH(bool, held);
+    ImageSurface s(302, 286, ImageSurface::ScaleMode::Twips, 15, 15, ratio);
+    QRandomGenerator rng(20261220u);
+    paintNoise(s, rng);
+    s.setDeferredXor(held);
+    const auto logicalOf = [ratio](int x, int y) { return QPoint(int(std::floor(x / ratio)), int(std::floor(y / ratio))); };
+    struct Molecule {
+        float x, y, cx, cy;
+        Color pen;
+    };
+    std::vector<Molecule> shown;
+    s.takeDirtyRegion();
+    QImage before = s.image().copy();
+    qint64 moleculeArea = 0, moleculeFrames = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        const bool onlyMolecules = frame % 2 == 0;
+        s.setDrawMode(DrawModeXor);
+        s.setDrawWidth(1);
+        for (int i = 0; i < 6; ++i) {
+            if (!shown.empty() && rng.bounded(2)) {
+                // Erased as a molecule is: its line, its circle and then a trail point in copy mode.
+                const Molecule m = shown.back();
+                shown.pop_back();
+                s.Line(m.x, m.y, m.cx, m.cy, m.pen);
+                s.Circle(m.x, m.y, 90, m.pen);
+                s.setDrawMode(DrawModeCopy);
+                s.PSet(m.x, m.y, m.pen);
+                s.setDrawMode(DrawModeXor);
+            } else {
+                const float x = nearPicture(rng, s.ScaleWidth()), y = nearPicture(rng, s.ScaleHeight());
+                const Molecule m{x, y, x + float(rng.bounded(-300, 300)), y + float(rng.bounded(-300, 300)),
+                                 Color(rng.bounded(1, 0x1000000))};
+                s.Line(m.x, m.y, m.cx, m.cy, m.pen);
+                s.setFillStyle(int16_t(rng.bounded(2)));
+                s.setFillColor(m.pen);
+                s.Circle(m.x, m.y, 90, m.pen);
+                shown.push_back(m);
+            }
+        }
+        if (!onlyMolecules) {
+            s.setDrawMode(rng.bounded(3) ? DrawModeXor : DrawModeCopy);
+            s.setDrawWidth(int16_t(rng.bounded(1, 4)));
+            drawRandomFigure(s, int(rng.bounded(int(FigureKinds))), rng);
+        }
+        // As a frame does: the region first, then the picture (where held figures are laid).
+        const QRegion dirty = s.takeDirtyRegion();
+        const QImage& after = s.image();
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y) && !dirty.contains(logicalOf(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("frame %1: pixel %2,%3 changed outside the region").arg(frame).arg(x).arg(y)));
+        if (onlyMolecules) {
+            for (const QRect& r : dirty)
+                moleculeArea += qint64(r.width()) * r.height();
+            ++moleculeFrames;
+        }
+        before = after.copy();
+    }
+    QVERIFY2(moleculeArea < moleculeFrames * s.pixelWidth() * s.pixelHeight() / 2,
+             qPrintable(QStringLiteral("%1 of %2 pixels a frame").arg(moleculeArea / moleculeFrames).arg(s.pixelWidth() * s.pixelHeight())));
 }
 
 QTEST_APPLESS_MAIN(tst_ImageSurface)
