@@ -150,6 +150,8 @@ bool ImageSurface::takeDirty()
 
 QRegion ImageSurface::takeDirtyRegion()
 {
+    // Held figures are laid on now, so that the region holds them.
+    layHeld();
     std::vector<QRect> parts;
     const int block = 1 << m_blockShift;
     const QRect logical(0, 0, m_width, m_height);
@@ -183,33 +185,10 @@ QRegion ImageSurface::takeDirtyRegion()
     return region;
 }
 
-void ImageSurface::noteChange()
-{
-    ++m_figures;
-    if (!m_dirty) {
-        m_dirty = true;
-        if (m_changed)
-            m_changed();
-    }
-}
-
 void ImageSurface::markDirty()
 {
     noteChange();
     m_dirtyBlocks.fill(quint16(0xFFFF));
-}
-
-void ImageSurface::markDirty(QRect box)
-{
-    noteChange();
-    box &= QRect(0, 0, m_imageWidth, m_imageHeight);
-    if (box.isEmpty())
-        return;
-    const int s = m_blockShift;
-    const unsigned first = unsigned(box.left() >> s), last = unsigned(box.right() >> s);
-    const auto bits = quint16((2u << last) - (1u << first));
-    for (int row = box.top() >> s, end = box.bottom() >> s; row <= end; ++row)
-        m_dirtyBlocks[size_t(row)] |= bits;
 }
 
 QPointF ImageSurface::fromLogical(QPointF p) const
@@ -316,11 +295,11 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
         };
         if (near(a) && near(b)) {
             const QPoint from(roundHalfAway(a.x()), roundHalfAway(a.y())), to(roundHalfAway(b.x()), roundHalfAway(b.y()));
-            markDirty(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                            QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
             const QRgb bits = toRgb(color.value_or(m_foreColor)) & 0x00FFFFFFu;
             const bool holdable = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) <= ThinLineWalk::LongestLength;
             // A line too long to hold goes straight on: XOR figures commute with the held ones.
+            // The blocks are marked where the line reaches the picture.
+            noteChange();
             if (m_deferred && bits && holdable)
                 toggle({nullptr, from, to, bits});
             else
@@ -383,7 +362,8 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
             last = {&circleSprite({r, pen(), fill(), width, filled}), radius, penColour, m_fillColor, width, filled};
         const Sprite& sprite = *last.sprite;
         const QPoint at = c + sprite.offset;
-        markDirty(sprite.covered.translated(at));
+        // The blocks are marked where the sprite reaches the picture.
+        noteChange();
         if (m_deferred)
             toggle({&sprite, at, QPoint(), 0});
         else
@@ -495,6 +475,7 @@ void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
         const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
         QRgb* const t = reinterpret_cast<QRgb*>(m_image.bits()) + qsizetype(covered.top()) * stride + covered.left();
         const int rows = covered.height();
+        markInside(covered.left(), covered.top(), covered.right(), covered.bottom());
         // A molecule's box is a few blocks wide; with their count fixed each row is a few moves.
         switch (sprite.blocks) {
         case 1: xorBlocks<1>(t, stride, sprite.first, sprite.stride, rows, 1); break;
@@ -509,6 +490,7 @@ void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
     const QRect target = covered & QRect(0, 0, m_imageWidth, m_imageHeight);
     if (target.isEmpty())
         return;
+    markInside(target.left(), target.top(), target.right(), target.bottom());
     const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
     QRgb* t = reinterpret_cast<QRgb*>(m_image.bits()) + qsizetype(target.top()) * stride + target.left();
     const QRgb* s = sprite.first + qsizetype(target.top() - covered.top()) * sprite.stride + (target.left() - covered.left());
@@ -602,10 +584,17 @@ void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
     const qsizetype bytesPerLine = m_bytesPerLine;
     const auto inside = [w, h](QPoint p) { return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h; };
     const ThinLineWalk walk(a, b);
+    const int left = std::min(a.x(), b.x()), top = std::min(a.y(), b.y());
+    const int right = std::max(a.x(), b.x()), bottom = std::max(a.y(), b.y());
+    const bool within = inside(a) && inside(b);
+    if (within)
+        markInside(left, top, right, bottom);
+    else
+        markBlocks(left, top, right, bottom);
     // Longer lines than any picture holds would need more bits for the walk's sums.
     if (!walk.exact())
         walkXorLineChecked(base, bytesPerLine, w, h, a, b, bits);
-    else if (inside(a) && inside(b))
+    else if (within)
         walkXorLineInside(base, bytesPerLine, walk, bits);
     else
         walkXorLineClipped(base, bytesPerLine, w, h, walk, bits);
@@ -817,7 +806,7 @@ void ImageSurface::PSet(float x, float y, Color color)
     if (width <= 1.0) {
         // Trails set one pixel per molecule and step: no painter for that.
         const int px = int(std::floor(c.x())), py = int(std::floor(c.y()));
-        markDirty(QRect(px, py, 1, 1));
+        markDirty(px, py, px, py);
         if (px >= 0 && py >= 0 && px < m_imageWidth && py < m_imageHeight) {
             const QRgb pen = toRgb(color);
             QRgb& t = reinterpret_cast<QRgb*>(m_image.bits() + qsizetype(py) * m_bytesPerLine)[px];

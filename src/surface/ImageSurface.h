@@ -128,8 +128,44 @@ private:
     QFont printFont() const;
     // A change anywhere on the picture, or only within `box` (device pixels).
     void markDirty();
-    void markDirty(QRect box);
-    void noteChange();
+    void markDirty(QRect box) { markDirty(box.left(), box.top(), box.right(), box.bottom()); }
+    // Inline and without QRect's library calls: every molecule's figure passes here.
+    void markDirty(int left, int top, int right, int bottom)
+    {
+        noteChange();
+        markBlocks(left, top, right, bottom);
+    }
+    // Marks the blocks a box of device pixels (right and bottom included) reaches.
+    void markBlocks(int left, int top, int right, int bottom)
+    {
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, m_imageWidth - 1);
+        bottom = std::min(bottom, m_imageHeight - 1);
+        if (left <= right && top <= bottom)
+            markInside(left, top, right, bottom);
+    }
+    // The same for a box known to lie on the picture, as every molecule's does at its blit.
+    void markInside(int left, int top, int right, int bottom)
+    {
+        const int s = m_blockShift;
+        const auto bits = quint16((2u << (right >> s)) - (1u << (left >> s)));
+        // Most figures reach one or two rows of blocks.
+        const int first = top >> s, last = bottom >> s;
+        m_dirtyBlocks[size_t(first)] |= bits;
+        m_dirtyBlocks[size_t(last)] |= bits;
+        for (int row = first + 1; row < last; ++row)
+            m_dirtyBlocks[size_t(row)] |= bits;
+    }
+    void noteChange()
+    {
+        ++m_figures;
+        if (!m_dirty) {
+            m_dirty = true;
+            if (m_changed)
+                m_changed();
+        }
+    }
     // Device pixels around a figure's bounds that a copy-mode painter may still reach.
     static constexpr int CopyReach = 8;
     // Draws one figure: straight onto the picture in copy mode, through the scratch in XOR mode.
