@@ -466,6 +466,9 @@ void xorBlocks(QRgb* t, qsizetype stride, const QRgb* s, qsizetype sourceStride,
 
 void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
 {
+    // A circle too small to cover a pixel changes nothing, and marks no block.
+    if (sprite.covered.isEmpty())
+        return;
     const QRect covered = sprite.covered.translated(at);
     if (covered.left() >= 0 && covered.top() >= 0 && covered.left() + 4 * sprite.blocks <= m_imageWidth
         && covered.bottom() < m_imageHeight) {
