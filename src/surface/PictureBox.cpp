@@ -42,9 +42,10 @@ public:
         for (const QPointer<PictureBox>& b : boxes) {
             if (!b)
                 continue;
-            const QRegion changed = b->surface().takeDirtyRegion();
+            const QRegion changed = b->surface().takeDirtyRegion().translated(b->contentsRect().topLeft());
+            // At other pixel ratios parts would start between device pixels: one box around them.
             if (!changed.isEmpty())
-                b->update(changed.translated(b->contentsRect().topLeft()));
+                b->update(b->devicePixelRatioF() == 1.0 ? changed : QRegion(changed.boundingRect()));
         }
     }
 
@@ -126,19 +127,17 @@ void PictureBox::paintEvent(QPaintEvent* e)
     QPainter p(this);
     const QRect inner = contentsRect();
     const QImage& picture = m_surface.image();
-    if (e->region().rectCount() <= 1) {
+    if (e->region().rectCount() <= 1 || picture.devicePixelRatio() != 1.0) {
         p.drawImage(inner.topLeft(), picture);
     } else {
         // Under a clip of many rectangles the painter copies row by row, and hands a copy of
         // more than a few dozen rows to its threads, which costs more than the copy: each part
         // of the region is copied on its own, a band of rows at a time.
-        const double ratio = picture.devicePixelRatio();
         for (const QRect& part : e->region()) {
             const QRect r = part & inner;
             for (int top = r.top(); top <= r.bottom(); top += CopyBand) {
                 const QRect band(r.left(), top, r.width(), std::min(CopyBand, r.bottom() + 1 - top));
-                const QRectF source(QPointF(band.topLeft() - inner.topLeft()) * ratio, QSizeF(band.size()) * ratio);
-                p.drawImage(QRectF(band), picture, source);
+                p.drawImage(band.topLeft(), picture, band.translated(-inner.topLeft()));
             }
         }
     }
