@@ -152,7 +152,9 @@ QRegion ImageSurface::takeDirtyRegion()
 {
     // Held figures are laid on now, so that the region holds them.
     layHeld();
-    std::vector<QRect> parts;
+    // At most eight runs a row; kept off the heap, as a frame asks for it of every picture.
+    std::array<QRect, BlockRows * 8> parts;
+    int count = 0;
     const int block = 1 << m_blockShift;
     const QRect logical(0, 0, m_width, m_height);
     for (int row = 0; row < BlockRows; ++row) {
@@ -167,7 +169,7 @@ QRegion ImageSurface::takeDirtyRegion()
             const int left = int(std::floor(device.left() / m_dpr)), top = int(std::floor(device.top() / m_dpr));
             const int right = int(std::ceil((device.right() + 1) / m_dpr)), bottom = int(std::ceil((device.bottom() + 1) / m_dpr));
             if (const QRect part = QRect(left, top, right - left, bottom - top) & logical; !part.isEmpty())
-                parts.push_back(part);
+                parts[size_t(count++)] = part;
             bits >>= skip + run;
             column += run;
         }
@@ -176,11 +178,11 @@ QRegion ImageSurface::takeDirtyRegion()
     QRegion region;
     if (m_dpr == 1.0) {
         // Rows of runs, each row's from left to right, apart: already the region's own form.
-        region.setRects(parts.data(), int(parts.size()));
+        region.setRects(parts.data(), count);
     } else {
         // At other ratios neighbouring rows may share a line of logical pixels.
-        for (const QRect& part : parts)
-            region += part;
+        for (int k = 0; k < count; ++k)
+            region += parts[size_t(k)];
     }
     return region;
 }

@@ -36,7 +36,8 @@ public:
     {
         if (m_timer)
             m_timer->stop();
-        std::vector<QPointer<PictureBox>> boxes;
+        // The boxes of this frame; the two lists trade places, so neither is allocated again.
+        std::vector<QPointer<PictureBox>>& boxes = m_flushing;
         boxes.swap(m_pending);
         // Only what was drawn on is painted again; the border and the rest of the picture stay.
         for (const QPointer<PictureBox>& b : boxes) {
@@ -47,10 +48,11 @@ public:
             if (!changed.isEmpty())
                 b->update(b->devicePixelRatioF() == 1.0 ? changed : QRegion(changed.boundingRect()));
         }
+        boxes.clear();
     }
 
 private:
-    std::vector<QPointer<PictureBox>> m_pending;
+    std::vector<QPointer<PictureBox>> m_pending, m_flushing;
     QTimer* m_timer = nullptr;
 };
 
