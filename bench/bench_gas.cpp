@@ -49,34 +49,24 @@ void configure(Gas& g, DrawingSurface* canvas, int wall, int options)
 }
 
 // One timer tick's model work: the left, right and top samples, one snapshot each, drawn on
-// pictures of the view's size (or on surfaces whose figures cost nothing). `held` is the fastest
-// pace: the molecules held back and laid on the pictures once every 16 ticks, about as often as
-// frames come there, so each tick carries its share of the frame's drawing.
-void BM_Tick5x5(benchmark::State& state, bool drawing, int options, bool held = false)
+// pictures of the view's size (or on surfaces whose figures cost nothing).
+void BM_Tick5x5(benchmark::State& state, bool drawing, int options)
 {
     SharedRandom::seed(2);
     std::unique_ptr<DrawingSurface> canvas[3];
     Gas samples[3];
     for (int i = 0; i < 3; ++i) {
         canvas[i] = makeCanvas(drawing);
-        if (held)
-            static_cast<ImageSurface*>(canvas[i].get())->setDeferredXor(true);
         configure(samples[i], canvas[i].get(), i, options);
     }
-    int tick = 0;
     for (auto _ : state) {
         float fl = 0, fr = 0, ft = 0, fb = 0, s1 = 0, s2 = 0, s3 = 0;
         samples[0].ShowNextSnapshot(fl, s1, s2, s3);
         samples[1].ShowNextSnapshot(s1, fr, s2, s3);
         samples[2].ShowNextSnapshot(s1, s2, ft, s3);
         benchmark::DoNotOptimize(fl + fr + ft + fb);
-        if (held && ++tick % 16 == 0)
-            for (auto& c : canvas)
-                benchmark::DoNotOptimize(static_cast<ImageSurface*>(c.get())->image().constBits());
     }
 }
-BENCHMARK_CAPTURE(BM_Tick5x5, held_every_option, true, int(EveryOption), true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Tick5x5, held_default_options, true, 0, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Tick5x5, model_only_default_options, false, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Tick5x5, model_only_every_option, false, int(EveryOption))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Tick5x5, drawn_default_options, true, 0)->Unit(benchmark::kMicrosecond);

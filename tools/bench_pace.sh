@@ -41,9 +41,7 @@ def value(b, key):
 
 figures = [("gas", "BM_Tick5x5/drawn_every_option", "time", "drawn tick, every option (us)"),
            ("gas", "BM_Tick5x5/drawn_default_options", "time", "drawn tick, start options (us)"),
-           ("gas", "BM_Tick5x5/model_only_every_option", "time", "model tick, no drawing (us)"),
-           ("gas", "BM_Tick5x5/held_every_option", "time", "Fastest tick, drawn per frame (us)"),
-           ("gas", "BM_Tick5x5/held_default_options", "time", "the same, start options (us)")]
+           ("gas", "BM_Tick5x5/model_only_every_option", "time", "model tick, no drawing (us)")]
 for kind in ("offscreen", "xvfb"):
     figures += [(kind, "BM_EmptyTimer/iterations:1/manual_time", "ticks_per_s", "empty 1 ms timer, ticks/s"),
                 (kind, "BM_Fastest/iterations:1/manual_time", "ticks_per_s", "Fastest, ticks/s"),

@@ -153,7 +153,6 @@ void frmMicroView::InitialiseProgram()
     // The pace chosen last, in this window or another, holds while the program runs.
     optSpeed[size_t(SimulationSpeed::Current())]->setChecked(true);
     m_SimulationTimer->setInterval(SimulationSpeed::TimerInterval(SimulationSpeed::Current()));
-    HoldMoleculesForFrames(SimulationSpeed::Current());
     SetBarValue(HScrNoOfMolecules[0], start.Columns, [this] { HScrNoOfMolecules_Change(0); });
     SetBarValue(HScrNoOfMolecules[1], start.Rows, [this] { HScrNoOfMolecules_Change(1); });
 }
@@ -354,15 +353,6 @@ void frmMicroView::ShowSpeed(SimulationSpeed::Pace pace)
 {
     optSpeed[size_t(pace)]->setChecked(true);
     m_SimulationTimer->setInterval(SimulationSpeed::TimerInterval(pace));
-    HoldMoleculesForFrames(pace);
-}
-
-void frmMicroView::HoldMoleculesForFrames(SimulationSpeed::Pace pace)
-{
-    // At the fastest pace many ticks fall between two frames: their molecules are drawn once per
-    // frame, to the same pixels, and the rest cancel unseen.
-    for (PictureBox* box : m_picDraw)
-        box->surface().setDeferredXor(pace == SimulationSpeed::Fastest);
 }
 
 void frmMicroView::RequestForceFrame()

@@ -125,8 +125,6 @@ private:
     void SetBarValue(HScrollBar* bar, int value, const std::function<void()>& handler);
     void RequestForceFrame();
     void WatchPaintingWindow();
-    // At the fastest pace the pictures hold their molecules' figures back until a frame shows them.
-    void HoldMoleculesForFrames(SimulationSpeed::Pace pace);
 
     std::array<std::unique_ptr<Gas>, 3> m_Sample;
 

@@ -150,8 +150,6 @@ bool ImageSurface::takeDirty()
 
 QRegion ImageSurface::takeDirtyRegion()
 {
-    // Held figures are laid on now, so that the region holds them.
-    layHeld();
     // At most eight runs a row; kept off the heap, as a frame asks for it of every picture.
     std::array<QRect, BlockRows * 8> parts;
     int count = 0;
@@ -201,8 +199,6 @@ QPointF ImageSurface::fromLogical(QPointF p) const
 
 void ImageSurface::Cls()
 {
-    // Whatever was held back is wiped with the rest.
-    forgetHeld();
     m_image.fill(toRgb(m_backColor));
     if (!m_picture.isNull()) {
         // Pictures are made at 15 twips to a pixel; they keep their size in scale units on
@@ -234,7 +230,6 @@ void ImageSurface::setPicture(const QImage& picture)
 
 void ImageSurface::drawFigure(QRect bounds, const std::function<void(QPainter&)>& paint)
 {
-    layHeld();
     if (m_drawMode != DrawModeXor) {
         // A glyph may reach a little past its text's box: a figure is painted, and reported
         // changed, within a margin around its bounds, as the XOR scratch below is within them.
@@ -297,15 +292,9 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
         };
         if (near(a) && near(b)) {
             const QPoint from(roundHalfAway(a.x()), roundHalfAway(a.y())), to(roundHalfAway(b.x()), roundHalfAway(b.y()));
-            const QRgb bits = toRgb(color.value_or(m_foreColor)) & 0x00FFFFFFu;
-            const bool holdable = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) <= ThinLineWalk::LongestLength;
-            // A line too long to hold goes straight on: XOR figures commute with the held ones.
             // The blocks are marked where the line reaches the picture.
             noteChange();
-            if (m_deferred && bits && holdable)
-                toggle({nullptr, from, to, bits});
-            else
-                xorThinLine(from, to, bits);
+            xorThinLine(from, to, toRgb(color.value_or(m_foreColor)) & 0x00FFFFFFu);
             return;
         }
     }
@@ -314,7 +303,6 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
     if (box == LineBox::None && m_drawMode != DrawModeXor && width == 1.0 && (a.x() == b.x() || a.y() == b.y())
         && std::fabs(a.x() - b.x()) + std::fabs(a.y() - b.y()) >= 1.0) {
         markDirty(boundsOf(a.x(), a.y(), b.x(), b.y(), 1));
-        layHeld();
         copyStraightLine(a, b, pen.rgb());
         return;
     }
@@ -366,10 +354,7 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
         const QPoint at = c + sprite.offset;
         // The blocks are marked where the sprite reaches the picture.
         noteChange();
-        if (m_deferred)
-            toggle({&sprite, at, QPoint(), 0});
-        else
-            xorBlit(sprite, at);
+        xorBlit(sprite, at);
         return;
     }
     drawFigure(boundsOf(c.x() - r, c.y() - r, c.x() + r, c.y() + r, width + 2), [&](QPainter& p) {
@@ -405,9 +390,6 @@ const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
         return it->second;
     }
     if (m_sprites.size() > 512) {
-        // Held and shown figures point at their sprites; those shown stay on the picture.
-        layHeld();
-        m_shown.clear();
         m_sprites.clear();
         m_recent.fill({});
         m_lastCircle = {};
@@ -627,179 +609,6 @@ void ImageSurface::copyStraightLine(QPointF a, QPointF b, QRgb pen)
     }
 }
 
-const QImage& ImageSurface::image() const
-{
-    if (!m_held.items.empty())
-        const_cast<ImageSurface*>(this)->layHeld();
-    return m_image;
-}
-
-void ImageSurface::setDeferredXor(bool on)
-{
-    if (!on) {
-        layHeld();
-        m_shown.clear();
-    }
-    m_deferred = on;
-}
-
-void ImageSurface::HeldSet::rebuild()
-{
-    size_t size = 256;
-    while (size < 4 * items.size())
-        size *= 2;
-    m_slots.assign(size, Slot{});
-    m_taken = items.size();
-    const size_t mask = size - 1;
-    for (size_t k = 0; k < items.size(); ++k) {
-        size_t i = items[k].hash & mask;
-        while (m_slots[i].index != 0)
-            i = (i + 1) & mask;
-        m_slots[i] = {int(k) + 1, tagOf(items[k].hash)};
-        items[k].slot = quint32(i);
-    }
-}
-
-int ImageSurface::HeldSet::find(const Held& figure) const
-{
-    if (items.empty())
-        return -1;
-    const size_t mask = m_slots.size() - 1;
-    const quint32 tag = tagOf(figure.hash);
-    for (size_t i = figure.hash & mask;; i = (i + 1) & mask) {
-        const Slot slot = m_slots[i];
-        if (slot.index == 0)
-            return -1;
-        // The tag turns away nearly every other figure without reading it.
-        if (slot.index > 0 && slot.tag == tag && items[size_t(slot.index - 1)] == figure)
-            return slot.index - 1;
-    }
-}
-
-void ImageSurface::HeldSet::insert(const Held& figure)
-{
-    if (m_slots.empty() || 2 * (m_taken + 1) > m_slots.size())
-        rebuild();
-    const size_t mask = m_slots.size() - 1;
-    size_t i = figure.hash & mask;
-    while (m_slots[i].index > 0)
-        i = (i + 1) & mask;
-    if (m_slots[i].index == 0)
-        ++m_taken;
-    m_slots[i] = {int(items.size()) + 1, tagOf(figure.hash)};
-    items.push_back(figure);
-    items.back().slot = quint32(i);
-    if (!figure.sprite) {
-        const int left = std::min(figure.a.x(), figure.b.x()), top = std::min(figure.a.y(), figure.b.y());
-        boxes.push_back({left, top, unsigned(std::max(figure.a.x(), figure.b.x())) - unsigned(left),
-                         unsigned(std::max(figure.a.y(), figure.b.y())) - unsigned(top)});
-    } else if (const QRect& c = figure.sprite->covered; !c.isEmpty()) {
-        boxes.push_back({c.left() + figure.a.x(), c.top() + figure.a.y(), unsigned(c.right()) - unsigned(c.left()),
-                         unsigned(c.bottom()) - unsigned(c.top())});
-    } else {
-        // An empty box is one no pixel of a picture lies in.
-        boxes.push_back({std::numeric_limits<int>::min(), 0, 0, 0});
-    }
-}
-
-void ImageSurface::HeldSet::removeAt(int index)
-{
-    const size_t at = size_t(index), last = items.size() - 1;
-    m_slots[items[at].slot].index = -1;
-    if (at != last) {
-        m_slots[items[last].slot].index = index + 1;
-        items[at] = items[last];
-        boxes[at] = boxes[last];
-    }
-    items.pop_back();
-    boxes.pop_back();
-}
-
-void ImageSurface::HeldSet::clear()
-{
-    items.clear();
-    boxes.clear();
-    if (m_taken) {
-        std::fill(m_slots.begin(), m_slots.end(), Slot{});
-        m_taken = 0;
-    }
-}
-
-void ImageSurface::forgetHeld()
-{
-    m_held.clear();
-    m_shown.clear();
-}
-
-void ImageSurface::toggle(const Held& given)
-{
-    Held figure = given;
-    // Two products side by side rather than a chain of five: a toggle comes with every figure.
-    const quint64 a = (quint64(quint32(figure.a.x())) << 32 | quint32(figure.a.y())) ^ quint64(reinterpret_cast<quintptr>(figure.sprite));
-    const quint64 b = (quint64(quint32(figure.b.x())) << 32 | quint32(figure.b.y())) ^ (quint64(figure.bits) << 7);
-    const quint64 k = a * 0x9E3779B97F4A7C15ull + (b ^ (b >> 31)) * 0xC2B2AE3D27D4EB4Full;
-    figure.hash = size_t(k ^ (k >> 29));
-    // Held: drawing it again erases it.
-    if (const int held = m_held.find(figure); held >= 0) {
-        m_held.removeAt(held);
-        return;
-    }
-    // On the picture since the last look: erased there and then.
-    if (const int shown = m_shown.find(figure); shown >= 0) {
-        if (figure.sprite)
-            xorBlit(*figure.sprite, figure.a);
-        else
-            xorThinLine(figure.a, figure.b, figure.bits);
-        m_shown.removeAt(shown);
-        return;
-    }
-    m_held.insert(figure);
-}
-
-QRgb ImageSurface::heldBitsAt(QPoint p) const
-{
-    QRgb bits = 0;
-    // Most trail points lie under no held figure: the boxes alone turn nearly all of them away.
-    // They are gone through without a branch, a block at a time, noting those that hold p.
-    const unsigned x = unsigned(p.x()), y = unsigned(p.y());
-    const size_t n = m_held.boxes.size();
-    const HeldSet::Box* const boxes = m_held.boxes.data();
-    for (size_t from = 0; from < n; from += 64) {
-        const size_t to = std::min(n, from + 64);
-        unsigned hits[64];
-        size_t found = 0;
-        for (size_t k = from; k < to; ++k) {
-            hits[found] = unsigned(k);
-            found += size_t((x - unsigned(boxes[k].left) <= boxes[k].across) & (y - unsigned(boxes[k].top) <= boxes[k].down));
-        }
-        for (size_t i = 0; i < found; ++i) {
-            const Held& h = m_held.items[hits[i]];
-            if (h.sprite) {
-                const QPoint q = p - h.a;
-                bits ^= reinterpret_cast<const QRgb*>(h.sprite->image.constScanLine(q.y()))[q.x()];
-            } else if (ThinLineWalk(h.a, h.b).covers(p)) {
-                bits ^= h.bits;
-            }
-        }
-    }
-    return bits & 0x00FFFFFFu;
-}
-
-void ImageSurface::layHeld()
-{
-    if (m_held.items.empty())
-        return;
-    for (const Held& h : m_held.items) {
-        if (h.sprite)
-            xorBlit(*h.sprite, h.a);
-        else
-            xorThinLine(h.a, h.b, h.bits);
-    }
-    // What is laid on now is what the next erases take off.
-    std::swap(m_held, m_shown);
-    m_held.clear();
-}
-
 void ImageSurface::PSet(float x, float y, Color color)
 {
     m_currentX = x;
@@ -815,9 +624,7 @@ void ImageSurface::PSet(float x, float y, Color color)
         if (px >= 0 && py >= 0 && px < m_imageWidth && py < m_imageHeight) {
             const QRgb pen = toRgb(color);
             QRgb& t = reinterpret_cast<QRgb*>(m_image.bits() + qsizetype(py) * m_bytesPerLine)[px];
-            // Beneath held figures a pixel set in copy mode takes what they will XOR away again.
-            t = m_drawMode == DrawModeXor ? t ^ (pen & 0x00FFFFFFu)
-                                          : (m_held.items.empty() ? pen : pen ^ heldBitsAt(QPoint(px, py)));
+            t = m_drawMode == DrawModeXor ? t ^ (pen & 0x00FFFFFFu) : pen;
         }
         return;
     }

@@ -49,15 +49,8 @@ public:
     int pixelWidth() const { return m_width; }
     int pixelHeight() const { return m_height; }
 
-    /// The picture as drawn so far (figures held back are laid on it first).
-    const QImage& image() const;
-
-    /// Holds thin XOR lines and XOR circle sprites back until the picture is asked for, where
-    /// figures drawn and erased in between cancel: the picture then is pixel for pixel what
-    /// drawing each at once gives. XOR points go straight on (they commute with what is held), a
-    /// point set in copy mode is set to what the held figures will XOR back to its colour, and
-    /// any other figure lays the held ones on first. Turning it off lays them on at once.
-    void setDeferredXor(bool on);
+    /// The picture as drawn so far.
+    const QImage& image() const { return m_image; }
 
     /// Called once when the picture changes after the last `takeDirty`.
     void setChangedCallback(std::function<void()> callback);
@@ -203,51 +196,6 @@ private:
     };
     const Sprite& circleSprite(const SpriteKey& key);
 
-    // A figure held back: a thin line from a to b, or a sprite with its top-left corner at a.
-    // Kept small, since figures are moved about in the set as often as they are drawn.
-    struct Held {
-        const Sprite* sprite; // null for a line
-        QPoint a, b;
-        QRgb bits;
-        bool operator==(const Held& o) const { return sprite == o.sprite && a == o.a && b == o.b && bits == o.bits; }
-        quint32 slot = 0; // where the set's slots point at it
-        size_t hash = 0;
-    };
-    // Figures found by their key through open-addressed slots.
-    class HeldSet {
-    public:
-        std::vector<Held> items;
-        // The box of items[k] as its corner and its extent less one, side by side for a quick scan.
-        struct Box {
-            int left, top;
-            unsigned across, down;
-        };
-        std::vector<Box> boxes;
-        // The index of the figure, or -1.
-        int find(const Held& figure) const;
-        // Adds a figure that `find` has just not found.
-        void insert(const Held& figure);
-        void removeAt(int index);
-        void clear();
-
-    private:
-        // An index into `items` plus one (0 free, -1 vacated) and the upper bits of its hash.
-        struct Slot {
-            int index = 0;
-            quint32 tag = 0;
-        };
-        static quint32 tagOf(size_t hash) { return quint32(quint64(hash) >> 32); }
-        void rebuild();
-        std::vector<Slot> m_slots;
-        size_t m_taken = 0; // free no longer: held or vacated
-    };
-    void forgetHeld();
-    // Adds a figure to those held back, or takes it away when it is held already (XOR twice is none).
-    void toggle(const Held& figure);
-    // The XOR of the held figures' colours at one pixel.
-    QRgb heldBitsAt(QPoint p) const;
-    // Lays the held figures on the picture.
-    void layHeld();
     // XORs the sprite's covered stretches onto the picture with its top-left corner at `at`.
     void xorBlit(const Sprite& sprite, QPoint at);
 
@@ -299,10 +247,6 @@ private:
         bool filled = false;
     };
     LastCircle m_lastCircle;
-    bool m_deferred = false;
-    // The figures held back, and those laid on the picture at the last look, which an erase
-    // takes off at once: it will not cancel against anything held.
-    HeldSet m_held, m_shown;
     bool m_dirty = false;
     // Which blocks of the picture changed: a bit per block, a row of blocks per element. A block
     // is 2^m_blockShift device pixels square, so that there are at most 16 of them across and down.

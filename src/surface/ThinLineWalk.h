@@ -30,15 +30,6 @@ struct ThinLineWalk {
     bool exact() const { return length <= LongestLength; }
     /// The fixed-point sum at pixel i; its upper half is the steps along the shorter axis.
     quint64 sumAt(int i) const { return (quint64(1) << 31) + growth * quint64(i); }
-    /// Whether pixel p is one the walk sets.
-    bool covers(QPoint p) const
-    {
-        const int i = (alongX ? p.x() - from.x() : p.y() - from.y()) * majorStep;
-        if (i < 0 || i > length)
-            return false;
-        const int minor = (alongX ? from.y() : from.x()) + int(sumAt(i) >> 32) * minorStep;
-        return minor == (alongX ? p.y() : p.x());
-    }
 
     QPoint from;
     bool alongX = true;

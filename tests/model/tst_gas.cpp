@@ -74,8 +74,6 @@ private slots:
     void observationSurvivesRebuild();
     void snapshotsKeepPictureExact_data();
     void snapshotsKeepPictureExact();
-    void framesOfHeldMoleculesAreExact_data();
-    void framesOfHeldMoleculesAreExact();
     void drawGasTopWall();
     void radiusChangeLeavesNoGhost();
     void trailsOffClears();
@@ -536,66 +534,6 @@ void tst_Gas::snapshotsKeepPictureExact()
     g.DrawGas();
     QCOMPARE(stepped, canvas.image());
     QCOMPARE(canvas.DrawMode(), int16_t(DrawModeXor));
-}
-
-void tst_Gas::framesOfHeldMoleculesAreExact_data()
-{
-    QTest::addColumn<int>("wall");
-    QTest::newRow("left wall") << 0;
-    QTest::newRow("right wall") << 1;
-    QTest::newRow("top wall") << 2;
-}
-
-void tst_Gas::framesOfHeldMoleculesAreExact()
-{
-    // A seeded run with every drawing option, once drawn at every tick and once holding the
-    // molecules back until a frame is looked at, every 1 to 30 ticks: each frame is the same
-    // picture, trails and all, through changes of radius, an observed molecule and trails off.
-    QFETCH(int, wall);
-    const auto run = [wall](bool held, std::vector<QImage>& frames) {
-        SharedRandom::seed(7);
-        ImageSurface canvas(305, 288);
-        canvas.setBackColor(RGB(255, 255, 255));
-        canvas.setDrawMode(DrawModeXor);
-        canvas.setDeferredXor(held);
-        Gas g;
-        configure(g, &canvas, wall, 5, 5);
-        g.setFilledMolecules(true);
-        g.setRandomDrawColor(true);
-        g.setDrawCenterLine(true);
-        g.setPerturbation(true);
-        g.setGridOn(true);
-        g.setLeaveTrail(true);
-        QRandomGenerator frameGaps(99);
-        int nextFrame = 1;
-        for (int tick = 1; tick <= 3000; ++tick) {
-            snapshot(g);
-            if (tick == 700)
-                g.setRadius(110);
-            if (tick == 1200)
-                g.setObserveSingleMolecule(true);
-            if (tick == 1900)
-                g.setObserveSingleMolecule(false);
-            if (tick == 2400)
-                g.setLeaveTrail(false);
-            if (tick == 2600)
-                g.setLeaveTrail(true);
-            if (tick == nextFrame) {
-                frames.push_back(canvas.image().copy());
-                nextFrame += int(frameGaps.bounded(1, 31));
-            }
-        }
-    };
-    std::vector<QImage> eachTick, eachFrame;
-    run(false, eachTick);
-    run(true, eachFrame);
-    QCOMPARE(eachFrame.size(), eachTick.size());
-    QVERIFY(eachTick.size() > 100);
-    for (size_t i = 0; i < eachTick.size(); ++i)
-        if (eachFrame[i] != eachTick[i])
-            QFAIL(qPrintable(QStringLiteral("frame %1 differs").arg(i)));
-    // The run really drew: the last frame holds more than the background.
-    QVERIFY(eachTick.back() != eachTick.front());
 }
 
 void tst_Gas::drawGasTopWall()

@@ -89,8 +89,6 @@ private slots:
     void highDensityXorStaysExact();
     void thinXorFiguresAsRecorded_data();
     void thinXorFiguresAsRecorded();
-    void heldFiguresGiveTheSamePicture_data();
-    void heldFiguresGiveTheSamePicture();
     void linesWidenWithTheLineScale_data();
     void linesWidenWithTheLineScale();
     void aCircleAfterAChangeIsDrawnAnew_data();
@@ -405,100 +403,6 @@ void tst_ImageSurface::thinXorFiguresAsRecorded()
     QCOMPARE(h, uint32_t(expected));
 }
 
-void tst_ImageSurface::heldFiguresGiveTheSamePicture_data()
-{
-    QTest::addColumn<bool>("twips");
-    QTest::addColumn<int>("longestHold"); // figures between looks at the held picture
-    QTest::newRow("pixels, looked at often") << false << 8;
-    QTest::newRow("pixels, seldom") << false << 400;
-    QTest::newRow("twips, the view's picture size") << true << 60;
-}
-
-void tst_ImageSurface::heldFiguresGiveTheSamePicture()
-{
-    // The same random figures on a surface that draws each at once and on one that holds them
-    // back: the pictures agree whenever the second is looked at, whatever was held in between.
-    QFETCH(bool, twips);
-    QFETCH(int, longestHold);
-    const auto mode = twips ? ImageSurface::ScaleMode::Twips : ImageSurface::ScaleMode::Pixels;
-    ImageSurface now(302, 286, mode), held(302, 286, mode);
-    held.setDeferredXor(true);
-    QRandomGenerator rng(20261219u);
-    const float W = now.ScaleWidth(), H = now.ScaleHeight(), unit = twips ? 15.0f : 1.0f;
-    const auto coord = [&](float size) { return nearPicture(rng, size); };
-    for (ImageSurface* s : {&now, &held}) {
-        s->setBackColor(RGB(255, 255, 255));
-        s->Cls();
-        s->setDrawMode(DrawModeXor);
-    }
-    // Figures are drawn and mostly erased again later, as molecules are.
-    struct Figure {
-        int kind;
-        float x1, y1, x2, y2;
-        Color pen;
-        int16_t fill;
-    };
-    std::vector<Figure> drawn;
-    const auto draw = [&](const Figure& f) {
-        for (ImageSurface* s : {&now, &held}) {
-            switch (f.kind) {
-            case 0: s->Line(f.x1, f.y1, f.x2, f.y2, f.pen); break;
-            case 1:
-                s->setFillStyle(f.fill);
-                s->setFillColor(f.pen ^ 0x00FF00u);
-                s->Circle(f.x1, f.y1, f.x2, f.pen);
-                break;
-            case 2:
-                s->setDrawMode(DrawModeCopy);
-                s->PSet(f.x1, f.y1, f.pen);
-                s->setDrawMode(DrawModeXor);
-                break;
-            case 3: s->PSet(f.x1, f.y1, f.pen); break;
-            default:
-                // A figure that is never held lays the held ones on first.
-                s->setDrawWidth(2);
-                s->Line(f.x1, f.y1, f.x2, f.y2, f.pen);
-                s->setDrawWidth(1);
-                break;
-            }
-        }
-    };
-    int sinceLook = 0, looks = 0;
-    for (int i = 0; i < 20000; ++i) {
-        if (!drawn.empty() && rng.bounded(3) == 0) {
-            const size_t k = rng.bounded(quint32(drawn.size()));
-            draw(drawn[k]);
-            drawn[k] = drawn.back();
-            drawn.pop_back();
-        } else {
-            const int roll = int(rng.bounded(100));
-            Figure f{roll < 45 ? 0 : roll < 80 ? 1 : roll < 92 ? 2 : roll < 98 ? 3 : 4, coord(W), coord(H), coord(W),
-                     coord(H), Color(rng.bounded(0x1000000)), int16_t(rng.bounded(2))};
-            if (f.kind == 1)
-                f.x2 = float(rng.bounded(0, 16)) * unit + (rng.bounded(2) ? 0.5f * unit : 0);
-            if (f.kind == 2 && !drawn.empty() && rng.bounded(2)) {
-                // A trail point on the far edge of a figure still on the picture, where a box
-                // one pixel short would miss it.
-                const Figure& under = drawn[rng.bounded(quint32(drawn.size()))];
-                f.x1 = under.kind == 0 ? under.x2 : under.x1 + under.x2;
-                f.y1 = under.kind == 0 ? under.y2 : under.y1 + (rng.bounded(2) ? under.x2 : 0);
-            }
-            draw(f);
-            if (f.kind < 2)
-                drawn.push_back(f);
-        }
-        if (++sinceLook >= int(rng.bounded(quint32(longestHold))) + 1) {
-            sinceLook = 0;
-            ++looks;
-            if (held.image() != now.image())
-                QFAIL(qPrintable(QStringLiteral("pictures differ after figure %1").arg(i)));
-        }
-    }
-    QVERIFY(looks > 20);
-    held.setDeferredXor(false);
-    QCOMPARE(held.image(), now.image());
-}
-
 void tst_ImageSurface::linesWidenWithTheLineScale_data()
 {
     QTest::addColumn<int>("width");
@@ -614,11 +518,9 @@ void tst_ImageSurface::circlesAtTheEdgesAsOnALargerPicture()
 void tst_ImageSurface::onlyTheDirtyRegionChanges_data()
 {
     QTest::addColumn<double>("ratio");
-    QTest::addColumn<bool>("held");
-    QTest::newRow("drawn at once") << 1.0 << false;
-    QTest::newRow("held back") << 1.0 << true;
-    QTest::newRow("pixel ratio 1.5, held back") << 1.5 << true;
-    QTest::newRow("pixel ratio 2") << 2.0 << false;
+    QTest::newRow("pixel ratio 1") << 1.0;
+    QTest::newRow("pixel ratio 1.5") << 1.5;
+    QTest::newRow("pixel ratio 2") << 2.0;
 }
 
 void tst_ImageSurface::onlyTheDirtyRegionChanges()
@@ -626,11 +528,9 @@ void tst_ImageSurface::onlyTheDirtyRegionChanges()
     // Between two frames, every pixel that changed lies in the region the surface reports, or
     // the screen would keep a stale one; and a few molecules do not report the whole picture.
     QFETCH(double, ratio);
-    QFETCH(bool, held);
     ImageSurface s(302, 286, ImageSurface::ScaleMode::Twips, 15, 15, ratio);
     QRandomGenerator rng(20261220u);
     paintNoise(s, rng);
-    s.setDeferredXor(held);
     const auto logicalOf = [ratio](int x, int y) { return QPoint(int(std::floor(x / ratio)), int(std::floor(y / ratio))); };
     struct Molecule {
         float x, y, cx, cy;
@@ -670,7 +570,7 @@ void tst_ImageSurface::onlyTheDirtyRegionChanges()
             s.setDrawWidth(int16_t(rng.bounded(1, 4)));
             drawRandomFigure(s, int(rng.bounded(int(FigureKinds))), rng);
         }
-        // As a frame does: the region first, then the picture (where held figures are laid).
+        // As a frame does: the region first, then the picture.
         const QRegion dirty = s.takeDirtyRegion();
         const QImage& after = s.image();
         for (int y = 0; y < after.height(); ++y)
