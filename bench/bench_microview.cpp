@@ -213,26 +213,31 @@ void BM_FramesOnly(benchmark::State& state)
 }
 BENCHMARK(BM_FramesOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Ticks spaced by a 1 ms precise timer, the frames painted between them as they come; each
-// tick timed on its own.
+// Ticks spaced by a precise timer of 1 ms (Fastest's) or 16 ms (Normal's, where a tick finds the
+// pictures gone from the cache), the frames painted between them as they come; each tick timed on
+// its own.
 void BM_SpacedTick(benchmark::State& state)
 {
+    const int spacing = int(state.range(0));
+    // The pace too, since at Normal a tick asks for its frame at once.
+    ChoosePace(spacing == 1 ? 3 : 1);
     std::vector<double> micros;
     micros.reserve(20000);
     for (auto _ : state) {
         g_view->InitialiseCounters();
         QTimer t;
         t.setTimerType(Qt::PreciseTimer);
-        t.setInterval(1);
+        t.setInterval(spacing);
         QObject::connect(&t, &QTimer::timeout, [&micros] {
             const auto t0 = std::chrono::steady_clock::now();
             g_view->SimulationTimer_Timer();
             micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         });
         t.start();
-        state.SetIterationTime(RunEventLoop(RunMilliseconds));
+        state.SetIterationTime(RunEventLoop(spacing == 1 ? RunMilliseconds : 10000));
         t.stop();
     }
+    ChoosePace(3);
     std::sort(micros.begin(), micros.end());
     if (!micros.empty()) {
         state.counters["ticks"] = double(micros.size());
@@ -240,7 +245,7 @@ void BM_SpacedTick(benchmark::State& state)
         state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     }
 }
-BENCHMARK(BM_SpacedTick)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpacedTick)->ArgName("ms")->Arg(1)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
