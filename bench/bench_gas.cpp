@@ -1,7 +1,6 @@
 // One tick of the microscopic view's three 5 x 5 gas samples, drawn on off-screen pictures of
 // the view's size with the view's start options, with every drawing option, with each option
-// alone, or on surfaces whose figures cost nothing; and at the fastest pace, where the
-// molecules are drawn once per frame.
+// alone, or on surfaces whose figures cost nothing.
 #include "model/Gas.h"
 #include "model/GasSetup.h"
 #include "model/NullSurface.h"
