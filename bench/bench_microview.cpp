@@ -214,8 +214,7 @@ void BM_FramesOnly(benchmark::State& state)
 BENCHMARK(BM_FramesOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ticks spaced by a precise timer of 1 ms (Fastest's) or 16 ms (Normal's, where a tick finds the
-// pictures gone from the cache), the frames painted between them as they come; each tick timed on
-// its own.
+// caches cold), the frames painted between them as they come; each tick timed on its own.
 void BM_SpacedTick(benchmark::State& state)
 {
     const int spacing = int(state.range(0));

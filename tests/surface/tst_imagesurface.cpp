@@ -570,7 +570,7 @@ void tst_ImageSurface::onlyTheDirtyRegionChanges()
             s.setDrawWidth(int16_t(rng.bounded(1, 4)));
             drawRandomFigure(s, int(rng.bounded(int(FigureKinds))), rng);
         }
-        // As a frame does: the region first, then the picture.
+        // As a frame does.
         const QRegion dirty = s.takeDirtyRegion();
         const QImage& after = s.image();
         for (int y = 0; y < after.height(); ++y)
