@@ -2,8 +2,10 @@
 // drawing option on: ticks per second at the fastest pace against an empty 1 ms precise timer
 // in the same run, the cost of one tick when ticks come spaced as the timer spaces them (median
 // and 99th percentile), the frames painted per second, and the processor time at the normal
-// pace beside that of painting the same frames with nothing drawn. Run it offscreen and under an
-// X server to compare the two.
+// pace beside what the same rate of frames costs with nothing drawn: waking alone, one small
+// block a frame, the three pictures whole. The context switches a second say how often the
+// program waited (for the timer, for the display server). Run it offscreen and under an X server
+// to compare the two.
 #include "microview/frmMicroView.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
@@ -11,8 +13,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -90,6 +95,22 @@ double RunEventLoop(int ms)
     return clock.nsecsElapsed() / 1e9;
 }
 
+// Voluntary and forced, of every thread of the program; 0 where the system does not say.
+long ContextSwitches()
+{
+    long total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.contains("ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLong();
+    }
+    return total;
+}
+
 double ProcessSeconds()
 {
     timespec t{};
@@ -111,43 +132,72 @@ bool ChoosePace(int index)
 }
 
 struct Run {
+    double seconds = 0;
     double ticksPerSecond = 0;
     double framesPerSecond = 0;
     double cpuPercent = 0;
+    double switchesPerSecond = 0;
 };
 
-Run RunView(int ms)
+// The frames, processor time and context switches of `ms` milliseconds of the event loop, with
+// `start` and `stop` around them.
+Run Measure(int ms, const std::function<void()>& start, const std::function<void()>& stop)
 {
     const long frames = g_paints->frames;
+    const long switches = ContextSwitches();
     const double cpu = ProcessSeconds();
-    RunButton()->click();
+    start();
     const double seconds = RunEventLoop(ms);
-    const int64_t ticks = g_view->NoOfSnapshots();
-    RunButton()->click();
+    stop();
     Run r;
-    r.ticksPerSecond = ticks / seconds;
+    r.seconds = seconds;
     r.framesPerSecond = (g_paints->frames - frames) / seconds;
     r.cpuPercent = 100 * (ProcessSeconds() - cpu) / seconds;
+    r.switchesPerSecond = (ContextSwitches() - switches) / seconds;
     return r;
 }
 
+void Report(benchmark::State& state, const Run& r)
+{
+    state.counters["frames_per_s"] = r.framesPerSecond;
+    state.counters["cpu_percent"] = r.cpuPercent;
+    state.counters["switches_per_s"] = r.switchesPerSecond;
+}
+
+Run RunView(int ms)
+{
+    int64_t ticks = 0;
+    Run r = Measure(ms, [] { RunButton()->click(); }, [&ticks] {
+        ticks = g_view->NoOfSnapshots();
+        RunButton()->click();
+    });
+    r.ticksPerSecond = ticks / r.seconds;
+    return r;
+}
+
+// At 1 ms, the rate Fastest is held to; at 16 ms, what waking at Normal's rate costs alone.
 void BM_EmptyTimer(benchmark::State& state)
 {
+    const int ms = int(state.range(0));
+    const int runMs = ms == 1 ? RunMilliseconds : 10000;
+    Run r;
+    long ticks = 0;
     for (auto _ : state) {
-        long ticks = 0;
         QTimer t;
         t.setTimerType(Qt::PreciseTimer);
-        t.setInterval(1);
+        t.setInterval(ms);
         QObject::connect(&t, &QTimer::timeout, [&ticks] { ++ticks; });
-        t.start();
-        const double seconds = RunEventLoop(RunMilliseconds);
-        t.stop();
-        state.SetIterationTime(seconds);
-        g_emptyRate = ticks / seconds;
+        r = Measure(runMs, [&t] { t.start(); }, [&t] { t.stop(); });
+        state.SetIterationTime(runMs / 1000.0);
     }
-    state.counters["ticks_per_s"] = g_emptyRate;
+    const double rate = r.seconds > 0 ? ticks / r.seconds : 0;
+    if (ms == 1)
+        g_emptyRate = rate;
+    state.counters["ticks_per_s"] = rate;
+    state.counters["cpu_percent"] = r.cpuPercent;
+    state.counters["switches_per_s"] = r.switchesPerSecond;
 }
-BENCHMARK(BM_EmptyTimer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyTimer)->ArgName("ms")->Arg(1)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Fastest(benchmark::State& state)
 {
@@ -159,8 +209,7 @@ void BM_Fastest(benchmark::State& state)
     }
     state.counters["ticks_per_s"] = r.ticksPerSecond;
     state.counters["ratio_to_empty"] = g_emptyRate > 0 ? r.ticksPerSecond / g_emptyRate : 0;
-    state.counters["frames_per_s"] = r.framesPerSecond;
-    state.counters["cpu_percent"] = r.cpuPercent;
+    Report(state, r);
 }
 BENCHMARK(BM_Fastest)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -178,40 +227,39 @@ void BM_Normal(benchmark::State& state)
         state.SetIterationTime(10.0);
     }
     state.counters["ticks_per_s"] = r.ticksPerSecond;
-    state.counters["frames_per_s"] = r.framesPerSecond;
-    state.counters["cpu_percent"] = r.cpuPercent;
+    Report(state, r);
     SetOptions(true);
     ChoosePace(3);
 }
 BENCHMARK(BM_Normal)->ArgName("every_option")->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// What showing the frames costs on this machine with nothing to draw: the stopped view's three
-// pictures repainted as at the normal pace, from a timer of the same interval. The normal pace's
-// CPU less this is the view's own work.
+// What showing the frames costs on this machine with nothing to draw: the stopped view repainted
+// as at the normal pace, from a timer of the same interval; one 8 x 8 block of the first picture
+// a frame (the least a frame can cost), or the three pictures whole. The normal pace's CPU less
+// these is the view's own work.
 void BM_FramesOnly(benchmark::State& state)
 {
+    const bool whole = state.range(0) != 0;
     Run r;
     for (auto _ : state) {
-        const long frames = g_paints->frames;
         QTimer t;
         t.setTimerType(Qt::PreciseTimer);
         t.setInterval(16);
-        QObject::connect(&t, &QTimer::timeout, [] {
+        QObject::connect(&t, &QTimer::timeout, [whole] {
+            if (!whole) {
+                PictureBox* box = g_view->picDraw(0);
+                box->update(QRect(box->contentsRect().topLeft() + QPoint(8, 8), QSize(8, 8)));
+                return;
+            }
             for (int i = 0; i < 3; ++i)
                 g_view->picDraw(i)->update(g_view->picDraw(i)->contentsRect());
         });
-        const double cpu = ProcessSeconds();
-        t.start();
-        const double seconds = RunEventLoop(10000);
-        t.stop();
-        r.framesPerSecond = (g_paints->frames - frames) / seconds;
-        r.cpuPercent = 100 * (ProcessSeconds() - cpu) / seconds;
-        state.SetIterationTime(seconds);
+        r = Measure(10000, [&t] { t.start(); }, [&t] { t.stop(); });
+        state.SetIterationTime(10.0);
     }
-    state.counters["frames_per_s"] = r.framesPerSecond;
-    state.counters["cpu_percent"] = r.cpuPercent;
+    Report(state, r);
 }
-BENCHMARK(BM_FramesOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramesOnly)->ArgName("whole")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ticks spaced by a precise timer of 1 ms (Fastest's) or 16 ms (Normal's, where a tick finds the
 // caches cold), the frames painted between them as they come; each tick timed on its own.

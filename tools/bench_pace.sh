@@ -43,7 +43,7 @@ figures = [("gas", "BM_Tick5x5/drawn_every_option", "time", "drawn tick, every o
            ("gas", "BM_Tick5x5/drawn_default_options", "time", "drawn tick, start options (us)"),
            ("gas", "BM_Tick5x5/model_only_every_option", "time", "model tick, no drawing (us)")]
 for kind in ("offscreen", "xvfb"):
-    figures += [(kind, "BM_EmptyTimer/iterations:1/manual_time", "ticks_per_s", "empty 1 ms timer, ticks/s"),
+    figures += [(kind, "BM_EmptyTimer/ms:1/iterations:1/manual_time", "ticks_per_s", "empty 1 ms timer, ticks/s"),
                 (kind, "BM_Fastest/iterations:1/manual_time", "ticks_per_s", "Fastest, ticks/s"),
                 (kind, "BM_Fastest/iterations:1/manual_time", "ratio_to_empty", "Fastest / empty timer"),
                 (kind, "BM_Fastest/iterations:1/manual_time", "frames_per_s", "Fastest, frames painted/s"),
@@ -55,7 +55,11 @@ for kind in ("offscreen", "xvfb"):
                 (kind, "BM_Normal/every_option:1/iterations:1/manual_time", "frames_per_s", "Normal, frames painted/s"),
                 (kind, "BM_Normal/every_option:1/iterations:1/manual_time", "cpu_percent", "Normal CPU %, every option"),
                 (kind, "BM_Normal/every_option:0/iterations:1/manual_time", "cpu_percent", "Normal CPU %, start options"),
-                (kind, "BM_FramesOnly/iterations:1/manual_time", "cpu_percent", "frames alone at Normal's rate, CPU %")]
+                (kind, "BM_Normal/every_option:1/iterations:1/manual_time", "switches_per_s", "Normal, context switches/s"),
+                (kind, "BM_EmptyTimer/ms:16/iterations:1/manual_time", "cpu_percent", "empty 16 ms timer, CPU %"),
+                (kind, "BM_FramesOnly/whole:0/iterations:1/manual_time", "cpu_percent", "one 8x8 block a frame, CPU %"),
+                (kind, "BM_FramesOnly/whole:0/iterations:1/manual_time", "switches_per_s", "one 8x8 block a frame, switches/s"),
+                (kind, "BM_FramesOnly/whole:1/iterations:1/manual_time", "cpu_percent", "three pictures whole a frame, CPU %")]
 
 def cell(i, kind, name, key):
     vals = [value(rows(i, kind, r).get(name), key) for r in range(1, runs + 1)]
