@@ -188,7 +188,7 @@ void BM_EmptyTimer(benchmark::State& state)
         t.setInterval(ms);
         QObject::connect(&t, &QTimer::timeout, [&ticks] { ++ticks; });
         r = Measure(runMs, [&t] { t.start(); }, [&t] { t.stop(); });
-        state.SetIterationTime(runMs / 1000.0);
+        state.SetIterationTime(r.seconds);
     }
     const double rate = r.seconds > 0 ? ticks / r.seconds : 0;
     if (ms == 1)
@@ -255,7 +255,7 @@ void BM_FramesOnly(benchmark::State& state)
                 g_view->picDraw(i)->update(g_view->picDraw(i)->contentsRect());
         });
         r = Measure(10000, [&t] { t.start(); }, [&t] { t.stop(); });
-        state.SetIterationTime(10.0);
+        state.SetIterationTime(r.seconds);
     }
     Report(state, r);
 }
