@@ -205,7 +205,7 @@ void BM_Fastest(benchmark::State& state)
     Run r;
     for (auto _ : state) {
         r = RunView(RunMilliseconds);
-        state.SetIterationTime(RunMilliseconds / 1000.0);
+        state.SetIterationTime(r.seconds);
     }
     state.counters["ticks_per_s"] = r.ticksPerSecond;
     state.counters["ratio_to_empty"] = g_emptyRate > 0 ? r.ticksPerSecond / g_emptyRate : 0;
@@ -224,7 +224,7 @@ void BM_Normal(benchmark::State& state)
     Run r;
     for (auto _ : state) {
         r = RunView(10000);
-        state.SetIterationTime(10.0);
+        state.SetIterationTime(r.seconds);
     }
     state.counters["ticks_per_s"] = r.ticksPerSecond;
     Report(state, r);

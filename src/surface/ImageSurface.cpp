@@ -11,7 +11,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -150,7 +149,7 @@ bool ImageSurface::takeDirty()
 
 QRegion ImageSurface::takeDirtyRegion()
 {
-    // At most eight runs a row; kept off the heap, as a frame asks for it of every picture.
+    // Sixteen blocks a row make at most eight runs; kept off the heap, as every frame asks for it.
     std::array<QRect, BlockRows * 8> parts;
     int count = 0;
     const int block = 1 << m_blockShift;
