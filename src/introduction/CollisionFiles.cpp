@@ -4,7 +4,7 @@
 #include "introduction/CollisionRecord.h"
 #include "introduction/CollisionResults.h"
 #include "introduction/CollisionRun.h"
-#include "introduction/SafeFile.h"
+#include "shell/SafeFile.h"
 
 #include "shell/StatusLine.h"
 #include "surface/MessageBox.h"

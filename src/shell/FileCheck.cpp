@@ -77,14 +77,20 @@ int openOrdinary(const QString& path, QString& why, qint64* size = nullptr)
 
 namespace FileCheck {
 
-QString ProblemOf(const QString& path)
+QString KindProblemOf(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     if (stat(name.constData(), &st) != 0)
         return errnoProblem(errno, name);
-    if (const QString kind = kindProblem(st.st_mode); !kind.isEmpty())
+    return kindProblem(st.st_mode);
+}
+
+QString ProblemOf(const QString& path)
+{
+    if (const QString kind = KindProblemOf(path); !kind.isEmpty())
         return kind;
+    const QByteArray name = QFile::encodeName(path);
     if (access(name.constData(), R_OK) != 0)
         return errnoProblem(errno, name);
     return QString();

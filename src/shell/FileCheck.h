@@ -12,6 +12,10 @@ namespace FileCheck {
 /// file"); empty when it is one. Follows links to their end.
 QString ProblemOf(const QString& path);
 
+/// The same without asking whether the program may read it: why what is at `path` is no
+/// ordinary file, for a file about to be replaced.
+QString KindProblemOf(const QString& path);
+
 /// Reads at most `maxBytes` from the start of `path`, opened so that it cannot block, and only
 /// if it is still an ordinary file once open; `problem` gets the reason when nothing is read.
 QByteArray ReadStart(const QString& path, qint64 maxBytes, QString* problem = nullptr);

@@ -1,10 +1,9 @@
 #include "shell/ProgramSettings.h"
 
 #include "shell/FileCheck.h"
+#include "shell/SafeFile.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -74,29 +73,6 @@ QByteArray choicesText()
     return text.toLatin1();
 }
 
-// The text in a file of its own first and then under the settings' name, so a reader finds the
-// old file or the new one, whole; a damaged file is replaced. Not through QSettings: it syncs the
-// file to the disk, which on a busy disk takes a tenth of a second and more.
-bool writeChoices(const QString& path, const QByteArray& bytes)
-{
-    const QString fresh = path + QStringLiteral(".new");
-    QFile f(fresh);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    bool written = f.write(bytes) == bytes.size() && f.flush();
-    // A file's time ticks coarsely, and QSettings takes a file of the same length and time as
-    // the one it has read for unchanged: the new file is always later than the one it replaces.
-    const QDateTime before = QFileInfo(path).lastModified();
-    if (written && before.isValid() && f.fileTime(QFileDevice::FileModificationTime) <= before)
-        written = f.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
-    f.close();
-    if (!written || std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(fresh);
-        return false;
-    }
-    return true;
-}
-
 // Puts the choices in place, or says once why it cannot.
 void storeNow(const QString& path, const QByteArray& bytes)
 {
@@ -107,15 +83,18 @@ void storeNow(const QString& path, const QByteArray& bytes)
         problem = FileCheck::ProblemOf(path);
     else if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         problem = QStringLiteral("its folder cannot be made");
-    if (problem.isEmpty() && !writeChoices(path, bytes))
-        problem = QStringLiteral("the file cannot be written");
+    // Whole or not at all, through a temporary file of its own: a reader finds the old file or
+    // the new one, never a part, and two copies of the program never share a temporary file
+    // nor open anything planted beside the settings. A damaged file is replaced.
+    if (problem.isEmpty())
+        problem = SafeFile::WriteBytes(path, bytes);
     if (!problem.isEmpty() && !writeWarned.exchange(true))
         warn(path.isEmpty() ? QStringLiteral("the settings are not kept: %1.").arg(problem)
                             : QStringLiteral("the settings are not kept in %1: %2.").arg(path, problem));
 }
 
 // Writes on a thread of its own, so a choice in the menu never waits for the disk: right after a
-// large build a small write and rename can take a tenth of a second. Only the latest choices
+// large build a small write, its sync to the disk and the rename can take a tenth of a second. Only the latest choices
 // are written; reading them back, and the program's end, wait for the write.
 class Writer {
 public:

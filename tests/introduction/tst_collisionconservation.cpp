@@ -4,7 +4,7 @@
 #include "introduction/CollisionLab.h"
 #include "introduction/CollisionRecord.h"
 #include "introduction/CollisionResults.h"
-#include "introduction/SafeFile.h"
+#include "shell/SafeFile.h"
 #include "model/NullSurface.h"
 #include "model/SharedRandom.h"
 

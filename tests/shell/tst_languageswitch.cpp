@@ -4,7 +4,7 @@
 // texts as designed.
 #include "about/frmIdentify.h"
 #include "introduction/CollisionLab.h"
-#include "introduction/SafeFile.h"
+#include "shell/SafeFile.h"
 #include "introduction/frmCollisionOptions.h"
 #include "introduction/frmIntroduction.h"
 #include "macroview/MediaClip.h"

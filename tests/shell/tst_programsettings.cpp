@@ -125,27 +125,30 @@ void tst_ProgramSettings::rapidChangesAreEachRead()
 
 void tst_ProgramSettings::choiceDoesNotWaitForTheDisk()
 {
-    // A pipe where the new file is made holds its writing until someone reads it, as a busy disk
-    // would, only longer.
+    // The writing thread held for a second, as a busy disk would hold it, only longer: a folder
+    // where the file belongs makes it warn, and the warning takes its time.
     const QString path = ProgramSettings::Path();
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    const QByteArray fresh = QFile::encodeName(path + ".new");
-    QCOMPARE(mkfifo(fresh.constData(), 0600), 0);
-    QByteArray received;
-    std::thread reader([&] {
+    QVERIFY(QDir().mkpath(path));
+    ProgramSettings::SetWarningOutput([this](const QString& line) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        QFile f(QFile::decodeName(fresh));
-        if (f.open(QIODevice::ReadOnly))
-            received = f.readAll();
+        m_warnings << line;
     });
     QElapsedTimer clock;
     clock.start();
     ProgramSettings::setSize(DisplaySize::Projector);
+    ProgramSettings::setSpeed(SimulationSpeed::Slow);
     const qint64 choosing = clock.elapsed();
     ProgramSettings::WaitForWrites();
-    reader.join();
     QVERIFY2(choosing < 250, qPrintable(QString::number(choosing)));
-    QCOMPARE(received, QByteArray("[Options]\nLanguage=0\nSize=2\nSpeed=1\n"));
+    QVERIFY(clock.elapsed() >= 1000);
+    QCOMPARE(m_warnings.size(), 1);
+    // Once the way is clear, the latest choices are all written.
+    QVERIFY(QDir().rmdir(path));
+    ProgramSettings::setLanguage(ProgramLanguage::Greek);
+    ProgramSettings::WaitForWrites();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("[Options]\nLanguage=2\nSize=2\nSpeed=0\n"));
 }
 
 void tst_ProgramSettings::nothingWrittenUntilAChange()
