@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +15,36 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Started again from this test as "--change <count>", the executable is a copy of the program:
+// it reads the settings as the program does at its start, says "ready", makes `count` changes,
+// each written before the next, then one more that its end must wait for, says "ending" and ends.
+int RunCopy(int count)
+{
+    ProgramSettings::Restore();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (int i = 0; i < count; ++i) {
+        ProgramSettings::setSize(i % 2 ? DisplaySize::Large : DisplaySize::Projector);
+        ProgramSettings::WaitForWrites();
+    }
+    ProgramSettings::setSpeed(SimulationSpeed::Current() == SimulationSpeed::Slow ? SimulationSpeed::Fast
+                                                                                  : SimulationSpeed::Slow);
+    std::printf("ending\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+// Settings as a copy writes them, whole.
+bool Whole(const QByteArray& bytes)
+{
+    static const QRegularExpression whole(QStringLiteral("\\A\\[Options\\]\nLanguage=0\nSize=[0-2]\nSpeed=[0-3]\n\\z"));
+    return whole.match(QString::fromLatin1(bytes)).hasMatch();
+}
+
+} // namespace
 
 // The choices kept across runs: read back as written, nothing written until a change, and a
 // file that cannot be used gives the defaults and one warning, at once.
@@ -32,11 +65,17 @@ private slots:
     void unwritablePlaceWarnsOnce();
     void damagedFileIsReplacedByAChange();
     void warningIsOneLineOnStandardError();
+    void twoCopiesNeverShowAPartOfTheFile();
+    void plantedFilesBesideAreNeverOpened_data();
+    void plantedFilesBesideAreNeverOpened();
+    void killedCopiesLeaveAWholeFile();
 
 private:
     // Back to the start of a run: nothing chosen, nothing read.
     void restart();
     void write(const QByteArray& text);
+    // A copy of the program, started on the same settings.
+    std::unique_ptr<QProcess> startCopy(int changes);
 
     std::unique_ptr<QTemporaryDir> m_home;
     QStringList m_warnings;
@@ -326,5 +365,195 @@ void tst_ProgramSettings::warningIsOneLineOnStandardError()
              qPrintable(line));
 }
 
-QTEST_GUILESS_MAIN(tst_ProgramSettings)
+std::unique_ptr<QProcess> tst_ProgramSettings::startCopy(int changes)
+{
+    auto copy = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->path());
+    copy->setProcessEnvironment(env);
+    copy->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--change"), QString::number(changes)});
+    return copy;
+}
+
+// A classroom runs several copies under one account: while two change the settings over and
+// over, a third reading them finds the whole of an old or a new file every time, and no copy
+// warns of anything.
+void tst_ProgramSettings::twoCopiesNeverShowAPartOfTheFile()
+{
+    write("[Options]\nLanguage=0\nSize=0\nSpeed=1\n");
+    const QString path = ProgramSettings::Path();
+    const auto first = startCopy(3000);
+    const auto second = startCopy(3000);
+    QVERIFY(first->waitForStarted() && second->waitForStarted());
+    int reads = 0, empty = 0, partial = 0, missing = 0, restores = 0;
+    QByteArray wrong;
+    while (first->state() != QProcess::NotRunning || second->state() != QProcess::NotRunning) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ++missing;
+        } else {
+            const QByteArray bytes = f.readAll();
+            ++reads;
+            if (bytes.isEmpty())
+                ++empty;
+            else if (!Whole(bytes) && ++partial == 1)
+                wrong = bytes;
+        }
+        // The program's own reading, with QSettings, now and then.
+        if (reads % 64 == 0) {
+            ProgramSettings::Restore();
+            ++restores;
+        }
+        if (reads % 16 == 0)
+            QCoreApplication::processEvents();
+    }
+    qInfo("%d reads (%d through QSettings): %d empty, %d partial, %d without a file", reads, restores, empty,
+          partial, missing);
+    for (QProcess* copy : {first.get(), second.get()}) {
+        QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy->exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(copy->readAllStandardError()), QString());
+        QCOMPARE(copy->readAllStandardOutput(), QByteArray("ready\nending\n"));
+    }
+    QVERIFY2(reads >= 1000, "the copies ended before the reading could catch them at work");
+    QCOMPARE(empty, 0);
+    QVERIFY2(partial == 0, wrong.constData());
+    QCOMPARE(missing, 0);
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(Whole(f.readAll()));
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"Nimbulo.conf"});
+}
+
+void tst_ProgramSettings::plantedFilesBesideAreNeverOpened_data()
+{
+    QTest::addColumn<bool>("links");
+    QTest::newRow("links beside the file") << true;
+    QTest::newRow("pipes beside the file") << false;
+}
+
+// Links and pipes at every name a writer might take beside the settings: a link is never
+// followed (the file it leads to keeps its bytes), a pipe never opened (it would hold the
+// program at its end), and the program ends at once.
+void tst_ProgramSettings::plantedFilesBesideAreNeverOpened()
+{
+    QFETCH(bool, links);
+    const QString path = ProgramSettings::Path();
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString elsewhere = m_home->path() + "/elsewhere";
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+    write("[Options]\nLanguage=0\nSize=0\nSpeed=1\n");
+    QStringList names{"Nimbulo.conf.new", "Nimbulo.conf.tmp", "Nimbulo.conf.lock", "Nimbulo.conf~",
+                      "Nimbulo.conf.bak", ".Nimbulo.conf.swp", "Nimbulo.conf.new~", "Nimbulo.ini"};
+    // And as many in the shape a temporary file's name takes, a dot and six letters or digits.
+    QRandomGenerator random(28);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    for (int i = 0; i < 200; ++i) {
+        QString name = QStringLiteral("Nimbulo.conf.");
+        for (int k = 0; k < 6; ++k)
+            name += letters[random.bounded(int(letters.size()))];
+        names << name;
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        const QByteArray at = QFile::encodeName(folder + '/' + names[i]);
+        if (links) {
+            const QString target = elsewhere + QStringLiteral("/target-%1").arg(i);
+            QFile t(target);
+            QVERIFY(t.open(QIODevice::WriteOnly));
+            t.write("not the settings\n");
+            t.close();
+            QCOMPARE(symlink(QFile::encodeName(target).constData(), at.constData()), 0);
+        } else {
+            QCOMPARE(mkfifo(at.constData(), 0600), 0);
+        }
+    }
+
+    const auto copy = startCopy(20);
+    QVERIFY(copy->waitForStarted());
+    while (!copy->readAllStandardOutput().contains("ending"))
+        QVERIFY2(copy->waitForReadyRead(10000), "the copy was held before its end");
+    QElapsedTimer ending;
+    ending.start();
+    QVERIFY2(copy->waitForFinished(10000), "the copy was held at its end");
+    QVERIFY2(ending.elapsed() < 1000, qPrintable(QString::number(ending.elapsed())));
+    QCOMPARE(copy->exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(copy->readAllStandardError()), QString());
+
+    for (int i = 0; i < names.size(); ++i) {
+        const QString at = folder + '/' + names[i];
+        struct stat st;
+        QCOMPARE(lstat(QFile::encodeName(at).constData(), &st), 0);
+        if (links) {
+            QVERIFY(S_ISLNK(st.st_mode));
+            QCOMPARE(QFileInfo(at).symLinkTarget(), elsewhere + QStringLiteral("/target-%1").arg(i));
+            QFile t(elsewhere + QStringLiteral("/target-%1").arg(i));
+            QVERIFY(t.open(QIODevice::ReadOnly));
+            QCOMPARE(t.readAll(), QByteArray("not the settings\n"));
+        } else {
+            QVERIFY(S_ISFIFO(st.st_mode));
+        }
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(),
+             names.size() + 1);
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(Whole(f.readAll()));
+}
+
+// Two copies killed at random moments while they write, again and again: the file is always
+// whole. What a killed copy was writing stays beside it under a name of its own.
+void tst_ProgramSettings::killedCopiesLeaveAWholeFile()
+{
+    write("[Options]\nLanguage=0\nSize=0\nSpeed=1\n");
+    const QString path = ProgramSettings::Path();
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    const int runs = 150;
+    int whole = 0;
+    QString firstDamage;
+    for (int run = 0; run < runs; ++run) {
+        const auto first = startCopy(1000000);
+        const auto second = startCopy(1000000);
+        for (QProcess* copy : {first.get(), second.get()})
+            QVERIFY(copy->waitForStarted() && copy->waitForReadyRead(10000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(20000)));
+        // Both at once: neither can mend what the other left.
+        first->kill();
+        second->kill();
+        QVERIFY(first->waitForFinished(10000) && second->waitForFinished(10000));
+        QFile f(path);
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
+        if (Whole(bytes))
+            ++whole;
+        else if (firstDamage.isEmpty())
+            firstDamage = QStringLiteral("run %1 left \"%2\"").arg(run).arg(QString::fromLatin1(bytes));
+    }
+    const int left = int(QDir(QFileInfo(path).absolutePath())
+                             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                             .size())
+        - 1;
+    qInfo("seed %u: %d of %d runs with both copies killed left the file whole; %d temporary files left beside it",
+          seed, whole, runs, left);
+    QVERIFY2(whole == runs, qPrintable(firstDamage));
+    // The program reads and writes on beside them.
+    ProgramSettings::Restore();
+    ProgramSettings::setSpeed(SimulationSpeed::Fastest);
+    restart();
+    ProgramSettings::Restore();
+    QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Fastest);
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--change") == 0)
+        return RunCopy(QByteArray(argv[2]).toInt());
+    tst_ProgramSettings test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_programsettings.moc"
