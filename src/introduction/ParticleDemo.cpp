@@ -33,30 +33,40 @@ uint32_t le32(const QByteArray& b, int at)
         | uint32_t(uint8_t(b[at + 3])) << 24;
 }
 
-// A bitmap whose pixel rows end before the header says they do still decodes, with the missing
-// rows made up; it is refused instead, as a damaged file.
-bool BitmapCutShort(const QString& path)
+// What a bitmap's header declares, read without the picture reader: that reader gives no size
+// at all for a picture beyond its own limit (16384 × 16384 pixels), and decodes one whose pixel
+// rows end before the header says they do, with the missing rows made up.
+struct BitmapHeader {
+    QSize size;
+    bool cutShort = false;
+};
+
+BitmapHeader ReadBitmapHeader(const QString& path)
 {
+    BitmapHeader header;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!FileCheck::Open(f, path))
+        return header;
     const qint64 size = f.size();
     const QByteArray head = f.read(54);
     if (head.size() < 54 || !head.startsWith("BM"))
-        return false;
+        return header;
     const uint32_t fileSize = le32(head, 2);
-    if (fileSize != 0 && fileSize > uint64_t(size))
-        return true;
     const uint32_t offset = le32(head, 10);
     const int32_t width = int32_t(le32(head, 18));
     const int32_t height = int32_t(le32(head, 22));
     const uint16_t bits = uint16_t(uint8_t(head[28]) | uint8_t(head[29]) << 8);
     const uint32_t compression = le32(head, 30);
-    if (compression != 0 || width <= 0 || bits == 0)
-        return false;
-    const uint64_t stride = (uint64_t(width) * bits + 31) / 32 * 4;
-    const uint64_t rows = uint64_t(std::abs(int64_t(height)));
-    return uint64_t(offset) + stride * rows > uint64_t(size);
+    if (width > 0 && height != 0 && height != INT32_MIN)
+        header.size = QSize(width, std::abs(height));
+    if (fileSize != 0 && fileSize > uint64_t(size)) {
+        header.cutShort = true;
+    } else if (compression == 0 && width > 0 && bits != 0) {
+        const uint64_t stride = (uint64_t(width) * bits + 31) / 32 * 4;
+        const uint64_t rows = uint64_t(std::abs(int64_t(height)));
+        header.cutShort = uint64_t(offset) + stride * rows > uint64_t(size);
+    }
+    return header;
 }
 
 // Keeps a value within [lo, hi]; a region narrower than nothing leaves its middle.
@@ -163,11 +173,11 @@ void ParticleDemo::LoadPicture(const QString& folder, const QString& fileName)
         why = problem;
     } else if (info.size() == 0) {
         why = tr("the file is empty");
-    } else if (BitmapCutShort(m_picturePath)) {
+    } else if (const BitmapHeader bitmap = ReadBitmapHeader(m_picturePath); bitmap.cutShort) {
         why = tr("the file is cut short");
     } else if (FileCheck::Open(file, m_picturePath, &why)) {
         QImageReader reader(&file);
-        const QSize declared = reader.size();
+        const QSize declared = reader.size().isValid() ? reader.size() : bitmap.size;
         if (declared.width() > MaxPictureSide || declared.height() > MaxPictureSide) {
             why = tr("it is %1×%2 pixels, larger than the %3×%3 the program shows")
                       .arg(declared.width())

@@ -534,7 +534,7 @@ void tst_ParticleDemo::pictureShown()
 void tst_ParticleDemo::badPicture_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("content"); // "missing", "folder", "pipe", "device", "loop", "huge", "empty", "garbage", "cut"
+    QTest::addColumn<QString>("content"); // "missing", "folder", "pipe", "device", "loop", "huge", "huger", "empty", "garbage", "cut"
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << 8 << "missing" << "not found";
     QTest::newRow("a folder of that name") << 6 << "folder" << "it is a folder, not a file";
@@ -542,6 +542,8 @@ void tst_ParticleDemo::badPicture_data()
     QTest::newRow("a device of that name") << 8 << "device" << "it is a device, not a file";
     QTest::newRow("a link that loops") << 6 << "loop" << "it is a link that leads back to itself";
     QTest::newRow("too large a picture") << 8 << "huge" << "it is 16000×16000 pixels, larger than the 4096×4096";
+    // Beyond what the picture reader itself reads a size from.
+    QTest::newRow("too large to read its size") << 8 << "huger" << "it is 20000×20000 pixels, larger than the 4096×4096";
     QTest::newRow("empty file") << 6 << "empty" << "empty";
     QTest::newRow("garbage") << 8 << "garbage" << "not a picture";
     QTest::newRow("header only") << 8 << "header" << "damaged";
@@ -568,8 +570,9 @@ void tst_ParticleDemo::badPicture()
         QCOMPARE(symlink("/dev/zero", name.constData()), 0);
     } else if (content == "loop") {
         QCOMPARE(symlink(name.constData(), name.constData()), 0);
-    } else if (content == "huge") {
-        QVERIFY(HostileFiles::WriteLargeBitmap(path, 16000, 16000));
+    } else if (content == "huge" || content == "huger") {
+        const int side = content == "huge" ? 16000 : 20000;
+        QVERIFY(HostileFiles::WriteLargeBitmap(path, side, side));
     } else if (content != "missing") {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
