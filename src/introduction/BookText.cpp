@@ -1,5 +1,7 @@
 #include "introduction/BookText.h"
 
+#include "shell/FileCheck.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,18 +48,32 @@ QString BookText::PageHeading(int unit, int page)
 BookText BookText::FromResource()
 {
     initBookResource();
-    return FromFile(ResourcePath);
+    // Compiled in, so neither a pipe nor a file without end.
+    QFile file(ResourcePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        BookText book;
+        book.m_problem = QStringLiteral("the book file \"%1\" could not be opened (%2).").arg(ResourcePath, file.errorString());
+        return book;
+    }
+    return FromJson(file.readAll(), ResourcePath);
 }
 
 BookText BookText::FromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        BookText book;
-        book.m_problem = QStringLiteral("the book file \"%1\" could not be opened (%2).").arg(path, file.errorString());
-        return book;
-    }
-    return FromJson(file.readAll(), path);
+    // Read as the pictures are: a pipe or a device is named, never read, and never more than a
+    // book can be.
+    QString problem;
+    const QByteArray bytes = FileCheck::ReadStart(path, MaxFileBytes + 1, &problem);
+    BookText book;
+    if (!problem.isEmpty())
+        book.m_problem = QStringLiteral("the book file \"%1\" could not be opened (%2).").arg(path, problem);
+    else if (bytes.size() > MaxFileBytes)
+        book.m_problem = QStringLiteral("the book file \"%1\" is too large to be a book (more than %2 MB).")
+                             .arg(path)
+                             .arg(MaxFileBytes / (1024 * 1024));
+    else
+        return FromJson(bytes, path);
+    return book;
 }
 
 BookText BookText::FromJson(const QByteArray& bytes, const QString& source)

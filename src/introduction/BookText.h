@@ -38,8 +38,11 @@ public:
 
     /// Reads the book compiled into the program.
     static BookText FromResource();
-    /// Reads a book file; a missing or damaged one gives an empty book with the reason.
+    /// Reads a book file; a missing, damaged or too large one, or one that is no ordinary file,
+    /// gives an empty book with the reason.
     static BookText FromFile(const QString& path);
+    /// The largest book file read, in bytes; the book compiled in takes some 15 KB.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
     /// Reads a book from the bytes of a file; `source` names it in the reason of a refusal.
     static BookText FromJson(const QByteArray& bytes, const QString& source = QString());
 

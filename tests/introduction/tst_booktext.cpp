@@ -13,6 +13,9 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
@@ -106,6 +109,8 @@ private slots:
     void damagedBookSaysWhy_data();
     void damagedBookSaysWhy();
     void missingBookSaysWhy();
+    void bookFileIsCheckedBeforeReading_data();
+    void bookFileIsCheckedBeforeReading();
 
 private:
     BookText m_book;
@@ -285,6 +290,58 @@ void tst_BookText::missingBookSaysWhy()
     QCOMPARE(read.page(3, 1)->text, m_book.page(3, 1)->text);
     // A page the book does not have says so rather than showing nothing.
     QVERIFY(read.PageOrProblem(1, 9).text.contains("no such page"));
+}
+
+void tst_BookText::bookFileIsCheckedBeforeReading_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // empty: the book is read
+    QTest::newRow("a pipe") << "pipe" << "it is a pipe, not a file";
+    QTest::newRow("a device") << "device" << "it is a device, not a file";
+    QTest::newRow("a folder") << "folder" << "it is a folder, not a file";
+    QTest::newRow("a link that loops") << "loop" << "it is a link that leads back to itself";
+    QTest::newRow("one byte too large") << "too large" << "is too large to be a book";
+    QTest::newRow("as large as may be") << "largest" << "";
+}
+
+// A pipe would hold the reading for ever and a device feed it without end: they are named, not
+// read, and so is a file larger than any book.
+void tst_BookText::bookFileIsCheckedBeforeReading()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.json");
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "pipe") {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (kind == "device") {
+        QCOMPARE(symlink("/dev/zero", name.constData()), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("book.json"));
+    } else if (kind == "loop") {
+        QCOMPARE(symlink(name.constData(), name.constData()), 0);
+    } else {
+        // The real book, then spaces, which JSON allows, up to the size.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray book = realBookBytes();
+        QVERIFY(f.write(book) == book.size());
+        const qint64 size = BookText::MaxFileBytes + (kind == "too large" ? 1 : 0);
+        QVERIFY(f.write(QByteArray(int(size - book.size()), ' ')) == size - book.size());
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const BookText book = BookText::FromFile(path);
+    QVERIFY(clock.elapsed() < 2000);
+    if (reason.isEmpty()) {
+        QVERIFY2(book.ok(), qPrintable(book.problem()));
+        QCOMPARE(book.page(3, 1)->text, m_book.page(3, 1)->text);
+    } else {
+        QVERIFY(!book.ok());
+        QVERIFY2(book.problem().contains(path) && book.problem().contains(reason), qPrintable(book.problem()));
+        QVERIFY(book.pages().isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_BookText)
