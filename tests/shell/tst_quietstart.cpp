@@ -1,6 +1,49 @@
+#include "shell/MDIMain.h"
+#include "shell/QuietMessages.h"
+#include "surface/Toolkit.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+// Started again from this test as "--menus": the main window with each of its menus opened, as
+// the program shows them. Ends with 3 where a font could still be found.
+int ShowMenus(int argc, char** argv)
+{
+    QuietMessages::Install();
+    QApplication app(argc, argv);
+    Toolkit::ApplyProgramFont();
+    if (QFontInfo(QApplication::font()).pixelSize() > 0)
+        return 3;
+    MDIMain window;
+    window.show();
+    for (QAction* top : window.menuBar()->actions())
+        if (QMenu* menu = top->menu()) {
+            menu->popup(QPoint(0, 0));
+            QCoreApplication::processEvents();
+            menu->grab();
+            menu->hide();
+        }
+    return 0;
+}
+
+// What the test platform says of itself, which a desktop never shows.
+QString withoutPlatformNotes(QString err)
+{
+    static const QRegularExpression notes(QStringLiteral("^This plugin does not support [^\\n]*\\n"),
+                                          QRegularExpression::MultilineOption);
+    return err.remove(notes);
+}
+
+} // namespace
 
 // The program as a pupil starts it says nothing on standard error, here without XDG_RUNTIME_DIR
 // too (a virtual display run as root, as the program itself advises where there is no display).
@@ -9,6 +52,7 @@ class tst_QuietStart : public QObject {
 private slots:
     void startPrintsNothing_data();
     void startPrintsNothing();
+    void menusWithoutFontsPrintNothing();
 };
 
 void tst_QuietStart::startPrintsNothing_data()
@@ -41,12 +85,43 @@ void tst_QuietStart::startPrintsNothing()
     QVERIFY(!program.waitForFinished(4000));
     program.kill();
     QVERIFY(program.waitForFinished(10000));
-    // The test platform's own notice, which a desktop never shows.
-    QString err = QString::fromLocal8Bit(program.readAllStandardError());
-    err.remove(QStringLiteral("This plugin does not support propagateSizeHints()\n"));
-    QCOMPARE(err, QString());
+    QCOMPARE(withoutPlatformNotes(QString::fromLocal8Bit(program.readAllStandardError())), QString());
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), QString());
 }
 
-QTEST_GUILESS_MAIN(tst_QuietStart)
+// A system without a single font shows the menus without a word on standard error.
+void tst_QuietStart::menusWithoutFontsPrintNothing()
+{
+    QTemporaryDir fonts;
+    QVERIFY(fonts.isValid());
+    // A font configuration that names no folder of fonts, and an empty folder for Qt's own look.
+    QFile conf(fonts.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><cachedir>"
+               + QFile::encodeName(fonts.filePath(QStringLiteral("cache"))) + "</cachedir></fontconfig>\n");
+    conf.close();
+    QVERIFY(QDir(fonts.path()).mkdir(QStringLiteral("none")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+    env.insert(QStringLiteral("QT_QPA_FONTDIR"), fonts.filePath(QStringLiteral("none")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess menus;
+    menus.setProcessEnvironment(env);
+    menus.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--menus")});
+    QVERIFY(menus.waitForFinished(60000));
+    if (menus.exitCode() == 3)
+        QSKIP("the fonts of this system could not be hidden from the program");
+    QCOMPARE(menus.exitCode(), 0);
+    QCOMPARE(withoutPlatformNotes(QString::fromLocal8Bit(menus.readAllStandardError())), QString());
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && qstrcmp(argv[1], "--menus") == 0)
+        return ShowMenus(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_QuietStart test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_quietstart.moc"
