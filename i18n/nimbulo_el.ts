@@ -1064,16 +1064,32 @@ cannot be played:
 <context>
     <name>SafeFile</name>
     <message>
-        <source>Could not save &quot;%1&quot;: a folder of that name is there.</source>
-        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: υπάρχει ήδη φάκελος με αυτό το όνομα.</translation>
-    </message>
-    <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: %2.</translation>
     </message>
     <message>
         <source>the data could not be written</source>
         <translation>τα δεδομένα δεν μπόρεσαν να γραφτούν</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ο δίσκος είναι γεμάτος</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>δεν μπορεί να γραφτεί τίποτα στον φάκελο</translation>
+    </message>
+    <message>
+        <source>the folder was not found</source>
+        <translation>ο φάκελος δεν βρέθηκε</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <translation>το αρχείο δεν μπορεί να γραφτεί (%1)</translation>
+    </message>
+    <message>
+        <source>the program may not change it</source>
+        <translation>το πρόγραμμα δεν έχει άδεια να το αλλάξει</translation>
     </message>
 </context>
 <context>

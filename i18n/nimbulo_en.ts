@@ -1064,16 +1064,32 @@ cannot be played:
 <context>
     <name>SafeFile</name>
     <message>
-        <source>Could not save &quot;%1&quot;: a folder of that name is there.</source>
-        <translation>Could not save &quot;%1&quot;: a folder of that name is there.</translation>
-    </message>
-    <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
         <translation>Could not save &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>the data could not be written</source>
         <translation>the data could not be written</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>the folder cannot be written</translation>
+    </message>
+    <message>
+        <source>the folder was not found</source>
+        <translation>the folder was not found</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <translation>the file cannot be written (%1)</translation>
+    </message>
+    <message>
+        <source>the program may not change it</source>
+        <translation>the program may not change it</translation>
     </message>
 </context>
 <context>
