@@ -477,6 +477,7 @@ void tst_ProgramSettings::plantedFilesBesideAreNeverOpened()
     QElapsedTimer ending;
     ending.start();
     QVERIFY2(copy->waitForFinished(10000), "the copy was held at its end");
+    qInfo("the copy ended %lld ms after its last change", ending.elapsed());
     QVERIFY2(ending.elapsed() < 1000, qPrintable(QString::number(ending.elapsed())));
     QCOMPARE(copy->exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(copy->readAllStandardError()), QString());
