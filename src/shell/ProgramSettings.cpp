@@ -94,8 +94,9 @@ void storeNow(const QString& path, const QByteArray& bytes)
 }
 
 // Writes on a thread of its own, so a choice in the menu never waits for the disk: right after a
-// large build a small write, its sync to the disk and the rename can take a tenth of a second. Only the latest choices
-// are written; reading them back, and the program's end, wait for the write.
+// large build a small write, its sync to the disk and the rename can take a tenth of a second.
+// Only the latest choices are written; reading them back, and the program's end, wait for the
+// write.
 class Writer {
 public:
     static Writer& instance()
