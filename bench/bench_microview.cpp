@@ -268,7 +268,8 @@ void BM_EmptyTimer(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyTimer)->ArgName("ms")->Arg(1)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Fastest(benchmark::State& state)
+// Three seconds at the fastest pace.
+void RunFastest(benchmark::State& state)
 {
     ChoosePace(3);
     Run r;
@@ -280,16 +281,18 @@ void BM_Fastest(benchmark::State& state)
     state.counters["ratio_to_empty"] = g_emptyRate > 0 ? r.ticksPerSecond / g_emptyRate : 0;
     Report(state, r);
 }
+
+void BM_Fastest(benchmark::State& state) { RunFastest(state); }
 BENCHMARK(BM_Fastest)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ten seconds at the normal pace, as a class would watch it: every option, or the start options.
-void BM_Normal(benchmark::State& state)
+void RunNormal(benchmark::State& state, bool every)
 {
     if (!ChoosePace(1)) {
         state.SkipWithError("no speed choice: the view runs at 1 ms only");
         return;
     }
-    SetOptions(state.range(0) != 0);
+    SetOptions(every);
     Run r;
     for (auto _ : state) {
         r = RunView(10000);
@@ -300,6 +303,8 @@ void BM_Normal(benchmark::State& state)
     SetOptions(true);
     ChoosePace(3);
 }
+
+void BM_Normal(benchmark::State& state) { RunNormal(state, state.range(0) != 0); }
 BENCHMARK(BM_Normal)->ArgName("every_option")->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What showing the frames costs on this machine with nothing to draw: the stopped view repainted
@@ -380,37 +385,16 @@ void BM_FastestAtSize(benchmark::State& state)
 {
     ChooseSize(int(state.range(0)));
     SetOptions(true);
-    ChoosePace(3);
-    Run r;
-    for (auto _ : state) {
-        r = RunView(RunMilliseconds);
-        state.SetIterationTime(r.seconds);
-    }
-    state.counters["ticks_per_s"] = r.ticksPerSecond;
-    state.counters["ratio_to_empty"] = g_emptyRate > 0 ? r.ticksPerSecond / g_emptyRate : 0;
+    RunFastest(state);
     state.counters["factor"] = DisplaySize::Factor();
-    Report(state, r);
 }
 BENCHMARK(BM_FastestAtSize)->ArgName("size")->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_NormalAtSize(benchmark::State& state)
 {
-    if (!ChoosePace(1)) {
-        state.SkipWithError("no speed choice: the view runs at 1 ms only");
-        return;
-    }
     ChooseSize(int(state.range(0)));
-    SetOptions(state.range(1) != 0);
-    Run r;
-    for (auto _ : state) {
-        r = RunView(10000);
-        state.SetIterationTime(r.seconds);
-    }
-    state.counters["ticks_per_s"] = r.ticksPerSecond;
+    RunNormal(state, state.range(1) != 0);
     state.counters["factor"] = DisplaySize::Factor();
-    Report(state, r);
-    SetOptions(true);
-    ChoosePace(3);
 }
 BENCHMARK(BM_NormalAtSize)->ArgNames({"size", "every_option"})->Args({0, 1})->Args({1, 1})->Args({2, 1})->Args({2, 0})
     ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -37,23 +37,24 @@ static void BM_LineDrawErase(benchmark::State& state)
 }
 BENCHMARK(BM_LineDrawErase)->Arg(1)->Arg(3);
 
-// A picture of the view's at `factor` times Normal, in twips, lines as much wider.
-static std::unique_ptr<ImageSurface> PictureAt(double factor)
+// A picture of the view's at the row's display factor, in twips, lines as much wider, drawing in
+// `mode` with the row's pen.
+static std::unique_ptr<ImageSurface> PictureAt(const benchmark::State& state, int16_t mode)
 {
+    const double factor = double(state.range(1)) / 100.0;
     auto s = std::make_unique<ImageSurface>(int(std::lround(305 * factor)), int(std::lround(288 * factor)),
                                             ImageSurface::ScaleMode::Twips, 15 / factor, 15 / factor);
     s->setLineScale(factor);
+    s->setDrawMode(mode);
+    s->setDrawWidth(int16_t(state.range(0)));
     return s;
 }
 
 // A molecule's line to its site drawn and erased (XOR), the site fixed and the molecule moving.
 static void BM_LineAtSize(benchmark::State& state)
 {
-    const double factor = double(state.range(1)) / 100.0;
-    const auto picture = PictureAt(factor);
+    const auto picture = PictureAt(state, DrawModeXor);
     ImageSurface& s = *picture;
-    s.setDrawMode(DrawModeXor);
-    s.setDrawWidth(int16_t(state.range(0)));
     float x = 800;
     for (auto _ : state) {
         s.Line(x, 1500, 2300, 2600, RGB(0, 0, 255));
@@ -67,11 +68,8 @@ BENCHMARK(BM_LineAtSize)->ArgNames({"pen", "factor_percent"})->ArgsProduct({{1, 
 // A trail point, set in copy mode where the molecule was.
 static void BM_TrailPointAtSize(benchmark::State& state)
 {
-    const double factor = double(state.range(1)) / 100.0;
-    const auto picture = PictureAt(factor);
+    const auto picture = PictureAt(state, DrawModeCopy);
     ImageSurface& s = *picture;
-    s.setDrawMode(DrawModeCopy);
-    s.setDrawWidth(int16_t(state.range(0)));
     float x = 800, y = 1500;
     for (auto _ : state) {
         s.PSet(x, y, RGB(255, 0, 0));
