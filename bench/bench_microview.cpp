@@ -5,8 +5,11 @@
 // pace beside what the same rate of frames costs with nothing drawn: waking alone, one small
 // block a frame, the three pictures whole. The context switches a second say how often the
 // program waited (for the timer, for the display server). Run it offscreen and under an X server
-// to compare the two.
+// to compare the two. Under an X server it also counts the images handed to the server per
+// frame and the picture boxes painted per frame; the last rows run at the display sizes a user
+// chooses (Normal, Large, Projector).
 #include "microview/frmMicroView.h"
+#include "surface/DisplaySize.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
 
@@ -23,13 +26,59 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <dlfcn.h>
 #include <functional>
 #include <vector>
+
+// The X server is handed a window's pixels by one of these requests, a rectangle each (shared
+// memory, else the pixels in the request). The program calls them through the library; these
+// take the calls first, count them and pass them on.
+namespace {
+long g_uploads = 0;
+// The library's own definition: it came with the platform plugin, outside the global scope.
+template <class Function>
+Function Next(const char* library, const char* name)
+{
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    void* f = handle ? dlsym(handle, name) : nullptr;
+    return reinterpret_cast<Function>(f ? f : dlsym(RTLD_NEXT, name));
+}
+} // namespace
+
+extern "C" {
+struct xcb_connection_t;
+struct VoidCookie {
+    unsigned int sequence;
+};
+VoidCookie xcb_shm_put_image(xcb_connection_t* c, uint32_t drawable, uint32_t gc, uint16_t totalWidth,
+                             uint16_t totalHeight, uint16_t srcX, uint16_t srcY, uint16_t srcWidth, uint16_t srcHeight,
+                             int16_t dstX, int16_t dstY, uint8_t depth, uint8_t format, uint8_t sendEvent,
+                             uint32_t shmseg, uint32_t offset)
+{
+    using Put = VoidCookie (*)(xcb_connection_t*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t, uint16_t,
+                               uint16_t, uint16_t, int16_t, int16_t, uint8_t, uint8_t, uint8_t, uint32_t, uint32_t);
+    static const Put next = Next<Put>("libxcb-shm.so.0", "xcb_shm_put_image");
+    ++g_uploads;
+    return next(c, drawable, gc, totalWidth, totalHeight, srcX, srcY, srcWidth, srcHeight, dstX, dstY, depth, format,
+                sendEvent, shmseg, offset);
+}
+VoidCookie xcb_put_image(xcb_connection_t* c, uint8_t format, uint32_t drawable, uint32_t gc, uint16_t width,
+                         uint16_t height, int16_t dstX, int16_t dstY, uint8_t leftPad, uint8_t depth, uint32_t dataLength,
+                         const uint8_t* data)
+{
+    using Put = VoidCookie (*)(xcb_connection_t*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t, int16_t, int16_t,
+                               uint8_t, uint8_t, uint32_t, const uint8_t*);
+    static const Put next = Next<Put>("libxcb.so.1", "xcb_put_image");
+    ++g_uploads;
+    return next(c, format, drawable, gc, width, height, dstX, dstY, leftPad, depth, dataLength, data);
+}
+}
 
 namespace {
 
@@ -53,6 +102,8 @@ protected:
     }
 };
 PaintCounter* g_paints = nullptr;
+// The paint events of every picture box of the view: the three samples' and the indicators'.
+PaintCounter* g_boxPaints = nullptr;
 
 // Every drawing option and 5 x 5 molecules, or the view's start options (none, 3 x 3).
 void SetOptions(bool every)
@@ -77,6 +128,14 @@ void OpenView()
     SetOptions(true);
     g_paints = new PaintCounter;
     g_view->picDraw(0)->installEventFilter(g_paints);
+    g_boxPaints = new PaintCounter;
+    for (PictureBox* box : g_view->findChildren<PictureBox*>())
+        box->installEventFilter(g_boxPaints);
+    // A window is painted only once the display server has shown it.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(g_main->windowHandle() && g_main->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     QApplication::processEvents();
 }
 
@@ -137,6 +196,8 @@ struct Run {
     double framesPerSecond = 0;
     double cpuPercent = 0;
     double switchesPerSecond = 0;
+    double uploadsPerFrame = 0; // images handed to the X server
+    double boxPaintsPerFrame = 0;
 };
 
 // The frames, processor time and context switches of `ms` milliseconds of the event loop, with
@@ -144,6 +205,8 @@ struct Run {
 Run Measure(int ms, const std::function<void()>& start, const std::function<void()>& stop)
 {
     const long frames = g_paints->frames;
+    const long boxPaints = g_boxPaints->frames;
+    const long uploads = g_uploads;
     const long switches = ContextSwitches();
     const double cpu = ProcessSeconds();
     start();
@@ -152,6 +215,10 @@ Run Measure(int ms, const std::function<void()>& start, const std::function<void
     Run r;
     r.seconds = seconds;
     r.framesPerSecond = (g_paints->frames - frames) / seconds;
+    if (const long shown = g_paints->frames - frames; shown > 0) {
+        r.uploadsPerFrame = double(g_uploads - uploads) / double(shown);
+        r.boxPaintsPerFrame = double(g_boxPaints->frames - boxPaints) / double(shown);
+    }
     r.cpuPercent = 100 * (ProcessSeconds() - cpu) / seconds;
     r.switchesPerSecond = (ContextSwitches() - switches) / seconds;
     return r;
@@ -162,6 +229,8 @@ void Report(benchmark::State& state, const Run& r)
     state.counters["frames_per_s"] = r.framesPerSecond;
     state.counters["cpu_percent"] = r.cpuPercent;
     state.counters["switches_per_s"] = r.switchesPerSecond;
+    state.counters["uploads_per_frame"] = r.uploadsPerFrame;
+    state.counters["box_paints_per_frame"] = r.boxPaintsPerFrame;
 }
 
 Run RunView(int ms)
@@ -199,7 +268,8 @@ void BM_EmptyTimer(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyTimer)->ArgName("ms")->Arg(1)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Fastest(benchmark::State& state)
+// Three seconds at the fastest pace.
+void RunFastest(benchmark::State& state)
 {
     ChoosePace(3);
     Run r;
@@ -211,16 +281,18 @@ void BM_Fastest(benchmark::State& state)
     state.counters["ratio_to_empty"] = g_emptyRate > 0 ? r.ticksPerSecond / g_emptyRate : 0;
     Report(state, r);
 }
+
+void BM_Fastest(benchmark::State& state) { RunFastest(state); }
 BENCHMARK(BM_Fastest)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ten seconds at the normal pace, as a class would watch it: every option, or the start options.
-void BM_Normal(benchmark::State& state)
+void RunNormal(benchmark::State& state, bool every)
 {
     if (!ChoosePace(1)) {
         state.SkipWithError("no speed choice: the view runs at 1 ms only");
         return;
     }
-    SetOptions(state.range(0) != 0);
+    SetOptions(every);
     Run r;
     for (auto _ : state) {
         r = RunView(10000);
@@ -231,6 +303,8 @@ void BM_Normal(benchmark::State& state)
     SetOptions(true);
     ChoosePace(3);
 }
+
+void BM_Normal(benchmark::State& state) { RunNormal(state, state.range(0) != 0); }
 BENCHMARK(BM_Normal)->ArgName("every_option")->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What showing the frames costs on this machine with nothing to draw: the stopped view repainted
@@ -294,6 +368,37 @@ void BM_SpacedTick(benchmark::State& state)
 }
 BENCHMARK(BM_SpacedTick)->ArgName("ms")->Arg(1)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The display size a user chooses, as the Options menu applies it: every window grows at once.
+void ChooseSize(int index)
+{
+    DisplaySize::setCurrent(DisplaySize::FromIndex(index));
+    Toolkit::ApplyDisplaySize();
+    // The main window holds the whole view, so that every picture is shown and painted.
+    const QSize view = g_view->size();
+    g_main->resize(std::max(1280, view.width() + 200), std::max(1000, view.height() + 200));
+    QApplication::processEvents();
+}
+
+// Fastest and Normal with 5 x 5 molecules and every option at each display size (0 Normal,
+// 1 Large, 2 Projector), the view's start set-up (3 x 3, no option) at Normal too.
+void BM_FastestAtSize(benchmark::State& state)
+{
+    ChooseSize(int(state.range(0)));
+    SetOptions(true);
+    RunFastest(state);
+    state.counters["factor"] = DisplaySize::Factor();
+}
+BENCHMARK(BM_FastestAtSize)->ArgName("size")->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_NormalAtSize(benchmark::State& state)
+{
+    ChooseSize(int(state.range(0)));
+    RunNormal(state, state.range(1) != 0);
+    state.counters["factor"] = DisplaySize::Factor();
+}
+BENCHMARK(BM_NormalAtSize)->ArgNames({"size", "every_option"})->Args({0, 1})->Args({1, 1})->Args({2, 1})->Args({2, 0})
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -309,5 +414,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     delete g_main;
     delete g_paints;
+    delete g_boxPaints;
     return 0;
 }

@@ -119,6 +119,7 @@ void ImageSurface::recomputeScale()
     m_imageWidth = m_image.width();
     m_imageHeight = m_image.height();
     m_bytesPerLine = m_image.bytesPerLine();
+    m_wide.clear();
     m_blockShift = 0;
     while (((m_imageWidth - 1) >> m_blockShift) >= BlockRows || ((m_imageHeight - 1) >> m_blockShift) >= BlockRows)
         ++m_blockShift;
@@ -297,6 +298,8 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
             return;
         }
     }
+    if (box == LineBox::None && width > 1.0 && drawWide(a, b, a == b, toRgb(color.value_or(m_foreColor))))
+        return;
     const QColor pen = QColor::fromRgb(toRgb(color.value_or(m_foreColor)));
     const QRect bounds = boundsOf(a.x(), a.y(), b.x(), b.y(), width + 2);
     if (box == LineBox::None && m_drawMode != DrawModeXor && width == 1.0 && (a.x() == b.x() || a.y() == b.y())
@@ -627,11 +630,33 @@ void ImageSurface::PSet(float x, float y, Color color)
         }
         return;
     }
+    if (drawWide(c, c, true, toRgb(color)))
+        return;
     const QColor pen = QColor::fromRgb(toRgb(color));
     drawFigure(boundsOf(c.x(), c.y(), c.x(), c.y(), width + 2), [&](QPainter& p) {
         p.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap));
         p.drawPoint(c);
     });
+}
+
+bool ImageSurface::drawWide(QPointF a, QPointF b, bool point, QRgb pen)
+{
+    // Further out the painter cuts the outline to its coordinate limit first, which is not
+    // followed here; such figures take the painter.
+    constexpr double Far = 16000;
+    const double width = penWidth();
+    if (std::max({std::fabs(a.x()), std::fabs(a.y()), std::fabs(b.x()), std::fabs(b.y())}) + width >= Far)
+        return false;
+    // The painter's box for the figure, as drawFigure sets it up.
+    const QRect bounds = boundsOf(a.x(), a.y(), b.x(), b.y(), width + 2);
+    noteChange();
+    const QRect laid = m_drawMode == DrawModeXor
+        ? m_wide.xorFigure(m_image, a, b, point, width, pen, bounds & m_image.rect())
+        : m_wide.copyFigure(m_image, a, b, point, width, pen,
+                            bounds.adjusted(-CopyReach, -CopyReach, CopyReach, CopyReach) & m_image.rect());
+    if (!laid.isEmpty())
+        markInside(laid.left(), laid.top(), laid.right(), laid.bottom());
+    return true;
 }
 
 void ImageSurface::Polygon(const QPoint* points, int count)

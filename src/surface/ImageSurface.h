@@ -1,5 +1,6 @@
 #pragma once
 #include "surface/DrawingSurface.h"
+#include "surface/WideFigures.h"
 
 #include <QFont>
 #include <QImage>
@@ -15,10 +16,10 @@ class QPainter;
 
 /// A drawing surface realised on an off-screen image, usable with no window at all.
 ///
-/// XOR figures are exact: each figure is first drawn in copy mode into a black scratch
-/// image and that scratch is XOR-ed onto the picture once, so every pixel of a figure is
-/// XOR-ed exactly once (where an outline meets its fill, where a wide line overlaps itself)
-/// and drawing the same figure twice restores the picture.
+/// XOR figures are exact: every pixel of a figure is XOR-ed exactly once (where an outline meets
+/// its fill, where a wide line overlaps itself), so drawing the same figure twice restores the
+/// picture. Lines and points are walked or laid span by span; circles are laid from sprites; the
+/// other figures are drawn in copy mode into a black scratch image that is XOR-ed on once.
 class ImageSurface : public DrawingSurface {
 public:
     /// The scale units of the surface: twips (1440 to the inch) or logical pixels.
@@ -167,6 +168,8 @@ private:
     void xorThinLine(QPoint a, QPoint b, QRgb pen);
     // A one-pixel horizontal or vertical line, at least a pixel long, set straight into the picture.
     void copyStraightLine(QPointF a, QPointF b, QRgb pen);
+    // A line (or a point at `a`) of the pen's width, when wider than a pixel and near the picture.
+    bool drawWide(QPointF a, QPointF b, bool point, QRgb pen);
 
     struct SpriteKey {
         double radius; // device pixels
@@ -231,6 +234,7 @@ private:
     qsizetype m_bytesPerLine = 0;
     QImage m_scratch;
     QImage m_picture;
+    WideFigures m_wide;
     std::unordered_map<SpriteKey, Sprite, SpriteKeyHash> m_sprites;
     struct Recent {
         SpriteKey key;

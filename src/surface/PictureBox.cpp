@@ -39,14 +39,15 @@ public:
         // The boxes of this frame; the two lists trade places, so neither is allocated again.
         std::vector<QPointer<PictureBox>>& boxes = m_flushing;
         boxes.swap(m_pending);
-        // Only what was drawn on is painted again; the border and the rest of the picture stay.
+        // Only what was drawn on is painted again, as one rectangle around it: the display server
+        // is handed each rectangle of a window's repainted region as an image of its own, and
+        // a picture's changed blocks are many. The border and the rest of the picture stay.
         for (const QPointer<PictureBox>& b : boxes) {
             if (!b)
                 continue;
-            const QRegion changed = b->surface().takeDirtyRegion().translated(b->contentsRect().topLeft());
-            // At other pixel ratios parts would start between device pixels: one box around them.
+            const QRect changed = b->surface().takeDirtyRegion().boundingRect();
             if (!changed.isEmpty())
-                b->update(b->devicePixelRatioF() == 1.0 ? changed : QRegion(changed.boundingRect()));
+                b->update(changed.translated(b->contentsRect().topLeft()));
         }
         boxes.clear();
     }

@@ -221,9 +221,11 @@ void tst_Toolkit::pictureBoxRepaintsAreCoalesced()
 {
     struct CountingBox : PictureBox {
         int paints = 0;
+        QRegion region;
         void paintEvent(QPaintEvent* e) override
         {
             ++paints;
+            region = e->region();
             PictureBox::paintEvent(e);
         }
     } box;
@@ -238,6 +240,19 @@ void tst_Toolkit::pictureBoxRepaintsAreCoalesced()
     QTRY_VERIFY_WITH_TIMEOUT(box.paints >= 1, 1000);
     QTest::qWait(3 * PictureBox::FrameInterval);
     QCOMPARE(box.paints, 1);
+    // Figures far apart in one frame are shown as one rectangle around them: the display server
+    // takes each rectangle of a repainted region as an image of its own.
+    box.paints = 0;
+    box.surface().PSet(20, 20, RGB(0, 0, 255));
+    box.surface().PSet(2800, 1300, RGB(0, 0, 255));
+    box.surface().PSet(2800, 40, RGB(0, 0, 255));
+    QTRY_VERIFY_WITH_TIMEOUT(box.paints >= 1, 1000);
+    QTest::qWait(3 * PictureBox::FrameInterval);
+    QCOMPARE(box.paints, 1);
+    QCOMPARE(box.region.rectCount(), 1);
+    const QPoint inner = box.contentsRect().topLeft();
+    for (const QPoint p : {QPoint(1, 1), QPoint(186, 86), QPoint(186, 2)})
+        QVERIFY(box.region.contains(p + inner));
 }
 
 void tst_Toolkit::pictureBoxMouseInScaleUnits()
