@@ -321,8 +321,8 @@ void tst_Introduction::pageTexts()
     QCOMPARE(frame->title(), QString("Experiment (Side view) / Graphs"));
     const QString page2 = m_window->IntroText();
     QVERIFY(page2.startsWith("In what follows we will experiment with the elastic collision,"));
-    QVERIFY(page2.endsWith("Specifically, these equations are:\r\nV1=(m2\u03C52+\u03C51(m1-m2))/mtot and\r\n"
-                           "V2=(m1\u03C51+\u03C52(m2-m1))/mtot\r\nwhere mtot=m1+m2"));
+    QVERIFY(page2.endsWith("Specifically, these equations are:\r\nV1=(2m2\u03C52+\u03C51(m1-m2))/mtot and\r\n"
+                           "V2=(2m1\u03C51+\u03C52(m2-m1))/mtot\r\nwhere mtot=m1+m2"));
 
     // A page without a laboratory shows its heading, its words and a frame caption of its own.
     goTo(3, 3);
