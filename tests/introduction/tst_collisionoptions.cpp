@@ -519,6 +519,10 @@ void tst_CollisionOptions::restitution_data()
     QTest::newRow("above 1 is refused") << 1 << "type 1.5" << "1.5" << 0 << false << 0 << 1.0f;
     QTest::newRow("negative is refused") << 2 << "type -0.5" << "-0.5" << 0 << false << 0 << 1.0f;
     QTest::newRow("a letter is refused") << 1 << "type e" << "e" << 0 << false << 0 << 1.0f;
+    QTest::newRow("Default values after 0.5 give Elastic") << 1 << "type 0.5 click cmdCommand(2)" << "1" << 0 << true
+                                                          << 0 << 1.0f;
+    QTest::newRow("Default values after Plastic on the side view") << 2 << "click OptType2(1) click cmdCommand(2)"
+                                                                   << "1" << 0 << true << 0 << 1.0f;
 }
 
 // The e box is checked like the other boxes, follows the two options and leads them.
