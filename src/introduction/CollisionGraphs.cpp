@@ -86,16 +86,21 @@ void CollisionGraphs::SetGraphRange(Graph& g, float T0, float T1)
     g.OriginY = float(g.Bottom - double(g.ShownValueMin) * g.ScaleV);
 }
 
+float CollisionGraphs::Value(const Graph& g, int16_t Body, float T) const
+{
+    return m_lab.EvaluateSampled(CollisionLab::AlongX, g.Kind, Body, T, g.Step);
+}
+
 void CollisionGraphs::SetValueRange(Graph& g)
 {
     g.Step = float((double(g.TimeMax) - g.TimeMin) / 100);
-    float low = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, 1, g.TimeMin);
+    float low = Value(g, 1, g.TimeMin);
     float high = low;
     for (int16_t b = 1; b <= 2; ++b) {
         // Both bodies from the first point on, so that every plotted point lies in the box.
         for (int k = 0; k <= 100; ++k) {
             const float t = float(g.TimeMin + double(k) * g.Step);
-            const float v = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, t);
+            const float v = Value(g, b, t);
             low = Min(low, v);
             high = Max(high, v);
         }
@@ -250,7 +255,7 @@ bool CollisionGraphs::CurveCrosses(const Graph& g, const QRectF& label) const
         double previous = 0;
         for (double k = k0; k <= k1; ++k) {
             const float t = float(g.TimeMin + k * g.Step);
-            const double y = double(m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, t)) * g.ScaleV + g.OriginY;
+            const double y = double(Value(g, b, t)) * g.ScaleV + g.OriginY;
             const double from = k == k0 ? y : previous;
             if (std::max(from, y) >= box.top() && std::min(from, y) <= box.bottom())
                 return true;
@@ -527,7 +532,7 @@ void CollisionGraphs::StartGraph(Graph& g)
 {
     g.Time = g.TimeMin;
     for (int16_t b = 1; b <= 2; ++b) {
-        g.LastValue[b - 1] = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, g.Time);
+        g.LastValue[b - 1] = Value(g, b, g.Time);
         g.ForceJump[b - 1] = false;
     }
     g.Shaded = false;
@@ -546,7 +551,7 @@ void CollisionGraphs::ExtendGraph(Graph& g, bool jumps)
         const Color colour = g.LineColor[i];
         const float py = SnapY(float(double(g.LastValue[i]) * g.ScaleV + g.OriginY));
         pic.PSet(px, py, colour);
-        const float v = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, next);
+        const float v = Value(g, b, next);
         g.LastValue[i] = v;
         const float pyNext = SnapY(float(double(v) * g.ScaleV + g.OriginY));
         if (!jumps) {

@@ -93,6 +93,8 @@ private:
     void Layout(Graph& g, float top, double height);
     void SetGraphRange(Graph& g, float T0, float T1);
     void SetValueRange(Graph& g);
+    /// What graph g plots of body 1 or 2 at T seconds: the x component, taken at its points.
+    float Value(const Graph& g, int16_t Body, float T) const;
     void DrawGraphFrame(const Graph& g);
     /// Writes the graph's labels, each on a patch cleared of the grid lines.
     void DrawGraphLabels(const Graph& g);
