@@ -416,9 +416,9 @@ void tst_LGOptions::particleDemoFollowsOk()
     setUp.Picture = Book().Page(2, 8).Picture;
     QVERIFY(demo.Setup(8, &canvas, empty.path(), setUp));
     QCOMPARE(demo.NoOfMolecules(), int16_t(12));
-    // Row 4, column 3: 2480 / 4 across, (4425 - 2100) / 3 down.
+    // Row 4 of 4, (4425 - 2100) / 4 down; column 3 of 3, the last of the right half's two places.
     QCOMPARE(demo.Molecules(12)->Xcoord(), 3170.0f);
-    QCOMPARE(demo.Molecules(12)->Ycoord(), 4037.5f);
+    QCOMPARE(demo.Molecules(12)->Ycoord(), 4134.375f);
     QCOMPARE(demo.Molecules(1)->color(), RGB(255, 0, 0));
     QCOMPARE(demo.Molecules(12)->color(), Green);
 }
