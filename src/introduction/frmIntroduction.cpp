@@ -447,6 +447,13 @@ void frmIntroduction::StartSimulation()
     if (lab == Laboratory::Collision) {
         StartCollisionRun();
     } else if (lab == Laboratory::ParticleDemonstration) {
+        // After a finished run the molecules start again from their lattice, the partition
+        // standing.
+        if (m_runFinished) {
+            m_runFinished = 0;
+            SetUpParticleDemonstration();
+            ShowPageWords();
+        }
         m_demo.Start();
         setRun(Run::Running);
     }
@@ -489,8 +496,9 @@ void frmIntroduction::Timer1_Timer()
 void frmIntroduction::StopSimulation()
 {
     m_demo.Stop();
-    // A new run needs the page shown again, which checks the set-up anew.
-    m_simulationAllowed = false;
+    // A new collision run needs the page shown again, which checks the set-up anew; the
+    // demonstration has nothing to check and may start again at once.
+    m_simulationAllowed = ShownLaboratory() == Laboratory::ParticleDemonstration;
     m_runFinished = -1;
     setRun(Run::Idle);
 }

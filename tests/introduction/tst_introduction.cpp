@@ -1127,6 +1127,18 @@ void tst_Introduction::particleDemonstration()
     QVERIFY(!timer()->isActive());
     QVERIFY(!demo.Running());
     QVERIFY(button(3)->isEnabled());
+
+    // Finished, it can run again at once: from the lattice, behind the partition.
+    QVERIFY(button(5)->isEnabled());
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QCOMPARE(button(5)->text(), QString("Finish"));
+    QVERIFY(timer()->isActive());
+    QVERIFY(demo.Running());
+    QVERIFY(demo.MarkersOn());
+    QCOMPARE(demo.Molecules(1)->Xcoord(), x0);
+    QCOMPARE(demo.Molecules(1)->Ycoord(), y0);
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QVERIFY(button(5)->isEnabled());
 }
 
 void tst_Introduction::particleDemonstrationWithoutPicture()
