@@ -378,14 +378,23 @@ void MDIMain::mnuHelpItem_Click(int Index)
 
 void MDIMain::MDIForm_Unload(int& Cancel)
 {
-    if (ConfirmExit()) {
-        if (endProgram())
-            endProgram()();
-        else
-            QApplication::exit(0);
-    } else {
+    // Asked before anything closes: "No" leaves every view, and a run in it, as it was.
+    if (!ConfirmExit()) {
         Cancel = 1;
+        return;
     }
+    // Then the child windows go, each through its own unload; one that stays open keeps the
+    // main window open too.
+    m_mdiArea->closeAllSubWindows();
+    const QList<QMdiSubWindow*> left = m_mdiArea->subWindowList();
+    if (std::any_of(left.begin(), left.end(), [](QMdiSubWindow* s) { return s->isVisible(); })) {
+        Cancel = 1;
+        return;
+    }
+    if (endProgram())
+        endProgram()();
+    else
+        QApplication::exit(0);
 }
 
 void MDIMain::setWorkAreaScrolls()
@@ -438,14 +447,6 @@ void MDIMain::fitRestoredGeometry()
 
 void MDIMain::closeEvent(QCloseEvent* e)
 {
-    // The child windows go first, each through its own unload; one that stays open keeps
-    // the main window open too.
-    m_mdiArea->closeAllSubWindows();
-    const QList<QMdiSubWindow*> left = m_mdiArea->subWindowList();
-    if (std::any_of(left.begin(), left.end(), [](QMdiSubWindow* s) { return s->isVisible(); })) {
-        e->ignore();
-        return;
-    }
     int Cancel = 0;
     MDIForm_Unload(Cancel);
     if (Cancel)
