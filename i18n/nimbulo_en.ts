@@ -1062,6 +1062,13 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>ProgramLanguage</name>
+    <message>
+        <source>As designed</source>
+        <translation>As designed</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Could not save &quot;%1&quot;: a folder of that name is there.</source>

@@ -195,9 +195,14 @@ void MDIMain::buildOptionsMenu()
     QMenu* language = options->addMenu(QString());
     Translated::SetText(language, TrText("MDIMain", "&Language"));
     language->setObjectName(QStringLiteral("mnuOptionsLanguage"));
-    // The languages' own names, the same in every language.
+    // The languages' own names, the same in every language; "As designed" in the one in use.
     addChoices(language, "mnuOptionsLanguageItem", m_languageItems, ProgramLanguage::Current(),
-               [](QAction* a, int i) { a->setText(ProgramLanguage::Caption(ProgramLanguage::Language(i))); },
+               [](QAction* a, int i) {
+                   if (i == ProgramLanguage::AsDesigned)
+                       Translated::SetText(a, TrText{"ProgramLanguage", ProgramLanguage::AsDesignedCaption()});
+                   else
+                       a->setText(ProgramLanguage::Caption(ProgramLanguage::Language(i)));
+               },
                [this](int i) { mnuOptionsLanguageItem_Click(i); });
 
     QMenu* size = options->addMenu(QString());
