@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 QPointer<frmHelpSearch>& current()
@@ -21,7 +22,9 @@ QPointer<frmHelpSearch>& current()
 }
 } // namespace
 
-frmHelpSearch::frmHelpSearch(QWidget* parent) : QDialog(parent)
+frmHelpSearch::frmHelpSearch(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmHelpSearch"));
     setWindowIcon(Toolkit::ProgramIcon());
@@ -82,6 +85,7 @@ frmHelpSearch* frmHelpSearch::ShowSearch(QWidget* owner)
     // Activating brings a window forward under a window manager; a minimised one is restored.
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
+    w->raise();
     w->activateWindow();
     w->txtSearch->setFocus();
     w->txtSearch->selectAll();
@@ -134,6 +138,15 @@ void frmHelpSearch::lstResults_ItemActivated(QListWidgetItem* item)
 }
 
 void frmHelpSearch::cmdClose_Click() { close(); }
+
+void frmHelpSearch::showEvent(QShowEvent* e)
+{
+    // A window of its own, not one kept above the main window: a book page opened from it
+    // comes to the front with the main window.
+    if (QWindow* w = windowHandle())
+        w->setTransientParent(nullptr);
+    QDialog::showEvent(e);
+}
 
 void frmHelpSearch::changeEvent(QEvent* e)
 {

@@ -59,6 +59,8 @@ void frmIntroduction::ConnectHandlers()
     connect(m_commandGroup, &QButtonGroup::idClicked, this, &frmIntroduction::cmdCommand_Click);
     connect(txtUnit, &TextBox::Change, this, &frmIntroduction::txtUnit_Change);
     connect(txtPage, &TextBox::Change, this, &frmIntroduction::txtPage_Change);
+    connect(txtUnit, &QLineEdit::returnPressed, this, [this] { txtUnit_KeyPress(13); });
+    connect(txtPage, &QLineEdit::returnPressed, this, [this] { txtPage_KeyPress(13); });
     connect(HScrSimulationDelay, &HScrollBar::Change, this, &frmIntroduction::HScrSimulationDelay_Change);
     connect(Timer1, &QTimer::timeout, this, &frmIntroduction::Timer1_Timer);
     connect(picIntroduction, &PictureBox::Paint, this, &frmIntroduction::picIntroduction_Paint);
@@ -305,6 +307,15 @@ void frmIntroduction::txtPage_Change()
     ShowBoxValid(txtPage, m_choice.setPageText(m_book, txtUnit->Text(), txtPage->Text()));
     ApplyButtons();
 }
+
+void frmIntroduction::txtUnit_KeyPress(int KeyAscii)
+{
+    // Enter in either box is "Go To", as far as the button may be pressed.
+    if (KeyAscii == 13 && cmdCommand[CmdGoTo]->isEnabled())
+        cmdCommand_Click(CmdGoTo);
+}
+
+void frmIntroduction::txtPage_KeyPress(int KeyAscii) { txtUnit_KeyPress(KeyAscii); }
 
 void frmIntroduction::GoToPage()
 {

@@ -249,17 +249,19 @@ void tst_Introduction::goToValidation_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("unitValid");
     QTest::addColumn<bool>("pageValid");
+    QTest::addColumn<QString>("enterIn"); // the box Enter is pressed in
 
-    QTest::newRow("unit 2 page 8") << "2" << "8" << true << true << true;
-    QTest::newRow("page 9 in unit 1") << "1" << "9" << false << true << false;
-    QTest::newRow("letters for the page") << "1" << "ab" << false << true << false;
-    QTest::newRow("letters for the unit") << "x" << "1" << false << false << true;
-    QTest::newRow("unit 6") << "6" << "1" << false << false << true;
-    QTest::newRow("unit 0") << "0" << "1" << false << false << true;
-    QTest::newRow("page 0") << "3" << "0" << false << true << false;
-    QTest::newRow("page 00") << "3" << "00" << false << true << false;
-    QTest::newRow("empty page") << "3" << "" << false << true << false;
-    QTest::newRow("minus sign") << "-1" << "1" << false << false << true;
+    QTest::newRow("unit 2 page 8") << "2" << "8" << true << true << true << "txtPage";
+    QTest::newRow("unit 4 page 3, Enter in the unit") << "4" << "3" << true << true << true << "txtUnit";
+    QTest::newRow("page 9 in unit 1") << "1" << "9" << false << true << false << "txtPage";
+    QTest::newRow("letters for the page") << "1" << "ab" << false << true << false << "txtPage";
+    QTest::newRow("letters for the unit") << "x" << "1" << false << false << true << "txtUnit";
+    QTest::newRow("unit 6") << "6" << "1" << false << false << true << "txtUnit";
+    QTest::newRow("unit 0") << "0" << "1" << false << false << true << "txtPage";
+    QTest::newRow("page 0") << "3" << "0" << false << true << false << "txtPage";
+    QTest::newRow("page 00") << "3" << "00" << false << true << false << "txtUnit";
+    QTest::newRow("empty page") << "3" << "" << false << true << false << "txtPage";
+    QTest::newRow("minus sign") << "-1" << "1" << false << false << true << "txtUnit";
 }
 
 void tst_Introduction::goToValidation()
@@ -269,6 +271,7 @@ void tst_Introduction::goToValidation()
     QFETCH(bool, enabled);
     QFETCH(bool, unitValid);
     QFETCH(bool, pageValid);
+    QFETCH(QString, enterIn);
 
     type("txtUnit", unit);
     type("txtPage", page);
@@ -278,6 +281,13 @@ void tst_Introduction::goToValidation()
     QCOMPARE(box("txtPage")->foreColor(), pageValid ? blue : grey);
     // Typing only selects: the page shown changes on "Go To".
     verifyShowsPage(1, 1);
+    // Enter in either box is "Go To", only while it may be pressed.
+    box(qPrintable(enterIn))->setFocus();
+    QTest::keyClick(box(qPrintable(enterIn)), Qt::Key_Return);
+    if (enabled)
+        verifyShowsPage(unit.toInt(), page.toInt());
+    else
+        verifyShowsPage(1, 1);
     if (enabled) {
         QTest::mouseClick(button(6), Qt::LeftButton);
         verifyShowsPage(unit.toInt(), page.toInt());
@@ -859,6 +869,7 @@ void tst_Introduction::goToDuringRun()
     QCOMPARE(box("txtPage")->foreColor(), QColor(0, 0, 255));
     QVERIFY(!button(6)->isEnabled());
     m_window->cmdCommand_Click(6);
+    QTest::keyClick(box("txtPage"), Qt::Key_Return);
     QCOMPARE(m_window->RunState(), state);
     QCOMPARE(m_window->IntroText(), m_window->book().Text(unit, page));
     for (int i : {1, 2, 3, 4, 6, 7})
