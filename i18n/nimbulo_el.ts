@@ -1558,6 +1558,14 @@ cannot be played:
         <source>Τρέχον χρώμα 2ης ομάδας μορίων</source>
         <translation>Τρέχον χρώμα του δεύτερου είδους μορίων</translation>
     </message>
+    <message>
+        <source>1 to 6</source>
+        <translation>1 έως 6</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 έως 5</translation>
+    </message>
 </context>
 <context>
     <name>frmMacroView</name>

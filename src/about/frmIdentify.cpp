@@ -1,6 +1,7 @@
 #include "about/frmIdentify.h"
 
 #include "surface/Accessibility.h"
+#include "surface/FixedDialogFrame.h"
 #include "surface/PictureBox.h"
 #include "surface/Translated.h"
 
@@ -137,6 +138,7 @@ frmIdentify::frmIdentify(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Toolkit::SetFixedSizeTwips(this, 6240, 4335);
+    FixedDialogFrame::Apply(this);
     setMouseTracking(true);
     buildControls();
     Form_Load();

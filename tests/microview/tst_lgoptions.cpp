@@ -6,10 +6,12 @@
 #include "microview/frmLGOptions.h"
 #include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/StatusLine.h"
 #include "surface/CommonDialog.h"
 #include "surface/ImageSurface.h"
 #include "surface/PictureBox.h"
+#include "surface/TextFit.h"
 #include "surface/Toolkit.h"
 
 #include <QGroupBox>
@@ -50,6 +52,8 @@ private slots:
 
     void openingWithStartUpValues();
     void fixedDialogBorder();
+    void captionAndRangesShowWhole_data();
+    void captionAndRangesShowWhole();
     void validation_data();
     void validation();
     void bothInvalidNeedBothCorrections();
@@ -80,6 +84,47 @@ private:
 
     std::unique_ptr<frmLGOptions> dialog;
 };
+
+void tst_LGOptions::captionAndRangesShowWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("ranges");
+    QTest::newRow("as designed") << int(ProgramLanguage::AsDesigned) << QStringList{"1 to 6", "1 to 5"};
+    QTest::newRow("English") << int(ProgramLanguage::English) << QStringList{"1 to 6", "1 to 5"};
+    QTest::newRow("Greek") << int(ProgramLanguage::Greek) << QStringList{"1 έως 6", "1 έως 5"};
+}
+
+// A title bar writes the caption in bold beside the window's icon and its close box, each at
+// least a line high and wide, with a margin at each end; each box says what it takes.
+void tst_LGOptions::captionAndRangesShowWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, ranges);
+    QVERIFY(ProgramLanguage::setCurrent(ProgramLanguage::Language(language)));
+    const auto back = qScopeGuard([] { ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned); });
+    for (const int page : {6, 8}) {
+        Store().CurrentPage = int16_t(page);
+        open();
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        const QFontMetrics m(bold);
+        QVERIFY2(dialog->width() >= m.horizontalAdvance(dialog->windowTitle()) + 4 * m.height(),
+                 qPrintable(QStringLiteral("%1 pixels for \"%2\"").arg(dialog->width()).arg(dialog->windowTitle())));
+        const TextBox* boxes[2] = {rows(), columns()};
+        for (int i = 0; i < 2; ++i) {
+            auto* range = control<QLabel>(dialog.get(), IndexedName("lblRange", i));
+            QCOMPARE(range->text(), ranges[i]);
+            QVERIFY(range->isVisible());
+            QVERIFY(TextFit::Fits(range));
+            // Beside its box, on the box's line, inside the frame.
+            QVERIFY(range->x() > boxes[i]->geometry().right());
+            QVERIFY(range->geometry().center().y() > boxes[i]->y() && range->geometry().center().y() < boxes[i]->geometry().bottom());
+            QVERIFY(range->geometry().right() < control<QGroupBox>(dialog.get(), "fraOptions")->width());
+            QVERIFY(i == 1 || range->geometry().right() < boxes[1]->x());
+        }
+        dialog.reset();
+    }
+}
 
 void tst_LGOptions::openingWithStartUpValues()
 {
