@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QWindow>
 
 namespace {
 QPointer<frmHelpSearch>& current()
@@ -22,6 +21,8 @@ QPointer<frmHelpSearch>& current()
 }
 } // namespace
 
+// A window of its own, not a dialog kept above the main window: a book page opened from it
+// comes to the front with the main window.
 frmHelpSearch::frmHelpSearch(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                           | Qt::WindowCloseButtonHint)
@@ -138,15 +139,6 @@ void frmHelpSearch::lstResults_ItemActivated(QListWidgetItem* item)
 }
 
 void frmHelpSearch::cmdClose_Click() { close(); }
-
-void frmHelpSearch::showEvent(QShowEvent* e)
-{
-    // A window of its own, not one kept above the main window: a book page opened from it
-    // comes to the front with the main window.
-    if (QWindow* w = windowHandle())
-        w->setTransientParent(nullptr);
-    QDialog::showEvent(e);
-}
 
 void frmHelpSearch::changeEvent(QEvent* e)
 {

@@ -31,7 +31,6 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void Search(const QString& query);

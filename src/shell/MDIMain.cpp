@@ -244,15 +244,29 @@ void MDIMain::ShowSize(DisplaySize::Size size)
     m_sizeItems[size_t(size)]->setChecked(true);
     // The status line and the child windows' frames go round their new contents.
     picStatusLine_Resize();
+    PlaceViews();
+    // The menu bar and the status line take their new heights a moment later, and the work
+    // area shrinks with them: the views are placed again in the room that is left.
+    QTimer::singleShot(0, this, &MDIMain::PlaceViews);
+    setWorkAreaScrolls();
+}
+
+void MDIMain::PlaceViews()
+{
+    for (QLayout* l : {layout(), centralWidget() ? centralWidget()->layout() : nullptr})
+        if (l)
+            l->activate();
+    // The whole work area, as it is with no scroll bar: a view placed inside needs none.
+    const QSize area = m_mdiArea->contentsRect().size();
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
         QWidget* w = sub->widget();
-        if (!w || sub->isMaximized() || sub->isMinimized() || w->minimumSize() != w->maximumSize())
+        if (!w || sub->isHidden() || sub->isMaximized() || sub->isMinimized() || w->minimumSize() != w->maximumSize())
             continue;
         if (QLayout* frame = sub->layout())
             frame->activate();
         sub->resize(sub->sizeHint());
-        // Grown, it moves back into the work area as far as that has room.
-        const QRect area = m_mdiArea->viewport()->rect();
+        // Where the view goes when it opens, then inside the work area as far as it has room.
+        CenterForm(w);
         sub->move(std::max(0, std::min(sub->x(), area.width() - sub->width())),
                   std::max(0, std::min(sub->y(), area.height() - sub->height())));
     }
