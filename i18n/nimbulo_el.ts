@@ -355,7 +355,7 @@
     <name>ColorSwatch</name>
     <message>
         <source>VOZ Color Selection</source>
-        <translation>VOZ Επιλογή χρώματος</translation>
+        <translation>Επιλέξτε ένα χρώμα</translation>
     </message>
 </context>
 <context>

@@ -355,7 +355,7 @@
     <name>ColorSwatch</name>
     <message>
         <source>VOZ Color Selection</source>
-        <translation>VOZ Color Selection</translation>
+        <translation>Choose a colour</translation>
     </message>
 </context>
 <context>

@@ -684,14 +684,14 @@ void tst_CollisionOptions::colourPicker()
     clickButton(dialog.get(), "cmdColorSelection(3)");
     QCOMPARE(swatch(3), RGB(255, 0, 0));
     QCOMPARE(titles, QStringList(4, QStringLiteral("VOZ Color Selection")));
-    // The picker starts from the colour it returned last, black at first.
-    QCOMPARE(starts, (QList<Color>{0, 0, RGB(1, 2, 3), RGB(40, 50, 60)}));
+    // The picker starts from the colour the swatch shows, the one a choice replaces.
+    QCOMPARE(starts, (QList<Color>{RGB(80, 255, 80), RGB(255, 255, 80), RGB(255, 255, 175), RGB(255, 0, 0)}));
 
-    // A fresh picker at the next opening.
+    // At the next opening too, whatever it returned before.
     open();
     answer.reset();
     clickButton(dialog.get(), "cmdColorSelection(0)");
-    QCOMPARE(starts.last(), 0);
+    QCOMPARE(starts.last(), RGB(80, 255, 80));
 }
 
 void tst_CollisionOptions::storedConversions_data()

@@ -60,6 +60,8 @@ private slots:
     void typedLengthLimit();
     void colours();
     void cancelledPickerKeepsSwatch();
+    void pickerTitleInEachLanguage_data();
+    void pickerTitleInEachLanguage();
     void defaultValuesThenCancelThenOk();
     void okStoresReadNumbers_data();
     void okStoresReadNumbers();
@@ -278,8 +280,33 @@ void tst_LGOptions::colours()
     QCOMPARE(StoredColor(Store().DefaultMoleculeColor(1)), Red);
 
     QCOMPARE(titles, QStringList(3, QStringLiteral("VOZ Color Selection")));
-    // Each opening has a fresh picker, which starts from its own last colour.
-    QCOMPARE(starts, (QList<Color>{0, 0, Green}));
+    // The picker starts from the colour the swatch shows.
+    QCOMPARE(starts, (QList<Color>{Red, BlueColour, Red}));
+}
+
+void tst_LGOptions::pickerTitleInEachLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("as designed") << int(ProgramLanguage::AsDesigned) << "VOZ Color Selection";
+    QTest::newRow("English") << int(ProgramLanguage::English) << "Choose a colour";
+    QTest::newRow("Greek") << int(ProgramLanguage::Greek) << "Επιλέξτε ένα χρώμα";
+}
+
+void tst_LGOptions::pickerTitleInEachLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QVERIFY(ProgramLanguage::setCurrent(ProgramLanguage::Language(language)));
+    const auto back = qScopeGuard([] { ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned); });
+    QString asked;
+    SetColorPickerResponder([&](const QString& t, Color) -> std::optional<Color> {
+        asked = t;
+        return std::nullopt;
+    });
+    open();
+    clickButton(dialog.get(), "cmdColorSelection(1)");
+    QCOMPARE(asked, title);
 }
 
 void tst_LGOptions::cancelledPickerKeepsSwatch()
