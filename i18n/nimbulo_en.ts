@@ -1448,6 +1448,22 @@ cannot be played:
         <source>Available physical memory: %1KB</source>
         <translation>Available physical memory: %1KB</translation>
     </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Total physical memory: %1</source>
+        <translation>Total physical memory: %1</translation>
+    </message>
+    <message>
+        <source>Available physical memory: %1</source>
+        <translation>Available physical memory: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmIntroduction</name>
