@@ -20,19 +20,29 @@ void CollisionScene::CalculateViewScale()
 {
     const CollisionSetUp& s = m_lab.SetUp();
     const DrawingSurface& pic = m_canvas;
-    // Both bodies, where they start and where they end, with their size.
+    // Every place either body takes during the run, with its size: a body that turns back,
+    // or goes on during a contact of some length, can pass where it starts and where it
+    // would end if its velocity changed at once.
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     bool first = true;
-    for (int b = 1; b <= 2; ++b) {
+    auto take = [&](int b, double x, double y) {
         const double r = s.Body(b).Radius;
-        const double xs[2] = {s.Body(b).X, m_lab.EndX(b)};
-        const double ys[2] = {s.Body(b).Y, m_lab.EndY(b)};
-        for (int e = 0; e < 2; ++e) {
-            xmin = first ? xs[e] - r : std::min(xmin, xs[e] - r);
-            xmax = first ? xs[e] + r : std::max(xmax, xs[e] + r);
-            ymin = first ? ys[e] - r : std::min(ymin, ys[e] - r);
-            ymax = first ? ys[e] + r : std::max(ymax, ys[e] + r);
-            first = false;
+        xmin = first ? x - r : std::min(xmin, x - r);
+        xmax = first ? x + r : std::max(xmax, x + r);
+        ymin = first ? y - r : std::min(ymin, y - r);
+        ymax = first ? y + r : std::max(ymax, y + r);
+        first = false;
+    };
+    const double tc = m_lab.ContactTime(), dt = m_lab.CollisionTimeStep();
+    const bool run = tc > 0 && dt > 0 && std::isfinite(tc) && std::isfinite(dt);
+    for (int16_t b = 1; b <= 2; ++b) {
+        take(b, s.Body(b).X, m_page == 1 ? s.Body(b).Y : 0);
+        // At every tick; a last tick that falls just past twice the contact time stays within
+        // the margin.
+        for (int k = 1; run && k <= CollisionLab::RunSteps; ++k) {
+            const float t = float(k * dt);
+            const double y = m_page == 1 ? m_lab.EvaluateMotion(CollisionLab::AlongY, CollisionLab::Position, b, t) : 0;
+            take(b, m_lab.EvaluateMotion(CollisionLab::AlongX, CollisionLab::Position, b, t), y);
         }
     }
     // Bodies without size at one place still need a window onto the world.
@@ -44,9 +54,27 @@ void CollisionScene::CalculateViewScale()
         ymin -= 1;
         ymax += 1;
     }
-    m_viewScaleX = float(pic.ScaleWidth() / (xmax - xmin));
+    // A margin all round, so that no body touches the edge and its arrows have some room.
+    const double padX = (xmax - xmin) * ViewMargin, padY = (ymax - ymin) * ViewMargin;
+    xmin -= padX;
+    xmax += padX;
+    ymin -= padY;
+    ymax += padY;
+    double scaleX = pic.ScaleWidth() / (xmax - xmin);
+    if (m_page == 1) {
+        // From above, one scale for both axes keeps the bodies round and whole and the angles
+        // of their paths true; the world is centred on the axis that has room to spare.
+        const double scale = std::min(scaleX, pic.ScaleHeight() / (ymax - ymin));
+        const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
+        xmin = cx - pic.ScaleWidth() / scale / 2;
+        ymax = cy + pic.ScaleHeight() / scale / 2;
+        scaleX = scale;
+        m_viewScaleY = float(-scale);
+    } else {
+        m_viewScaleY = float(pic.ScaleHeight() / (ymin - ymax));
+    }
+    m_viewScaleX = float(scaleX);
     m_viewOffsetX = float(pic.ScaleLeft() - double(m_viewScaleX) * xmin);
-    m_viewScaleY = float(pic.ScaleHeight() / (ymin - ymax));
     m_viewOffsetY = float(pic.ScaleTop() - double(m_viewScaleY) * ymax);
     for (int b = 1; b <= 2; ++b) {
         const CollisionBody& body = s.Body(b);

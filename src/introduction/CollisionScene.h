@@ -24,9 +24,11 @@ public:
 
     /// Measures the ground strip along the bottom of the picture.
     void ResetGround();
-    /// Fits both bodies, where they start and where they would end, into the picture, and
-    /// puts them at their start.
+    /// Fits both bodies, whole, over the whole run into the picture with a margin all round
+    /// (from above at one scale for both axes), and puts them at their start.
     void CalculateViewScale();
+    /// The margin at each side, as a part of what the bodies cover.
+    static constexpr double ViewMargin = 0.04;
     /// Picture x (twips) of the laboratory's x (metres).
     void ScreenXOf(float x, float& result) const;
     /// Picture y (twips) of the laboratory's y (metres).

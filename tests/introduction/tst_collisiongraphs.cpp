@@ -97,16 +97,18 @@ private slots:
 void tst_CollisionGraphs::sideView()
 {
     Picture p(2);
-    // The bodies stand on the ground line, body 1 at the left edge of the picture.
+    // The bodies stand on the ground line, body 1 near the left edge of the picture, a margin
+    // from it.
     const float ground = 0.95f * p.canvas.ScaleHeight();
     QCOMPARE(p.scene.GroundTop(), ground);
     for (int b = 1; b <= 2; ++b)
         QCOMPARE(p.scene.ScreenY(b) + p.scene.ScreenRadius(b), ground);
-    QCOMPARE(p.scene.ScreenX(1) - p.scene.ScreenRadius(1), 0.0f);
-    // Where they end, body 2's right edge, is the right edge of the picture.
+    const float margin = p.scene.ScreenX(1) - p.scene.ScreenRadius(1);
+    QVERIFY(margin > 0 && margin < 0.1f * p.canvas.ScaleWidth());
+    // Where they end, body 2's right edge stands the same margin from the right edge.
     p.scene.MoveTo(2 * p.lab.ContactTime());
     QCOMPARE(p.scene.CurrentX(2), 324.0f);
-    QVERIFY(std::fabs(p.scene.ScreenX(2) + p.scene.ScreenRadius(2) - p.canvas.ScaleWidth()) < 1);
+    QVERIFY(std::fabs(p.canvas.ScaleWidth() - (p.scene.ScreenX(2) + p.scene.ScreenRadius(2)) - margin) < 1);
     QCOMPARE(p.scene.ScreenY(1) + p.scene.ScreenRadius(1), ground);
 
     // The ground strip in dark red under the bodies.
@@ -126,11 +128,14 @@ void tst_CollisionGraphs::viewFromAbove()
     s.Body2.Y = 12;
     s.Body1.Uy = 10;
     Picture p(1, s);
-    // Both axes are stretched to fill the picture; y grows upwards.
-    float top = 0, bottom = 0;
+    // One scale on both axes, so that a metre is as long across as up; y grows upwards.
+    float top = 0, bottom = 0, left = 0, right = 0;
     p.scene.ScreenYOf(100, top);
     p.scene.ScreenYOf(0, bottom);
+    p.scene.ScreenXOf(0, left);
+    p.scene.ScreenXOf(100, right);
     QVERIFY(top < bottom);
+    QVERIFY(std::fabs((bottom - top) - (right - left)) < 0.01f * (right - left));
     for (float t = 0; t <= 2 * p.lab.ContactTime(); t += p.lab.CollisionTimeStep()) {
         p.scene.MoveTo(t);
         for (int16_t b = 1; b <= 2; ++b) {

@@ -46,6 +46,8 @@ private slots:
     void setUpCheck_data();
     void setUpCheck();
     void fullRun();
+    void bodiesStayWholeThroughTheRun_data();
+    void bodiesStayWholeThroughTheRun();
     void stepAndPause();
     void typingDuringLaboratory_data();
     void typingDuringLaboratory();
@@ -416,10 +418,11 @@ void tst_Introduction::fullRun()
     goTo(3, 2);
     QVERIFY(button(5)->isEnabled());
     const ImageSurface& pic = m_window->picture()->surface();
-    // The bodies stand on the ground line, body 1 at the left edge.
+    // The bodies stand on the ground line, body 1 near the left edge.
     for (int b = 1; b <= 2; ++b)
         QCOMPARE(m_window->scene().ScreenY(b) + m_window->scene().ScreenRadius(b), m_window->scene().GroundTop());
-    QCOMPARE(m_window->scene().ScreenX(1) - m_window->scene().ScreenRadius(1), 0.0f);
+    QVERIFY(m_window->scene().ScreenX(1) - m_window->scene().ScreenRadius(1) > 0);
+    QVERIFY(m_window->scene().ScreenX(1) - m_window->scene().ScreenRadius(1) < 0.1f * pic.ScaleWidth());
     QVERIFY(m_window->scene().ScreenX(2) > m_window->scene().ScreenX(1));
     const float startX1 = m_window->scene().ScreenX(1), startX2 = m_window->scene().ScreenX(2);
 
@@ -489,6 +492,70 @@ void tst_Introduction::fullRun()
     QTest::mouseClick(button(6), Qt::LeftButton);
     QVERIFY(button(5)->isEnabled());
     QCOMPARE(m_window->RunFinished(), int16_t(0));
+}
+
+void tst_Introduction::bodiesStayWholeThroughTheRun_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QVector<float>>("bodies"); // m, R, x, y, ux, uy of body 1 then body 2
+    const QVector<float> defaults{10, 10, 0, 0, 100, 0, 15, 10, 100, 0, 50, 0};
+    for (int model = 0; model < 3; ++model)
+        QTest::addRow("side view, model %d", model) << 2 << model << defaults;
+    QTest::newRow("side view, a light body bounces back")
+        << 2 << 2 << QVector<float>{1, 20, 0, 0, 100, 0, 100, 40, 200, 0, 0, 0};
+    QTest::newRow("side view, large bodies close together")
+        << 2 << 1 << QVector<float>{50, 100, -300, 0, 10, 0, 50, 100, -99, 0, -10, 0};
+    QTest::newRow("from above, head-on") << 1 << 0 << defaults;
+    QTest::newRow("from above, glancing") << 1 << 2 << QVector<float>{10, 10, 0, 0, 100, 10, 15, 15, 100, 12, 0, 0};
+    QTest::newRow("from above, along y") << 1 << 1 << QVector<float>{10, 10, 0, 0, 0, 50, 15, 10, 10, 100, 0, -50};
+}
+
+// Every tick of the run, each body is drawn whole, a pixel or more inside the picture.
+void tst_Introduction::bodiesStayWholeThroughTheRun()
+{
+    QFETCH(int, page);
+    QFETCH(int, model);
+    QFETCH(QVector<float>, bodies);
+    ParameterStore& s = Store();
+    for (int b = 1; b <= 2; ++b) {
+        const float* v = bodies.constData() + 6 * (b - 1);
+        s.BodyMass(b) = int16_t(v[0]);
+        s.BodyRadius(b) = v[1];
+        s.BodyX(b) = v[2];
+        s.BodyY(b) = v[3];
+        s.BodyUx(b) = v[4];
+        s.BodyUy(b) = v[5];
+    }
+    s.CollisionModel = int16_t(model);
+    goTo(3, page);
+    QVERIFY(button(5)->isEnabled());
+    const ImageSurface& pic = m_window->picture()->surface();
+    const float pixel = float(pic.fromLogical(QPointF(1, 0)).x() - pic.fromLogical(QPointF(0, 0)).x());
+    const CollisionScene& scene = m_window->scene();
+    // Why a body is not whole inside, or nothing.
+    auto cut = [&](const QString& when) {
+        for (int b = 1; b <= 2; ++b) {
+            const float x = scene.ScreenX(b), y = scene.ScreenY(b), r = scene.ScreenRadius(b);
+            const bool inside = r > pixel && x - r >= pic.ScaleLeft() + pixel
+                && x + r <= pic.ScaleLeft() + pic.ScaleWidth() - pixel && y - r >= pic.ScaleTop() + pixel
+                && y + r <= pic.ScaleTop() + pic.ScaleHeight() - pixel;
+            if (!inside)
+                return QStringLiteral("%1, body %2 at %3,%4 radius %5 in %6x%7")
+                    .arg(when).arg(b).arg(x).arg(y).arg(r).arg(pic.ScaleWidth()).arg(pic.ScaleHeight());
+        }
+        return QString();
+    };
+    QString why = cut(QStringLiteral("at the start"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    timer()->stop();
+    for (int ticks = 0; !m_window->RunFinished() && ticks < 1000; ++ticks) {
+        m_window->Timer1_Timer();
+        why = cut(QStringLiteral("at %1 s").arg(scene.ShownTime()));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    QVERIFY(m_window->RunFinished());
 }
 
 void tst_Introduction::stepAndPause()
