@@ -105,7 +105,6 @@ frmHelp* frmHelp::ShowGuide(QWidget* owner, const QString& page)
     // Activating brings a window forward under a window manager; a minimised one is restored.
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
-    w->raise();
     w->activateWindow();
     return w;
 }
@@ -144,8 +143,7 @@ void frmHelp::OpenBookPage(int unit, int page)
     main->mnuContentsItem_Click(0);
     if (auto* intro = qobject_cast<frmIntroduction*>(main->view(0)))
         intro->ShowBookPage(int16_t(unit), int16_t(page));
-    main->raise();
-    main->activateWindow();
+    Toolkit::BringToFront(main);
 }
 
 void frmHelp::cmdHelp_Click(int Index)

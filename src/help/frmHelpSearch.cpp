@@ -86,7 +86,6 @@ frmHelpSearch* frmHelpSearch::ShowSearch(QWidget* owner)
     // Activating brings a window forward under a window manager; a minimised one is restored.
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
-    w->raise();
     w->activateWindow();
     w->txtSearch->setFocus();
     w->txtSearch->selectAll();
