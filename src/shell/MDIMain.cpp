@@ -256,8 +256,8 @@ void MDIMain::PlaceViews()
     for (QLayout* l : {layout(), centralWidget() ? centralWidget()->layout() : nullptr})
         if (l)
             l->activate();
-    // The whole work area, as it is with no scroll bar: a view placed inside needs none.
-    const QSize area = m_mdiArea->contentsRect().size();
+    // The work area as it shows now; a view placed inside needs no scroll bar.
+    const QSize area = m_mdiArea->viewport()->size();
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
         QWidget* w = sub->widget();
         if (!w || sub->isHidden() || sub->isMaximized() || sub->isMinimized() || w->minimumSize() != w->maximumSize())
@@ -265,10 +265,11 @@ void MDIMain::PlaceViews()
         if (QLayout* frame = sub->layout())
             frame->activate();
         sub->resize(sub->sizeHint());
-        // Where the view goes when it opens, then inside the work area as far as it has room.
-        CenterForm(w);
-        sub->move(std::max(0, std::min(sub->x(), area.width() - sub->width())),
-                  std::max(0, std::min(sub->y(), area.height() - sub->height())));
+        // Where the view goes when it opens, inside the work area as far as it has room: one
+        // move, so the work area never shows scroll bars for a place the view only passes.
+        const QPoint at = CenteredPlace(w);
+        sub->move(std::max(0, std::min(at.x(), area.width() - sub->width())),
+                  std::max(0, std::min(at.y(), area.height() - sub->height())));
     }
     setWorkAreaScrolls();
 }
