@@ -352,6 +352,25 @@
     </message>
 </context>
 <context>
+    <name>CollisionScene</name>
+    <message>
+        <source>velocity</source>
+        <translation>ταχύτητα</translation>
+    </message>
+    <message>
+        <source>force</source>
+        <translation>δύναμη</translation>
+    </message>
+    <message>
+        <source>momentum</source>
+        <translation>ορμή</translation>
+    </message>
+    <message>
+        <source>centre of mass</source>
+        <translation>κέντρο μάζας</translation>
+    </message>
+</context>
+<context>
     <name>ColorSwatch</name>
     <message>
         <source>VOZ Color Selection</source>

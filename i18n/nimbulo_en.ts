@@ -352,6 +352,25 @@
     </message>
 </context>
 <context>
+    <name>CollisionScene</name>
+    <message>
+        <source>velocity</source>
+        <translation>velocity</translation>
+    </message>
+    <message>
+        <source>force</source>
+        <translation>force</translation>
+    </message>
+    <message>
+        <source>momentum</source>
+        <translation>momentum</translation>
+    </message>
+    <message>
+        <source>centre of mass</source>
+        <translation>centre of mass</translation>
+    </message>
+</context>
+<context>
     <name>ColorSwatch</name>
     <message>
         <source>VOZ Color Selection</source>

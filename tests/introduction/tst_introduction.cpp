@@ -2,6 +2,7 @@
 #include "introduction/frmIntroduction.h"
 #include "shell/MDIMain.h"
 #include "shell/ParameterStore.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/StatusLine.h"
 #include "surface/HScrollBar.h"
 #include "surface/ImageSurface.h"
@@ -48,6 +49,8 @@ private slots:
     void fullRun();
     void bodiesStayWholeThroughTheRun_data();
     void bodiesStayWholeThroughTheRun();
+    void arrowsLegendAndCentreOfMass_data();
+    void arrowsLegendAndCentreOfMass();
     void stepAndPause();
     void typingDuringLaboratory_data();
     void typingDuringLaboratory();
@@ -556,6 +559,106 @@ void tst_Introduction::bodiesStayWholeThroughTheRun()
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
     QVERIFY(m_window->RunFinished());
+}
+
+void tst_Introduction::arrowsLegendAndCentreOfMass_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("velocities");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("names");
+    const int designed = ProgramLanguage::AsDesigned;
+    const QStringList all{"velocity", "force", "momentum", "centre of mass"};
+    QTest::newRow("side view") << 2 << true << designed << all;
+    QTest::newRow("from above") << 1 << true << designed << all;
+    QTest::newRow("side view, no velocity arrows") << 2 << false << designed << all.mid(1);
+    QTest::newRow("side view in Greek") << 2 << true << int(ProgramLanguage::Greek)
+                                        << QStringList{"ταχύτητα", "δύναμη", "ορμή", "κέντρο μάζας"};
+}
+
+// What the arrows and the cross stand for is written on the picture in their colours, clear of
+// the bodies and the graphs; the arrows are at least two pixels thick and the velocity and the
+// momentum of a body, which point the same way, are drawn apart.
+void tst_Introduction::arrowsLegendAndCentreOfMass()
+{
+    QFETCH(int, page);
+    QFETCH(bool, velocities);
+    QFETCH(int, language);
+    QFETCH(QStringList, names);
+    QVERIFY(ProgramLanguage::setCurrent(ProgramLanguage::Language(language)));
+    const auto back = qScopeGuard([] { ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned); });
+    Store().ShowVelocities = velocities ? 1 : 0;
+    Store().ShowMomenta = 1;
+    Store().ShowForces = 1;
+    goTo(3, page);
+    const ImageSurface& pic = m_window->picture()->surface();
+    const QImage image = pic.image();
+    const CollisionScene& scene = m_window->scene();
+    const CollisionDisplay& display = scene.Display();
+    auto shown = [&](Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).rgb() & 0xFFFFFF; };
+    auto pixel = [&](float x, float y) { return image.pixel(pic.toDevice(x, y).toPoint()) & 0xFFFFFF; };
+
+    const std::vector<CollisionScene::LegendEntry> legend = scene.Legend();
+    QStringList texts;
+    for (const auto& e : legend)
+        texts << e.Text;
+    QCOMPARE(texts, names);
+    const QRectF picture(pic.ScaleLeft(), pic.ScaleTop(), pic.ScaleWidth(), pic.ScaleHeight());
+    for (size_t i = 0; i < legend.size(); ++i) {
+        const auto& e = legend[i];
+        QVERIFY2(picture.contains(e.Box), qPrintable(e.Text));
+        for (size_t j = 0; j < i; ++j)
+            QVERIFY(!legend[j].Box.intersects(e.Box));
+        for (int b = 1; b <= 2; ++b) {
+            const QRectF body(scene.ScreenX(b) - scene.ScreenRadius(b), scene.ScreenY(b) - scene.ScreenRadius(b),
+                              2 * scene.ScreenRadius(b), 2 * scene.ScreenRadius(b));
+            QVERIFY2(!body.intersects(e.Box), qPrintable(QStringLiteral("%1 over body %2").arg(e.Text).arg(b)));
+        }
+        if (page == 2)
+            QVERIFY(e.Box.top() > m_window->graphs().Listed(m_window->graphs().GraphCount()).Bottom);
+        // Written in its colour.
+        int inColour = 0;
+        const QRect box = QRectF(pic.toDevice(float(e.Box.left()), float(e.Box.top())),
+                                 pic.toDevice(float(e.Box.right()), float(e.Box.bottom()))).toRect();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                inColour += (image.pixel(x, y) & 0xFFFFFF) == shown(e.Colour);
+        QVERIFY2(inColour > 20, qPrintable(QStringLiteral("%1: %2 pixels").arg(e.Text).arg(inColour)));
+    }
+    QCOMPARE(legend.back().Symbol, CollisionScene::LegendEntry::Mark::Cross);
+    QCOMPARE(legend.back().Colour, display.MomentumColor);
+
+    // Across body 1's arrows, just past its rim: every arrow a run of its own colour, two
+    // pixels or more, the momentum's apart from the velocity's.
+    const float step = float(pic.fromLogical(QPointF(0, 1)).y() - pic.fromLogical(QPointF(0, 0)).y());
+    const float x = scene.ScreenX(1) + scene.ScreenRadius(1) + 3 * step;
+    QMap<QRgb, int> runs, longest;
+    QRgb previous = 0;
+    int length = 0;
+    float below = 0;
+    for (const auto& e : legend)
+        below = std::max(below, float(e.Box.bottom()) + step);
+    const float from = std::max(below, scene.ScreenY(1) - 4 * scene.ScreenRadius(1) - 20 * step);
+    for (float y = from; y <= scene.ScreenY(1); y += step) {
+        const QRgb c = pixel(x, y);
+        length = c == previous ? length + 1 : 1;
+        if (c != previous && c != 0)
+            ++runs[c];
+        longest[c] = std::max(longest[c], length);
+        previous = c;
+    }
+    const QRgb momentum = shown(display.MomentumColor), velocity = shown(display.VelocityColor);
+    QCOMPARE(runs.value(momentum), 1);
+    QVERIFY2(longest.value(momentum) >= 2, qPrintable(QString::number(longest.value(momentum))));
+    if (velocities) {
+        QCOMPARE(runs.value(velocity), 1);
+        QVERIFY2(longest.value(velocity) >= 2, qPrintable(QString::number(longest.value(velocity))));
+    } else {
+        QCOMPARE(runs.value(velocity), 0);
+    }
+    // Nothing but the arrows' own colours and the background there: no arrow drawn over another.
+    for (auto it = runs.begin(); it != runs.end(); ++it)
+        QVERIFY2(it.key() == momentum || it.key() == velocity, qPrintable(QString::number(it.key(), 16)));
 }
 
 void tst_Introduction::stepAndPause()
