@@ -1090,9 +1090,9 @@ void tst_Introduction::newRunLaysOutItsGraphs()
     QCOMPARE(graphs.GraphCount(), int16_t(2));
     QCOMPARE(graphs.Listed(1).Kind, int16_t(2));
     const float area = 3 * (pic.ScaleTop() + pic.ScaleHeight()) / 4;
-    QVERIFY(std::fabs(graphs.Listed(2).Bottom - (pic.ScaleTop() + area)) < 1);
-    QVERIFY(std::fabs(graphs.Listed(1).Bottom - (pic.ScaleTop() + area / 2)) < 1);
-    QVERIFY(graphs.Listed(2).Top > graphs.Listed(1).Bottom);
+    QVERIFY(std::fabs(graphs.Listed(2).SlotBottom - (pic.ScaleTop() + area)) < 1);
+    QVERIFY(std::fabs(graphs.Listed(1).SlotBottom - (pic.ScaleTop() + area / 2)) < 1);
+    QVERIFY(graphs.Listed(2).Top > graphs.Listed(1).SlotBottom);
 }
 
 void tst_Introduction::resultsReplayAndSave_data()
@@ -1166,8 +1166,10 @@ void tst_Introduction::resultsReplayAndSave()
         const CollisionGraphs::Graph& g = m_window->graphs().Listed(1);
         const float x = float(double(tick.T) * g.ScaleT + g.OriginX);
         int white = 0, all = 0;
+        // The cursor stands on the pixel its time falls in, as the curves' points do.
+        const int column = int(std::floor(pic.toDevice(x, 0).x()));
         for (float y = g.Top + 100; y < g.Bottom - 100; y += 15, ++all)
-            white += QColor(image.pixel(pic.toDevice(x, y).toPoint())) == QColor(Qt::white);
+            white += QColor(image.pixel(column, int(pic.toDevice(x, y).y()))) == QColor(Qt::white);
         QVERIFY2(white >= all / 2, qPrintable(QString("%1 of %2").arg(white).arg(all)));
     }
     QTest::keyClick(replay, Qt::Key_End);

@@ -298,29 +298,33 @@ void tst_WindowFrames::viewsFitTheWorkAreaAfterASizeChange()
     openMainWindow();
     for (int v = 0; v < MDIMain::ViewCount; ++v)
         m_main->mnuContentsItem_Click(v);
-    QTest::qWait(200);
     OptionChoices::instance().chooseSize(DisplaySize::Size(to));
-    QTest::qWait(300);
     QMdiArea* area = m_main->mdiArea();
+    auto sub = [&](int v) { return qobject_cast<QMdiSubWindow*>(m_main->view(v)->parentWidget()); };
+    // Why a view is not inside the work area, or nothing.
+    auto outside = [&]() -> QString {
+        for (int v = 0; v < MDIMain::ViewCount; ++v) {
+            const QRect r = sub(v)->geometry();
+            if (!QRect(QPoint(0, 0), area->viewport()->size()).contains(r))
+                return QStringLiteral("view %1 at %2,%3 %4x%5 in %6x%7")
+                    .arg(v).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                    .arg(area->viewport()->width()).arg(area->viewport()->height());
+        }
+        if (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible())
+            return QStringLiteral("the work area scrolls");
+        return QString();
+    };
+    QTRY_VERIFY2(outside().isEmpty(), qPrintable(outside()));
     QMap<int, QRect> changed;
-    for (int v = 0; v < MDIMain::ViewCount; ++v) {
-        auto* sub = qobject_cast<QMdiSubWindow*>(m_main->view(v)->parentWidget());
-        QVERIFY(sub);
-        changed[v] = sub->geometry();
-        QVERIFY2(QRect(QPoint(0, 0), area->viewport()->size()).contains(sub->geometry()),
-                 qPrintable(QStringLiteral("view %1 at %2,%3 %4x%5 in %6x%7")
-                                .arg(v).arg(sub->x()).arg(sub->y()).arg(sub->width()).arg(sub->height())
-                                .arg(area->viewport()->width()).arg(area->viewport()->height())));
-    }
-    QVERIFY(!area->horizontalScrollBar()->isVisible());
-    QVERIFY(!area->verticalScrollBar()->isVisible());
+    for (int v = 0; v < MDIMain::ViewCount; ++v)
+        changed[v] = sub(v)->geometry();
     // Opened afresh at that size, each view takes the same place.
     for (int v = 0; v < MDIMain::ViewCount; ++v) {
         m_main->view(v)->parentWidget()->close();
         QTRY_VERIFY(!m_main->view(v));
         m_main->mnuContentsItem_Click(v);
-        QTest::qWait(100);
-        QCOMPARE(m_main->view(v)->parentWidget()->geometry(), changed[v]);
+        QVERIFY(m_main->view(v));
+        QTRY_COMPARE(sub(v)->geometry(), changed[v]);
     }
 }
 #else
