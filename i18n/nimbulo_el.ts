@@ -12,10 +12,6 @@
         <translation>Τιμές χωρισμένες με κόμμα (*.csv)</translation>
     </message>
     <message>
-        <source>Saved %1 and %2</source>
-        <translation>Αποθηκεύτηκαν τα %1 και %2</translation>
-    </message>
-    <message>
         <source>Save picture</source>
         <translation>Αποθήκευση εικόνας</translation>
     </message>
@@ -220,20 +216,52 @@
 <context>
     <name>CollisionRecord</name>
     <message>
-        <source>vx%1 (m/s)</source>
-        <translation>υx%1 (m/s)</translation>
-    </message>
-    <message>
-        <source>vy%1 (m/s)</source>
-        <translation>υy%1 (m/s)</translation>
-    </message>
-    <message>
         <source>Fx%1 (N)</source>
         <translation>Fx%1 (N)</translation>
     </message>
     <message>
         <source>Fy%1 (N)</source>
         <translation>Fy%1 (N)</translation>
+    </message>
+    <message>
+        <source>x%1 (m)</source>
+        <translation>x%1 (m)</translation>
+    </message>
+    <message>
+        <source>y%1 (m)</source>
+        <translation>y%1 (m)</translation>
+    </message>
+    <message>
+        <source>υx%1 (m/s)</source>
+        <translation>υx%1 (m/s)</translation>
+    </message>
+    <message>
+        <source>υy%1 (m/s)</source>
+        <translation>υy%1 (m/s)</translation>
+    </message>
+    <message>
+        <source>px%1 (kg·m/s)</source>
+        <translation>px%1 (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py%1 (kg·m/s)</source>
+        <translation>py%1 (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE%1 (J)</source>
+        <translation>K%1 (J)</translation>
+    </message>
+    <message>
+        <source>px total (kg·m/s)</source>
+        <translation>px ολική (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py total (kg·m/s)</source>
+        <translation>py ολική (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE total (J)</source>
+        <translation>K ολική (J)</translation>
     </message>
 </context>
 <context>

@@ -528,6 +528,27 @@ void CollisionGraphs::DrawTimeCursor(float T)
     }
 }
 
+void CollisionGraphs::DrawAsShown(const CollisionGraphs& shown, bool runFinished)
+{
+    m_display = shown.m_display;
+    m_count = shown.m_count;
+    for (int g = 0; g < 3; ++g)
+        m_graphs[g].Kind = shown.m_graphs[g].Kind;
+    m_selected = shown.m_selected;
+    m_zoom = shown.m_zoom;
+    const float tc = m_lab.ContactTime(), dt = m_lab.CollisionTimeStep();
+    if (m_zoom == Zoom::OneGraph) {
+        DrawEnlargedGraph(0, 2 * tc);
+    } else if (m_zoom == Zoom::Contact) {
+        DrawEnlargedGraph(float(tc - 12 * double(dt) / 2), float(tc + 36 * double(dt) / 2));
+    } else if (runFinished && m_count > 0) {
+        LayoutGraphs(m_count);
+        for (int g = 0; g < m_count; ++g)
+            SetGraphRange(m_graphs[g], 0, 2 * tc);
+        RedrawGraphs();
+    }
+}
+
 void CollisionGraphs::StartGraph(Graph& g)
 {
     g.Time = g.TimeMin;

@@ -80,6 +80,10 @@ public:
     /// A vertical line at T seconds across every graph shown; drawn again at the same T it
     /// goes away (XOR).
     void DrawTimeCursor(float T);
+    /// Draws on this picture what `shown` shows on its own: the same graphs, the same one
+    /// enlarged or narrowed to the contact, or the list over the whole run when `runFinished`
+    /// (nothing before a run, as the window shows it).
+    void DrawAsShown(const CollisionGraphs& shown, bool runFinished);
 
     /// The name and unit of a graph's quantity, as its label shows it.
     static QString QuantityLabel(int16_t Kind);

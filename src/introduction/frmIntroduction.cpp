@@ -538,7 +538,22 @@ void frmIntroduction::cmdSaveData_Click() { CollisionFiles::SaveData(this, m_lab
 
 void frmIntroduction::cmdSavePicture_Click()
 {
-    CollisionFiles::SavePicture(this, picIntroduction->surface().image(), m_shownPage);
+    CollisionExport::Shown shown;
+    shown.Page = m_shownPage;
+    shown.Display = m_scene->Display();
+    shown.BackColor = Canvas().BackColor();
+    shown.RunFinished = m_runFinished != 0;
+    shown.ShownTime = m_scene->ShownTime();
+    shown.CursorTime = m_collisionRun.CursorTime();
+    shown.Graphs = m_graphs.get();
+    const ImageSurface& pic = picIntroduction->surface();
+    shown.PictureSize = QSize(pic.pixelWidth(), pic.pixelHeight());
+    shown.PixelRatio = pic.devicePixelRatio();
+    shown.TwipsX = pic.ScaleWidth() / std::max(1, pic.pixelWidth());
+    shown.TwipsY = pic.ScaleHeight() / std::max(1, pic.pixelHeight());
+    shown.Results = txtResults->toPlainText();
+    shown.ResultsFont = txtResults->font();
+    CollisionFiles::SavePicture(this, m_lab, shown);
 }
 
 void frmIntroduction::HScrSimulationDelay_Change()

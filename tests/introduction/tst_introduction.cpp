@@ -1182,26 +1182,60 @@ void tst_Introduction::resultsReplayAndSave()
         suggested = path;
         return answer;
     });
+    // A file of the name the old program wrote beside the data is not the program's to touch.
+    const QByteArray mine = "a pupil's own table\n";
+    {
+        QFile beside(dir.filePath("run-results.csv"));
+        QVERIFY(beside.open(QIODevice::WriteOnly));
+        beside.write(mine);
+    }
     QTest::mouseClick(saveData, Qt::LeftButton);
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(QFileInfo(suggested).fileName(), QString("collision-page%1-e%2.csv").arg(page).arg(double(e)));
-    QFile run(dir.filePath("run.csv")), table(dir.filePath("run-results.csv"));
-    QVERIFY(run.open(QIODevice::ReadOnly) && table.open(QIODevice::ReadOnly));
-    QCOMPARE(run.readAll().mid(3), m_window->record().Csv().toUtf8());
-    QVERIFY(QString::fromUtf8(table.readAll()).contains("m (kg),10,15,25"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"run-results.csv", "run.csv"}));
+    QFile run(dir.filePath("run.csv")), beside(dir.filePath("run-results.csv"));
+    QVERIFY(run.open(QIODevice::ReadOnly) && beside.open(QIODevice::ReadOnly));
+    QCOMPARE(beside.readAll(), mine);
+    // The run and its results table, one after the other in the one file.
+    const QString data = QString::fromUtf8(run.readAll().mid(3));
+    QVERIFY(data.startsWith(m_window->record().Csv() + "\nquantity,body 1,body 2,total\n"));
+    QVERIFY(data.contains("m (kg),10,15,25"));
+    QVERIFY(StatusText().contains("run.csv") && !StatusText().contains("results"));
 
+    // The next dialog opens where the last file went.
     answer = dir.filePath("picture.png");
     QTest::mouseClick(savePicture, Qt::LeftButton);
-    QImage saved(dir.filePath("picture.png"));
-    QCOMPARE(saved.size(), m_window->picture()->surface().image().size());
+    QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(dir.filePath("run.csv")).absolutePath());
+    QCOMPARE(QFileInfo(suggested).fileName(), QString("collision-page%1.png").arg(page));
+    // The whole laboratory, twice as large as on the screen: the picture, and the table under it.
+    const ImageSurface& shown = m_window->picture()->surface();
+    const QImage saved(dir.filePath("picture.png"));
+    const QSize twice = 2 * shown.image().size();
+    QVERIFY2(saved.width() >= twice.width() && saved.height() > twice.height() + 8 * 20,
+             qPrintable(QString("%1x%2 for a picture of %3x%4").arg(saved.width()).arg(saved.height())
+                            .arg(shown.image().width()).arg(shown.image().height())));
+    int dark = 0, picture = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            const QRgb p = saved.pixel(x, y);
+            if (y > twice.height() + 16 && qGray(p) < 100)
+                ++dark; // the table's letters
+            else if (y < twice.height() && p == qRgb(0, 0, 0))
+                ++picture; // the picture's black
+        }
+    QVERIFY2(dark > 1000, qPrintable(QString::number(dark)));
+    QVERIFY2(picture > twice.width() * twice.height() / 4, qPrintable(QString::number(picture)));
 
-    // A folder where the picture should go: a message, and the folder stays.
+    // A folder where the picture should go: a message naming it, and nothing else left.
     QVERIFY(QDir(dir.path()).mkdir("taken.png"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     answer = dir.filePath("taken.png");
     QTest::mouseClick(savePicture, Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].text.startsWith("Could not save"));
+    QVERIFY(m_messages[0].text.contains("taken.png"));
     QVERIFY(QFileInfo(dir.filePath("taken.png")).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     // Cancelled: nothing written, nothing said.
     answer.clear();
     QTest::mouseClick(saveData, Qt::LeftButton);
