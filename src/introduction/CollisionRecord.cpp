@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 void CollisionRecord::Add(CollisionLab& lab, float T)
 {
@@ -47,49 +49,40 @@ QString CollisionRecord::FileNumber(double v)
 
 QString CollisionRecord::Csv() const
 {
-    QStringList out;
-    QStringList header{QStringLiteral("t (s)")};
-    for (int b = 1; b <= 2; ++b) {
-        header << tr("x%1 (m)").arg(b);
-        if (m_topView)
-            header << tr("y%1 (m)").arg(b);
-        header << tr("υx%1 (m/s)").arg(b);
-        if (m_topView)
-            header << tr("υy%1 (m/s)").arg(b);
-        header << tr("Fx%1 (N)").arg(b);
-        if (m_topView)
-            header << tr("Fy%1 (N)").arg(b);
-        header << tr("px%1 (kg·m/s)").arg(b);
-        if (m_topView)
-            header << tr("py%1 (kg·m/s)").arg(b);
-        header << tr("KE%1 (J)").arg(b);
+    // The columns in order: a name with its unit and what it reads of a tick; y only from above.
+    struct Column {
+        QString name;
+        std::function<double(const CollisionTick&)> value;
+    };
+    std::vector<Column> columns{{QStringLiteral("t (s)"), [](const CollisionTick& k) { return double(k.T); }}};
+    auto add = [&](bool y, const QString& name, std::function<double(const CollisionTick&)> value) {
+        if (!y || m_topView)
+            columns.push_back({name, std::move(value)});
+    };
+    for (int i = 0; i < 2; ++i) {
+        const int b = i + 1;
+        add(false, tr("x%1 (m)").arg(b), [i](const CollisionTick& k) { return double(k.X[i]); });
+        add(true, tr("y%1 (m)").arg(b), [i](const CollisionTick& k) { return double(k.Y[i]); });
+        add(false, tr("υx%1 (m/s)").arg(b), [i](const CollisionTick& k) { return double(k.Vx[i]); });
+        add(true, tr("υy%1 (m/s)").arg(b), [i](const CollisionTick& k) { return double(k.Vy[i]); });
+        add(false, tr("Fx%1 (N)").arg(b), [i](const CollisionTick& k) { return double(k.Fx[i]); });
+        add(true, tr("Fy%1 (N)").arg(b), [i](const CollisionTick& k) { return double(k.Fy[i]); });
+        add(false, tr("px%1 (kg·m/s)").arg(b), [i](const CollisionTick& k) { return double(k.Px[i]); });
+        add(true, tr("py%1 (kg·m/s)").arg(b), [i](const CollisionTick& k) { return double(k.Py[i]); });
+        add(false, tr("KE%1 (J)").arg(b), [i](const CollisionTick& k) { return double(k.Energy[i]); });
     }
-    header << tr("px total (kg·m/s)");
-    if (m_topView)
-        header << tr("py total (kg·m/s)");
-    header << tr("KE total (J)");
-    out << header.join(QLatin1Char(','));
+    add(false, tr("px total (kg·m/s)"), [](const CollisionTick& k) { return double(k.Px[0]) + k.Px[1]; });
+    add(true, tr("py total (kg·m/s)"), [](const CollisionTick& k) { return double(k.Py[0]) + k.Py[1]; });
+    add(false, tr("KE total (J)"), [](const CollisionTick& k) { return double(k.Energy[0]) + k.Energy[1]; });
+
+    QStringList out, line;
+    for (const Column& c : columns)
+        line << c.name;
+    out << line.join(QLatin1Char(','));
     for (const CollisionTick& k : m_ticks) {
-        QStringList line{FileNumber(k.T)};
-        for (int i = 0; i < 2; ++i) {
-            line << FileNumber(k.X[i]);
-            if (m_topView)
-                line << FileNumber(k.Y[i]);
-            line << FileNumber(k.Vx[i]);
-            if (m_topView)
-                line << FileNumber(k.Vy[i]);
-            line << FileNumber(k.Fx[i]);
-            if (m_topView)
-                line << FileNumber(k.Fy[i]);
-            line << FileNumber(k.Px[i]);
-            if (m_topView)
-                line << FileNumber(k.Py[i]);
-            line << FileNumber(k.Energy[i]);
-        }
-        line << FileNumber(double(k.Px[0]) + k.Px[1]);
-        if (m_topView)
-            line << FileNumber(double(k.Py[0]) + k.Py[1]);
-        line << FileNumber(double(k.Energy[0]) + k.Energy[1]);
+        line.clear();
+        for (const Column& c : columns)
+            line << FileNumber(c.value(k));
         out << line.join(QLatin1Char(','));
     }
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
