@@ -264,14 +264,14 @@
         <translation>Στη συνέχεια θα πειραματιστούμε με την ελαστική κρούση, κατά την οποία διατηρούνται τόσο η ορμή όσο και η κινητική ενέργεια του συστήματος. Με αυτές τις δύο αρχές μπορούμε να καταλήξουμε στις κατάλληλες εξισώσεις για να υπολογίσουμε τις ταχύτητες μετά την κρούση. Συγκεκριμένα, οι εξισώσεις αυτές είναι:</translation>
     </message>
     <message>
-        <source>V1=(m2υ2+υ1(m1-m2))/mtot and</source>
+        <source>V1=(2m2υ2+υ1(m1-m2))/mtot and</source>
         <extracomment>Unit 3, page 2: a line of the text.</extracomment>
-        <translation>V1=(m2υ2+υ1(m1-m2))/mtot και</translation>
+        <translation>V1=(2m2υ2+υ1(m1-m2))/mtot και</translation>
     </message>
     <message>
-        <source>V2=(m1υ1+υ2(m2-m1))/mtot</source>
+        <source>V2=(2m1υ1+υ2(m2-m1))/mtot</source>
         <extracomment>Unit 3, page 2: a line of the text.</extracomment>
-        <translation>V2=(m1υ1+υ2(m2-m1))/mtot</translation>
+        <translation>V2=(2m1υ1+υ2(m2-m1))/mtot</translation>
     </message>
     <message>
         <source>where mtot=m1+m2</source>

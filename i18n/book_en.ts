@@ -264,14 +264,14 @@
         <translation>In what follows we will experiment with the elastic collision, during which both the momentum and the kinetic energy of the system are conserved. By using these two principles we may derive appropriate equations in order to calculate the velocities after the collision. Specifically, these equations are:</translation>
     </message>
     <message>
-        <source>V1=(m2υ2+υ1(m1-m2))/mtot and</source>
+        <source>V1=(2m2υ2+υ1(m1-m2))/mtot and</source>
         <extracomment>Unit 3, page 2: a line of the text.</extracomment>
-        <translation>V1=(m2υ2+υ1(m1-m2))/mtot and</translation>
+        <translation>V1=(2m2υ2+υ1(m1-m2))/mtot and</translation>
     </message>
     <message>
-        <source>V2=(m1υ1+υ2(m2-m1))/mtot</source>
+        <source>V2=(2m1υ1+υ2(m2-m1))/mtot</source>
         <extracomment>Unit 3, page 2: a line of the text.</extracomment>
-        <translation>V2=(m1υ1+υ2(m2-m1))/mtot</translation>
+        <translation>V2=(2m1υ1+υ2(m2-m1))/mtot</translation>
     </message>
     <message>
         <source>where mtot=m1+m2</source>

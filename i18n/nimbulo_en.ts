@@ -12,10 +12,6 @@
         <translation>Comma-separated values (*.csv)</translation>
     </message>
     <message>
-        <source>Saved %1 and %2</source>
-        <translation>Saved %1 and %2</translation>
-    </message>
-    <message>
         <source>Save picture</source>
         <translation>Save picture</translation>
     </message>
@@ -220,20 +216,52 @@
 <context>
     <name>CollisionRecord</name>
     <message>
-        <source>vx%1 (m/s)</source>
-        <translation>vx%1 (m/s)</translation>
-    </message>
-    <message>
-        <source>vy%1 (m/s)</source>
-        <translation>vy%1 (m/s)</translation>
-    </message>
-    <message>
         <source>Fx%1 (N)</source>
         <translation>Fx%1 (N)</translation>
     </message>
     <message>
         <source>Fy%1 (N)</source>
         <translation>Fy%1 (N)</translation>
+    </message>
+    <message>
+        <source>x%1 (m)</source>
+        <translation>x%1 (m)</translation>
+    </message>
+    <message>
+        <source>y%1 (m)</source>
+        <translation>y%1 (m)</translation>
+    </message>
+    <message>
+        <source>υx%1 (m/s)</source>
+        <translation>υx%1 (m/s)</translation>
+    </message>
+    <message>
+        <source>υy%1 (m/s)</source>
+        <translation>υy%1 (m/s)</translation>
+    </message>
+    <message>
+        <source>px%1 (kg·m/s)</source>
+        <translation>px%1 (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py%1 (kg·m/s)</source>
+        <translation>py%1 (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE%1 (J)</source>
+        <translation>KE%1 (J)</translation>
+    </message>
+    <message>
+        <source>px total (kg·m/s)</source>
+        <translation>px total (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py total (kg·m/s)</source>
+        <translation>py total (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE total (J)</source>
+        <translation>KE total (J)</translation>
     </message>
 </context>
 <context>
@@ -352,10 +380,29 @@
     </message>
 </context>
 <context>
+    <name>CollisionScene</name>
+    <message>
+        <source>velocity</source>
+        <translation>velocity</translation>
+    </message>
+    <message>
+        <source>force</source>
+        <translation>force</translation>
+    </message>
+    <message>
+        <source>momentum</source>
+        <translation>momentum</translation>
+    </message>
+    <message>
+        <source>centre of mass</source>
+        <translation>centre of mass</translation>
+    </message>
+</context>
+<context>
     <name>ColorSwatch</name>
     <message>
         <source>VOZ Color Selection</source>
-        <translation>VOZ Color Selection</translation>
+        <translation>Choose a colour</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1109,13 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>ProgramLanguage</name>
+    <message>
+        <source>As designed</source>
+        <translation>As designed</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
@@ -1457,6 +1511,22 @@ cannot be played:
         <source>Available physical memory: %1KB</source>
         <translation>Available physical memory: %1KB</translation>
     </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Total physical memory: %1</source>
+        <translation>Total physical memory: %1</translation>
+    </message>
+    <message>
+        <source>Available physical memory: %1</source>
+        <translation>Available physical memory: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmIntroduction</name>
@@ -1566,6 +1636,14 @@ cannot be played:
     <message>
         <source>Τρέχον χρώμα 2ης ομάδας μορίων</source>
         <translation>Current colour of the second kind of molecules</translation>
+    </message>
+    <message>
+        <source>1 to 6</source>
+        <translation>1 to 6</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 to 5</translation>
     </message>
 </context>
 <context>

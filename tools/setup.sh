@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
-          libbenchmark-dev qt6-l10n-tools qt6-tools-dev fonts-dejavu-core xvfb xauth imagemagick openbox xdotool libxtst-dev)
+          libbenchmark-dev qt6-l10n-tools qt6-tools-dev fonts-dejavu-core xvfb xauth imagemagick openbox xdotool libxtst-dev libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,8 @@
 #include "about/frmIdentify.h"
 
+#include "shell/ProgramLanguage.h"
 #include "surface/Accessibility.h"
+#include "surface/FixedDialogFrame.h"
 #include "surface/PictureBox.h"
 #include "surface/Translated.h"
 
@@ -15,6 +17,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -137,6 +140,7 @@ frmIdentify::frmIdentify(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Toolkit::SetFixedSizeTwips(this, 6240, 4335);
+    FixedDialogFrame::Apply(this);
     setMouseTracking(true);
     buildControls();
     Form_Load();
@@ -250,12 +254,32 @@ QLabel* frmIdentify::lblID(int Index) const
     return it == m_lblID.end() ? nullptr : it->second;
 }
 
+namespace {
+// Bytes as a person reads them: gigabytes from one on, else megabytes, to one decimal, none
+// when it is a whole number, written as the language writes numbers.
+QString Readable(uint64_t bytes, QLocale locale)
+{
+    constexpr double MB = 1024.0 * 1024.0, GB = 1024.0 * MB;
+    // What would read as 1024 MB reads as 1 GB.
+    const bool giga = std::round(double(bytes) / MB * 10) >= 10240;
+    const double tenths = std::round(double(bytes) / (giga ? GB : MB) * 10);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString number = locale.toString(tenths / 10, 'f', std::fmod(tenths, 10) == 0 ? 0 : 1);
+    return giga ? frmIdentify::tr("%1 GB").arg(number) : frmIdentify::tr("%1 MB").arg(number);
+}
+} // namespace
+
 QString frmIdentify::MemoryReport(uint64_t totalBytes, uint64_t availableBytes)
 {
-    const uint64_t total = totalBytes / 1024;
-    const double available = double(availableBytes) / 1024.0;
-    return tr("Total physical memory: %1KB").arg(total) + QChar('\r')
-           + tr("Available physical memory: %1KB").arg(QString::number(available, 'f', QLocale::FloatingPointShortest));
+    if (ProgramLanguage::Current() == ProgramLanguage::AsDesigned) {
+        const uint64_t total = totalBytes / 1024;
+        const double available = double(availableBytes) / 1024.0;
+        return tr("Total physical memory: %1KB").arg(total) + QChar('\r')
+               + tr("Available physical memory: %1KB").arg(QString::number(available, 'f', QLocale::FloatingPointShortest));
+    }
+    const QLocale locale(ProgramLanguage::Current() == ProgramLanguage::Greek ? QLocale::Greek : QLocale::English);
+    return tr("Total physical memory: %1").arg(Readable(totalBytes, locale)) + QChar('\r')
+           + tr("Available physical memory: %1").arg(Readable(availableBytes, locale));
 }
 
 void frmIdentify::SetMemoryStatusSource(std::function<Toolkit::MemoryStatus()> source)

@@ -34,7 +34,8 @@ public:
     QLabel* lblID(int Index) const;
 
     /// "Total physical memory: T KB" and, after a carriage return, the available memory, both
-    /// in kilobytes: the total rounded down, the available memory with its fraction.
+    /// in kilobytes as designed: the total rounded down, the available memory with its
+    /// fraction. In English and Greek both in MB, or GB from one gigabyte on.
     static QString MemoryReport(uint64_t totalBytes, uint64_t availableBytes);
     /// Where the memory status comes from (tests inject fixed byte counts); an empty function
     /// goes back to the operating system's figures.

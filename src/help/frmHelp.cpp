@@ -143,7 +143,7 @@ void frmHelp::OpenBookPage(int unit, int page)
     main->mnuContentsItem_Click(0);
     if (auto* intro = qobject_cast<frmIntroduction*>(main->view(0)))
         intro->ShowBookPage(int16_t(unit), int16_t(page));
-    main->activateWindow();
+    Toolkit::BringToFront(main);
 }
 
 void frmHelp::cmdHelp_Click(int Index)

@@ -21,7 +21,11 @@ QPointer<frmHelpSearch>& current()
 }
 } // namespace
 
-frmHelpSearch::frmHelpSearch(QWidget* parent) : QDialog(parent)
+// A window of its own, not a dialog kept above the main window: a book page opened from it
+// comes to the front with the main window.
+frmHelpSearch::frmHelpSearch(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmHelpSearch"));
     setWindowIcon(Toolkit::ProgramIcon());

@@ -42,8 +42,8 @@ QString unit3Page2Text()
                "and the kinetic energy of the system are conserved. By using these two principles we may "
                "derive appropriate equations in order to calculate the velocities after the collision. "
                "Specifically, these equations are:")
-           + Crlf + QStringLiteral("V1=(m2\u03C52+\u03C51(m1-m2))/mtot and") + Crlf
-           + QStringLiteral("V2=(m1\u03C51+\u03C52(m2-m1))/mtot") + Crlf + QStringLiteral("where mtot=m1+m2");
+           + Crlf + QStringLiteral("V1=(2m2\u03C52+\u03C51(m1-m2))/mtot and") + Crlf
+           + QStringLiteral("V2=(2m1\u03C51+\u03C52(m2-m1))/mtot") + Crlf + QStringLiteral("where mtot=m1+m2");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "introduction/CollisionGraphs.h"
 
 #include "introduction/CollisionLab.h"
+#include "introduction/GraphTicks.h"
 #include "shell/Numeric.h"
 #include "surface/ImageSurface.h"
 
@@ -26,10 +27,13 @@ void CollisionGraphs::SelectGraphs(const CollisionDisplay& display, int16_t page
 void CollisionGraphs::Layout(Graph& g, float top, double height)
 {
     const DrawingSurface& pic = m_canvas;
-    g.Left = pic.ScaleLeft() + m_margin;
+    g.SlotLeft = pic.ScaleLeft() + m_margin;
+    g.Left = g.SlotLeft;
     g.Right = pic.ScaleWidth() + pic.ScaleLeft() - m_margin;
     g.Top = top;
-    g.Bottom = float(g.Top + height - m_margin);
+    g.SlotBottom = float(g.Top + height - m_margin);
+    // The times' labels take a row of their own under the box.
+    g.Bottom = g.SlotBottom - LabelLine();
     g.LineColor[0] = m_display.Body1Color;
     g.LineColor[1] = m_display.Body2Color;
 }
@@ -52,6 +56,22 @@ void CollisionGraphs::SetGraphRange(Graph& g, float T0, float T1)
     g.TimeMin = Min(T0, T1);
     g.TimeMax = Max(T0, T1);
     SetValueRange(g);
+    // The values' labels take a column at the box's left, as wide as they are, which in turn
+    // narrows the box: a few rounds settle it.
+    g.Left = g.SlotLeft;
+    for (int round = 0; round < 4; ++round) {
+        MapGraph(g);
+        const float left = g.SlotLeft + SetTicks(g);
+        if (std::fabs(left - g.Left) < 1)
+            break;
+        g.Left = std::min(left, g.Right - 1);
+    }
+    MapGraph(g);
+    SetTicks(g);
+}
+
+void CollisionGraphs::MapGraph(Graph& g) const
+{
     const double w = double(g.Right) - g.Left;
     const double h = double(g.Bottom) - g.Top;
     const double T = double(g.TimeMax) - g.TimeMin;
@@ -86,16 +106,21 @@ void CollisionGraphs::SetGraphRange(Graph& g, float T0, float T1)
     g.OriginY = float(g.Bottom - double(g.ShownValueMin) * g.ScaleV);
 }
 
+float CollisionGraphs::Value(const Graph& g, int16_t Body, float T) const
+{
+    return m_lab.EvaluateSampled(CollisionLab::AlongX, g.Kind, Body, T, g.Step);
+}
+
 void CollisionGraphs::SetValueRange(Graph& g)
 {
     g.Step = float((double(g.TimeMax) - g.TimeMin) / 100);
-    float low = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, 1, g.TimeMin);
+    float low = Value(g, 1, g.TimeMin);
     float high = low;
     for (int16_t b = 1; b <= 2; ++b) {
         // Both bodies from the first point on, so that every plotted point lies in the box.
         for (int k = 0; k <= 100; ++k) {
             const float t = float(g.TimeMin + double(k) * g.Step);
-            const float v = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, t);
+            const float v = Value(g, b, t);
             low = Min(low, v);
             high = Max(high, v);
         }
@@ -110,26 +135,20 @@ void CollisionGraphs::SetValueRange(Graph& g)
 }
 
 namespace {
-// The side of the grid's squares: five to the farther edge from the zero line.
-float GridStep(const CollisionGraphs::Graph& g)
+// Calls line(vertical, position) for each grid line of the box, at the ticks; the axes are not
+// grid lines.
+template <class F> void ForEachGridLine(const CollisionGraphs::Graph& g, F line)
 {
-    return Max(std::fabs(g.Top - g.OriginY) / 5, std::fabs(g.Bottom - g.OriginY) / 5);
-}
-
-// Calls line(vertical, position) for each grid line of the box; the axes are not grid lines.
-template <class F> void ForEachGridLine(const CollisionGraphs::Graph& g, float G, F line)
-{
-    if (!(G > 0) || !std::isfinite(G))
-        return;
-    const float ox = g.OriginX, oy = g.OriginY;
-    const double first = std::ceil((g.Left - ox) / G), last = std::floor((g.Right - ox) / G);
-    for (double n = std::max(first, -1000.0); n <= std::min(last, 1000.0); ++n)
-        if (n != 0)
-            line(true, float(ox + n * G));
-    const double high = std::ceil((g.Top - oy) / G), low = std::floor((g.Bottom - oy) / G);
-    for (double n = std::max(high, -1000.0); n <= std::min(low, 1000.0); ++n)
-        if (n != 0)
-            line(false, float(oy + n * G));
+    for (const double t : g.TimeTicks) {
+        const double x = t * g.ScaleT + g.OriginX;
+        if (t != 0 && x >= g.Left && x <= g.Right)
+            line(true, float(x));
+    }
+    for (const double v : g.ValueTicks) {
+        const double y = v * g.ScaleV + g.OriginY;
+        if (v != 0 && y >= g.Top && y <= g.Bottom)
+            line(false, float(y));
+    }
 }
 
 // One pixel of the picture in twips.
@@ -138,15 +157,114 @@ float PixelTwips(const DrawingSurface& surface)
     const auto* image = dynamic_cast<const ImageSurface*>(&surface);
     return image ? float(image->fromLogical(QPointF(1, 0)).x() - image->fromLogical(QPointF(0, 0)).x()) : 15.0f;
 }
+
+// Labels of graphs are small, so that they stay out of the curves' way.
+constexpr float LabelPoints = 7;
+// A power of ten's digits stand this part of a line above the others, at their full size.
+constexpr float Raise = 0.35f;
+
+bool HasRaised(const QString& text) { return std::any_of(text.begin(), text.end(), GraphTicks::IsRaised); }
+
+// The text with its raised characters written plainly, as they are printed.
+QString Plain(const QString& text)
+{
+    QString plain = text;
+    for (QChar& c : plain)
+        c = GraphTicks::Lowered(c);
+    return plain;
+}
+
+QSizeF LabelSize(DrawingSurface& pic, const QString& text)
+{
+    const float size = pic.FontSize();
+    pic.setFontSize(LabelPoints);
+    const float line = pic.TextHeight(text);
+    const QSizeF s(pic.TextWidth(Plain(text)), HasRaised(text) ? line * (1 + Raise) : line);
+    pic.setFontSize(size);
+    return s;
+}
+
+// Writes `text` with its top at y; a power of ten's digits at the same size as the rest, raised,
+// so that they read at every size.
+void PrintLabel(DrawingSurface& pic, float x, float y, const QString& text, Color color)
+{
+    const float size = pic.FontSize();
+    const Color fore = pic.ForeColor();
+    pic.setFontSize(LabelPoints);
+    pic.setForeColor(color);
+    const float line = pic.TextHeight(text);
+    const float base = HasRaised(text) ? y + Raise * line : y;
+    for (int i = 0; i < text.size();) {
+        const bool raised = GraphTicks::IsRaised(text[i]);
+        int j = i;
+        while (j < text.size() && GraphTicks::IsRaised(text[j]) == raised)
+            ++j;
+        const QString piece = Plain(text.mid(i, j - i));
+        pic.Print(x, raised ? base - Raise * line : base, piece);
+        x += pic.TextWidth(piece);
+        i = j;
+    }
+    pic.setForeColor(fore);
+    pic.setFontSize(size);
+}
+
+QString WithPower(QString label, int power)
+{
+    return power ? label.replace(QStringLiteral("("), QStringLiteral("(") + GraphTicks::TenToThe(power) + QLatin1Char(' '))
+                 : label;
+}
+
+const QString TimeName = QStringLiteral("t (s)");
 } // namespace
+
+float CollisionGraphs::LabelLine() const
+{
+    return float(LabelSize(m_canvas, QStringLiteral("0")).height()) + PixelTwips(m_canvas);
+}
+
+float CollisionGraphs::SetTicks(Graph& g) const
+{
+    DrawingSurface& pic = m_canvas;
+    const float pixel = PixelTwips(pic), gap = 2 * pixel;
+    const double line = LabelSize(pic, QStringLiteral("0")).height();
+    const double top = std::max(std::fabs(double(g.ShownValueMin)), std::fabs(double(g.ShownValueMax)));
+    // Values one above the other, a line and a half apart: the highest may be pushed down
+    // that far to stay below the graph above.
+    g.ValueStep = GraphTicks::Step(g.ScaleV, [&](double) { return 1.5 * line + gap; });
+    g.ValuePower = GraphTicks::PowerOfTen(top, g.ValueStep);
+    g.ValueTicks = GraphTicks::Values(g.ShownValueMin, g.ShownValueMax, g.ValueStep);
+    // Times side by side, as far apart as the widest of them needs.
+    const double latest = std::max(std::fabs(double(g.ShownTimeMin)), std::fabs(double(g.ShownTimeMax)));
+    const double span = double(g.ShownTimeMax) - g.ShownTimeMin;
+    double widestTime = 0;
+    g.TimeStep = GraphTicks::Step(g.ScaleT, [&](double step) {
+        if (span / step > 1000)
+            return 1e30;
+        const int power = GraphTicks::PowerOfTen(latest, step);
+        double widest = 0;
+        for (const double t : GraphTicks::Values(g.ShownTimeMin, g.ShownTimeMax, step))
+            widest = std::max(widest, LabelSize(pic, GraphTicks::Label(t, step, power)).width());
+        widestTime = widest;
+        return widest + 3 * double(gap);
+    });
+    g.TimePower = GraphTicks::PowerOfTen(latest, g.TimeStep);
+    g.TimeTicks = GraphTicks::Values(g.ShownTimeMin, g.ShownTimeMax, g.TimeStep);
+    double widestValue = 0;
+    for (const double v : g.ValueTicks)
+        widestValue = std::max(widestValue, LabelSize(pic, GraphTicks::Label(v, g.ValueStep, g.ValuePower)).width());
+    // The time's name stands under the column, left of the first time, whose label may reach
+    // half its width left of the box.
+    const double name = LabelSize(pic, WithPower(TimeName, g.TimePower)).width();
+    return float(std::max(widestValue + 2 * gap, name + widestTime / 2 + 4 * gap));
+}
 
 void CollisionGraphs::DrawGraphFrame(const Graph& g)
 {
     DrawingSurface& pic = m_canvas;
     const float left = g.Left, right = g.Right, top = g.Top, bottom = g.Bottom;
     const float ox = g.OriginX, oy = g.OriginY;
-    // A square grid through the origin, inside the box only.
-    ForEachGridLine(g, GridStep(g), [&](bool vertical, float at) {
+    // A grid at the ticks, inside the box only.
+    ForEachGridLine(g, [&](bool vertical, float at) {
         if (vertical)
             pic.Line(at, top, at, bottom, m_gridColor);
         else
@@ -169,71 +287,6 @@ QString CollisionGraphs::QuantityLabel(int16_t Kind)
     }
 }
 
-namespace {
-// Labels of graphs are small, so that they stay out of the curves' way.
-constexpr float LabelPoints = 7;
-
-QSizeF LabelSize(DrawingSurface& pic, const QString& text)
-{
-    const float size = pic.FontSize();
-    pic.setFontSize(LabelPoints);
-    const QSizeF s(pic.TextWidth(text), pic.TextHeight(text));
-    pic.setFontSize(size);
-    return s;
-}
-
-void PrintLabel(DrawingSurface& pic, float x, float y, const QString& text, Color color)
-{
-    const float size = pic.FontSize();
-    const Color fore = pic.ForeColor();
-    pic.setFontSize(LabelPoints);
-    pic.setForeColor(color);
-    pic.Print(x, y, text);
-    pic.setForeColor(fore);
-    pic.setFontSize(size);
-}
-
-// The power of ten written into the quantity's label, so that values need no exponent: 0
-// unless the largest value is ten thousand or more, or below a hundredth; else the grid
-// step's, so that the values read in steps of 1 to 10.
-int PowerOfTen(double largest, double step)
-{
-    if (!(largest > 0) || !std::isfinite(largest) || (largest >= 1e-2 && largest < 1e4) || !(step > 0))
-        return 0;
-    return int(std::floor(std::log10(step)));
-}
-
-QString TenToThe(int power)
-{
-    static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
-    QString text = QStringLiteral("10");
-    if (power < 0)
-        text += QStringLiteral("⁻");
-    for (const QChar c : QString::number(std::abs(power)))
-        text += digits[c.digitValue()];
-    return text;
-}
-
-// A value at a grid line to two significant digits of the grid's step, so that neighbouring
-// lines read apart; plain decimals, trailing zeros dropped.
-QString GridValue(double v, double step)
-{
-    const int decimals = std::clamp(1 - int(std::floor(std::log10(step))), -3, 6);
-    const double unit = std::pow(10.0, decimals);
-    double r = std::round(v * unit) / unit;
-    if (std::fabs(r) < 0.5 / unit)
-        r = 0;
-    QString text = QString::number(r, 'f', std::max(decimals, 0));
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
-}
-} // namespace
-
 bool CollisionGraphs::CurveCrosses(const Graph& g, const QRectF& label) const
 {
     if (g.ScaleT == 0 || !(g.Step > 0))
@@ -250,7 +303,7 @@ bool CollisionGraphs::CurveCrosses(const Graph& g, const QRectF& label) const
         double previous = 0;
         for (double k = k0; k <= k1; ++k) {
             const float t = float(g.TimeMin + k * g.Step);
-            const double y = double(m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, t)) * g.ScaleV + g.OriginY;
+            const double y = double(Value(g, b, t)) * g.ScaleV + g.OriginY;
             const double from = k == k0 ? y : previous;
             if (std::max(from, y) >= box.top() && std::min(from, y) <= box.bottom())
                 return true;
@@ -269,12 +322,36 @@ std::vector<CollisionGraphs::Label> CollisionGraphs::GraphLabels(const Graph& g)
         return labels;
     const Color text = RGB(220, 220, 220) ^ pic.BackColor();
     const float pixel = PixelTwips(pic), gap = 2 * pixel;
-    const float G = GridStep(g);
-    const bool grid = G > 0 && std::isfinite(G) && g.ScaleV != 0 && g.ScaleT != 0;
     const float ox = g.OriginX, oy = g.OriginY;
     auto boxAt = [&](float x, float y, const QString& s) {
-        return QRectF(x - pixel, y, LabelSize(pic, s).width() + 2 * pixel, line);
+        const QSizeF size = LabelSize(pic, s);
+        return QRectF(x - pixel, y, size.width() + 2 * pixel, size.height());
     };
+
+    // Every value tick's label in the column left of the box, right-aligned, standing on its
+    // tick's line: the lowest one then keeps clear of the times' row; the highest stays below
+    // the graph above and on the picture.
+    const float highest = std::max(pic.ScaleTop(), g.Top - m_margin + pixel);
+    for (const double v : g.ValueTicks) {
+        const QString s = GraphTicks::Label(v, g.ValueStep, g.ValuePower);
+        const float y = std::max(float(v * g.ScaleV + oy) - line, highest);
+        const float width = float(LabelSize(pic, s).width());
+        labels.push_back({boxAt(g.Left - gap - width, y, s), s, text});
+    }
+
+    // Every time tick's label in the row under the box, centred under its tick and kept on the
+    // picture; the time's name at the row's start, under the column.
+    const float row = g.Bottom + pixel;
+    const float rightmost = pic.ScaleLeft() + pic.ScaleWidth() - pixel;
+    const QString name = WithPower(TimeName, g.TimePower);
+    labels.push_back({boxAt(g.SlotLeft + pixel, row, name), name, text});
+    for (const double t : g.TimeTicks) {
+        const QString s = GraphTicks::Label(t, g.TimeStep, g.TimePower);
+        const float width = float(LabelSize(pic, s).width());
+        const float x = std::min(float(t * g.ScaleT + ox) - width / 2, rightmost - width - 2 * pixel);
+        labels.push_back({boxAt(x, row, s), s, text});
+    }
+
     // Inside the box, clear of every label placed and of the axes, which are not cleared.
     auto fits = [&](const QRectF& box) {
         if (box.left() < g.Left + pixel || box.right() > g.Right - pixel || box.top() < g.Top
@@ -286,74 +363,23 @@ std::vector<CollisionGraphs::Label> CollisionGraphs::GraphLabels(const Graph& g)
         return std::none_of(labels.begin(), labels.end(), [&](const Label& l) { return l.Box.intersects(around); });
     };
 
-    // The values of the lines across and the times of the lines up, with their powers of ten.
-    std::vector<std::pair<float, double>> values, times;
-    if (grid) {
-        ForEachGridLine(g, G, [&](bool vertical, float at) {
-            if (vertical)
-                times.emplace_back(at, (double(at) - ox) / g.ScaleT);
-            else
-                values.emplace_back(at, (double(at) - oy) / g.ScaleV);
-        });
-        if (g.Top <= oy && oy <= g.Bottom)
-            values.emplace_back(oy, 0.0);
-        std::sort(values.begin(), values.end());
-    }
-    auto largest = [](const std::vector<std::pair<float, double>>& list) {
-        double m = 0;
-        for (const auto& item : list)
-            m = std::max(m, std::fabs(item.second));
-        return m;
-    };
-    const double valueGrid = grid ? G / std::fabs(g.ScaleV) : 1, timeGrid = grid ? G / std::fabs(g.ScaleT) : 1;
-    const int valuePower = PowerOfTen(largest(values), valueGrid), timePower = PowerOfTen(largest(times), timeGrid);
-    // Every how many lines a label goes so that neighbours keep apart.
-    auto stride = [&](float size) { return grid ? std::max(1.0, std::ceil(double(size + gap) / G)) : 1.0; };
-    auto withPower = [](QString label, int power) {
-        return power ? label.replace(QStringLiteral("("), QStringLiteral("(") + TenToThe(power) + QLatin1Char(' '))
-                     : label;
-    };
-
-    // The time's name at the lower right.
-    const QString timeLabel = withPower(QStringLiteral("t (s)"), timePower);
-    const QRectF timeBox = boxAt(g.Right - float(LabelSize(pic, timeLabel).width()) - 2 * pixel, g.Bottom - line - pixel, timeLabel);
-    if (fits(timeBox))
-        labels.push_back({timeBox, timeLabel, text});
-
-    // The values, down the left edge: each across its line, the zero line's beside it.
-    const double valueEvery = stride(line);
-    const double valueStep = valueGrid / std::pow(10.0, valuePower);
-    std::vector<Label> column;
-    float columnWidth = 0;
-    for (const auto& [at, value] : values) {
-        if (std::fmod(std::round((double(at) - oy) / G), valueEvery) != 0)
-            continue;
-        const QString s = GridValue(value / std::pow(10.0, valuePower), valueStep);
-        float y = at - line / 2;
-        if (value == 0)
-            y = at - line - pixel >= g.Top ? at - line - pixel : at + pixel;
-        y = std::max(y, g.Top);
-        const QRectF box = boxAt(g.Left + 2 * pixel, y, s);
-        column.push_back({box, s, text});
-        columnWidth = std::max(columnWidth, float(box.width()));
-    }
-
     // The quantity and the bodies' colours in one row, in a corner of the box where no curve
     // runs if there is one.
-    const QString quantity = withPower(QuantityLabel(g.Kind), valuePower);
+    const QString quantity = WithPower(QuantityLabel(g.Kind), g.ValuePower);
     const QString names[2] = {tr("body 1"), tr("body 2")};
     auto titleRow = [&](float x, float y) {
-        std::vector<Label> row;
-        row.push_back({boxAt(x, y, quantity), quantity, text});
+        std::vector<Label> titles;
+        titles.push_back({boxAt(x, y, quantity), quantity, text});
         for (int b = 0; b < 2; ++b) {
-            x = float(row.back().Box.right() + 2 * gap + pixel);
-            row.push_back({boxAt(x, y, names[b]), names[b], g.LineColor[b]});
+            x = float(titles.back().Box.right() + 2 * gap + pixel);
+            titles.push_back({boxAt(x, y, names[b]), names[b], g.LineColor[b]});
         }
-        return row;
+        return titles;
     };
-    const float rowWidth = float(titleRow(0, 0).back().Box.right());
-    const float leftX = g.Left + 2 * pixel + columnWidth + 2 * gap, rightX = g.Right - rowWidth - 2 * pixel;
-    const float topY = g.Top + pixel, bottomY = g.Bottom - 2 * line - 2 * gap;
+    const std::vector<Label> probe = titleRow(0, 0);
+    const float rowWidth = float(probe.back().Box.right()), rowHeight = float(probe.front().Box.height());
+    const float leftX = g.Left + 2 * pixel, rightX = g.Right - rowWidth - 2 * pixel;
+    const float topY = g.Top + pixel, bottomY = g.Bottom - rowHeight - 2 * gap;
     // Along the top from the left, then along the bottom.
     std::vector<std::vector<Label>> candidates;
     for (const float y : {topY, bottomY}) {
@@ -361,72 +387,51 @@ std::vector<CollisionGraphs::Label> CollisionGraphs::GraphLabels(const Graph& g)
             candidates.push_back(titleRow(x, y));
         candidates.push_back(titleRow(rightX, y));
     }
-    const std::vector<Label>* chosen = nullptr;
-    for (int pass = 0; pass < 2 && !chosen; ++pass)
-        for (const auto& row : candidates) {
-            const bool free = std::all_of(row.begin(), row.end(), [&](const Label& l) {
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& titles : candidates) {
+            const bool free = std::all_of(titles.begin(), titles.end(), [&](const Label& l) {
                 return fits(l.Box) && (pass == 1 || !CurveCrosses(g, l.Box));
             });
             if (free) {
-                chosen = &row;
-                break;
+                labels.insert(labels.end(), titles.begin(), titles.end());
+                return labels;
             }
         }
-    if (chosen)
-        labels.insert(labels.end(), chosen->begin(), chosen->end());
-
-    for (const Label& l : column)
-        if (fits(l.Box))
-            labels.push_back(l);
-
-    // The times along the bottom, each centred under its line, as many as fit side by side.
-    float timeWidth = 0;
-    for (const auto& item : times)
-        timeWidth = std::max(timeWidth, float(LabelSize(pic, GridValue(item.second / std::pow(10.0, timePower),
-                                                                          timeGrid / std::pow(10.0, timePower)))
-                                                 .width()));
-    const double timeEvery = stride(timeWidth + 2 * pixel);
-    const double timeStep = timeEvery * timeGrid / std::pow(10.0, timePower);
-    for (const auto& [at, time] : times) {
-        if (std::fmod(std::round((double(at) - ox) / G), timeEvery) != 0)
-            continue;
-        const QString s = GridValue(time / std::pow(10.0, timePower), timeStep);
-        const QRectF box = boxAt(at - float(LabelSize(pic, s).width()) / 2, g.Bottom - line - pixel, s);
-        // A time is left out where a curve would run through it.
-        if (fits(box) && !CurveCrosses(g, box))
-            labels.push_back({box, s, text});
-    }
     return labels;
 }
 
 void CollisionGraphs::DrawGraphLabels(const Graph& g)
 {
     DrawingSurface& pic = m_canvas;
-    const float G = GridStep(g);
-    const std::vector<Label> labels = GraphLabels(g);
+    std::vector<Label> labels = GraphLabels(g);
     const float pixel = PixelTwips(pic);
-    // The grid lines under the labels drawn once more go away (XOR): the text stands on the
-    // bare background, and drawing the frame again brings the whole grid back. Across a row of
-    // labels (the times, the quantity with the bodies) the line goes from its first label to
-    // its last, so that no stub of it reads as a minus sign; each piece is drawn once.
+    // The grid lines under the labels inside the box drawn once more go away (XOR): the text
+    // stands on the bare background, and drawing the frame again brings the whole grid back.
+    // Across a row of labels the line goes from its first label to its last, so that no stub of
+    // it reads as a minus sign; each piece is drawn once.
+    std::vector<Label> inside;
+    std::copy_if(labels.begin(), labels.end(), std::back_inserter(inside), [&](const Label& l) {
+        return l.Box.left() >= g.Left && l.Box.right() <= g.Right && l.Box.top() >= g.Top && l.Box.bottom() <= g.Bottom;
+    });
     std::vector<QRectF> rows;
-    for (const Label& l : labels) {
+    for (const Label& l : inside) {
         auto row = std::find_if(rows.begin(), rows.end(), [&](const QRectF& r) { return r.top() == l.Box.top(); });
         if (row == rows.end())
             rows.push_back(l.Box);
         else
             *row = row->united(l.Box);
     }
-    ForEachGridLine(g, G, [&](bool vertical, float at) {
+    // A line within a pixel of a label's edge may be drawn on the label's own pixels.
+    ForEachGridLine(g, [&](bool vertical, float at) {
         if (vertical) {
-            for (const Label& l : labels)
-                if (l.Box.left() <= at && at <= l.Box.right())
-                    pic.Line(at, Max(float(l.Box.top()), g.Top), at, Min(float(l.Box.bottom()), g.Bottom), m_gridColor);
+            for (const Label& l : inside)
+                if (l.Box.left() - pixel <= at && at <= l.Box.right() + pixel)
+                    pic.Line(at, float(l.Box.top()), at, float(l.Box.bottom()), m_gridColor);
             return;
         }
         std::vector<std::pair<double, double>> pieces;
         for (const QRectF& r : rows)
-            if (r.top() <= at && at <= r.bottom())
+            if (r.top() - pixel <= at && at <= r.bottom() + pixel)
                 pieces.emplace_back(r.left(), r.right());
         // Nor do the few pixels between two labels or between a label and the box's edge.
         const double stub = 12 * double(pixel);
@@ -502,7 +507,7 @@ void CollisionGraphs::ShadeImpulse(Graph& g)
     // Below the box, where no curve runs: the force graph is the last of the list, and the
     // bodies stand lower down on the ground.
     for (int16_t b = 1; b <= 2; ++b)
-        PrintLabel(pic, g.Left, g.Bottom + m_margin / 2 + (b - 1) * line, ImpulseText(b), g.LineColor[b - 1]);
+        PrintLabel(pic, g.SlotLeft, g.SlotBottom + m_margin / 2 + (b - 1) * line, ImpulseText(b), g.LineColor[b - 1]);
 }
 
 void CollisionGraphs::DrawTimeCursor(float T)
@@ -523,11 +528,32 @@ void CollisionGraphs::DrawTimeCursor(float T)
     }
 }
 
+void CollisionGraphs::DrawAsShown(const CollisionGraphs& shown, bool runFinished)
+{
+    m_display = shown.m_display;
+    m_count = shown.m_count;
+    for (int g = 0; g < 3; ++g)
+        m_graphs[g].Kind = shown.m_graphs[g].Kind;
+    m_selected = shown.m_selected;
+    m_zoom = shown.m_zoom;
+    const float tc = m_lab.ContactTime(), dt = m_lab.CollisionTimeStep();
+    if (m_zoom == Zoom::OneGraph) {
+        DrawEnlargedGraph(0, 2 * tc);
+    } else if (m_zoom == Zoom::Contact) {
+        DrawEnlargedGraph(float(tc - 12 * double(dt) / 2), float(tc + 36 * double(dt) / 2));
+    } else if (runFinished && m_count > 0) {
+        LayoutGraphs(m_count);
+        for (int g = 0; g < m_count; ++g)
+            SetGraphRange(m_graphs[g], 0, 2 * tc);
+        RedrawGraphs();
+    }
+}
+
 void CollisionGraphs::StartGraph(Graph& g)
 {
     g.Time = g.TimeMin;
     for (int16_t b = 1; b <= 2; ++b) {
-        g.LastValue[b - 1] = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, g.Time);
+        g.LastValue[b - 1] = Value(g, b, g.Time);
         g.ForceJump[b - 1] = false;
     }
     g.Shaded = false;
@@ -546,7 +572,7 @@ void CollisionGraphs::ExtendGraph(Graph& g, bool jumps)
         const Color colour = g.LineColor[i];
         const float py = SnapY(float(double(g.LastValue[i]) * g.ScaleV + g.OriginY));
         pic.PSet(px, py, colour);
-        const float v = m_lab.EvaluateMotion(CollisionLab::AlongX, g.Kind, b, next);
+        const float v = Value(g, b, next);
         g.LastValue[i] = v;
         const float pyNext = SnapY(float(double(v) * g.ScaleV + g.OriginY));
         if (!jumps) {
@@ -646,7 +672,7 @@ CollisionGraphs::Click CollisionGraphs::MouseUp(int Button, float Y, bool canEnl
         return Click::Ignored;
     int16_t found = 0;
     for (int16_t g = 1; g <= m_count && !found; ++g)
-        if (Listed(g).Top <= Y && Y <= Listed(g).Bottom)
+        if (Listed(g).Top <= Y && Y <= Listed(g).SlotBottom)
             found = g;
     if (!found)
         return Click::Ignored;

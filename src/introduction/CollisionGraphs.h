@@ -39,6 +39,15 @@ public:
         bool ForceJump[2]{};
         /// The impulse of the contact is shaded on this force graph.
         bool Shaded = false;
+        /// The graph's room: the box above (Left..Right, Top..Bottom, where the curves run)
+        /// with the column of the values' labels at its left and the row of the times' labels
+        /// under it.
+        float SlotLeft = 0, SlotBottom = 0;
+        /// Each axis's ticks, the step between them and the power of ten their labels are
+        /// written in: values in the graph's unit, times in seconds.
+        double ValueStep = 0, TimeStep = 0;
+        int ValuePower = 0, TimePower = 0;
+        std::vector<double> ValueTicks, TimeTicks;
     };
 
     /// One text written on a graph: its box in twips (grid lines are cleared under it), its
@@ -71,11 +80,16 @@ public:
     /// A vertical line at T seconds across every graph shown; drawn again at the same T it
     /// goes away (XOR).
     void DrawTimeCursor(float T);
+    /// Draws on this picture what `shown` shows on its own: the same graphs, the same one
+    /// enlarged or narrowed to the contact, or the list over the whole run when `runFinished`
+    /// (nothing before a run, as the window shows it).
+    void DrawAsShown(const CollisionGraphs& shown, bool runFinished);
 
     /// The name and unit of a graph's quantity, as its label shows it.
     static QString QuantityLabel(int16_t Kind);
-    /// The labels of a graph: its quantity and the power of ten of its values, the bodies'
-    /// colours, the values at the grid lines and the times; none touches another.
+    /// The labels of a graph: its quantity and the power of ten of its values with the bodies'
+    /// colours inside the box, every value tick's in the column at its left, every time tick's
+    /// and the time's name in the row under it; none touches another.
     std::vector<Label> GraphLabels(const Graph& g) const;
     /// The text beside a shaded impulse: ∫F dt of body 1 or 2 and its change of momentum.
     QString ImpulseText(int16_t Body) const;
@@ -92,7 +106,16 @@ public:
 private:
     void Layout(Graph& g, float top, double height);
     void SetGraphRange(Graph& g, float T0, float T1);
+    /// The ranges shown and the mapping of the box as it stands, proportional if asked.
+    void MapGraph(Graph& g) const;
+    /// Both axes' ticks for the box and mapping as they stand; answers the width the column of
+    /// the values' labels needs, in twips.
+    float SetTicks(Graph& g) const;
+    /// Height of one line of the graphs' labels, and of the row of the times' labels, in twips.
+    float LabelLine() const;
     void SetValueRange(Graph& g);
+    /// What graph g plots of body 1 or 2 at T seconds: the x component, taken at its points.
+    float Value(const Graph& g, int16_t Body, float T) const;
     void DrawGraphFrame(const Graph& g);
     /// Writes the graph's labels, each on a patch cleared of the grid lines.
     void DrawGraphLabels(const Graph& g);

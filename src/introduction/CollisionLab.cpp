@@ -276,6 +276,21 @@ void CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body,
 
 float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T)
 {
+    return EvaluateSampled(Component, Kind, Body, T, m_timeStep);
+}
+
+bool CollisionLab::NearestToContact(float T, float SampleStep) const
+{
+    // Half a step either side, so that one time of every row falls in it whatever the step;
+    // a float sum of the steps strays from the exact times far less than that.
+    const double half = double(SampleStep) / 2, offset = double(T) - m_contactTime;
+    if (!(half > 0))
+        return offset == 0;
+    return -half <= offset && offset < half;
+}
+
+float CollisionLab::EvaluateSampled(int16_t Component, int16_t Kind, int16_t Body, float T, float SampleStep)
+{
     const int i = idx(Body);
     const bool x = Component == AlongX;
     const double tc = m_contactTime, te = m_contactEnd;
@@ -310,7 +325,7 @@ float CollisionLab::EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body
     }
     case Force: {
         if (!contactModel) {
-            if (std::fabs(float(T - tc)) < 0.002f && x) {
+            if (x && NearestToContact(T, SampleStep)) {
                 // The impulse points the way the body's x velocity changes.
                 const int32_t sign = Sgn(double(m_finalVx[i]) - m_ux[i]);
                 return float(sign * SpikeForce);

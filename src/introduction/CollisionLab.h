@@ -68,8 +68,16 @@ public:
 
     /// The `Axis` component of the `Quantity` Kind of body 1 or 2 at T, seconds into the run. Evaluating inside
     /// (or after) the contact phase records the body's contact position.
+    /// The linear model's force is the spike on the tick of the run nearest the contact time,
+    /// 0 on every other.
     void EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T, float& Result);
     float EvaluateMotion(int16_t Component, int16_t Kind, int16_t Body, float T);
+    /// The same, for values taken every `SampleStep` seconds (a graph's points): the linear
+    /// model's spike stands on the one sample nearest the contact time.
+    float EvaluateSampled(int16_t Component, int16_t Kind, int16_t Body, float T, float SampleStep);
+    /// Whether T, one of a row of times `SampleStep` seconds apart, is the one nearest the
+    /// contact time: within half a step of it, the earlier of two at equal distance.
+    bool NearestToContact(float T, float SampleStep) const;
 
     /// Central or oblique, from the last prediction: central when the relative velocity at
     /// contact lies within `CentralAngle` of the line of centres. The side view is always central.

@@ -59,6 +59,15 @@ CollisionBody CollisionOptionFields::BodyOf(const BodyTexts& t)
     return b;
 }
 
+CollisionOptionFields::BodyTexts CollisionOptionFields::DefaultTexts(int body)
+{
+    if (body == 2)
+        return {QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("100"),
+                QStringLiteral("0"),  QStringLiteral("50"), QStringLiteral("0")};
+    return {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("0"),
+            QStringLiteral("0"),  QStringLiteral("100"), QStringLiteral("0")};
+}
+
 void CollisionOptionFields::SetValidity(int16_t code, int16_t index, bool valid)
 {
     const int32_t bit = int32_t(1) << (2 * code + index);

@@ -42,6 +42,10 @@ public:
     /// The body its boxes' texts store: the mass a whole number, the rest 32-bit floats held
     /// at the largest float.
     static CollisionBody BodyOf(const BodyTexts& texts);
+    /// What "Default values" writes in the boxes of body 1 or 2: the experiment's first bodies.
+    static BodyTexts DefaultTexts(int body);
+    /// What "Default values" writes in the e box: an elastic collision.
+    static QString DefaultRestitutionText() { return QStringLiteral("1"); }
 
     /// The set of boxes holding an invalid number, bit 2^(2 code + index) each, a float as the
     /// program keeps it.

@@ -1,6 +1,7 @@
 #include "introduction/CollisionResults.h"
 
 #include "introduction/CollisionLab.h"
+#include "introduction/CollisionRecord.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -75,7 +76,7 @@ QString Shown(double v)
         s = QStringLiteral("0.00");
     return s;
 }
-QString Full(double v) { return QLocale::c().toString(v, 'g', 9); }
+QString Full(double v) { return CollisionRecord::FileNumber(v); }
 } // namespace
 
 QString CollisionResults::Text() const

@@ -54,7 +54,7 @@ public:
 
     /// The table as aligned plain text, a column per body and one for the totals.
     QString Text() const;
-    /// The same table as comma-separated values, numbers in full precision.
+    /// The same table as comma-separated values, numbers to six significant digits.
     QString Csv() const;
 
 private:

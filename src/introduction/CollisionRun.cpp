@@ -5,8 +5,6 @@
 #include "introduction/CollisionResults.h"
 #include "introduction/CollisionScene.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <cmath>
 
 CollisionRun::CollisionRun() : m_cursorTime(std::nanf("")) {}
@@ -87,9 +85,3 @@ QString CollisionRun::DataFileName(int16_t page, float restitution)
 }
 
 QString CollisionRun::PictureFileName(int16_t page) { return QStringLiteral("collision-page%1.png").arg(page); }
-
-QString CollisionRun::ResultsPathBeside(const QString& dataPath)
-{
-    const QFileInfo run(dataPath);
-    return run.dir().filePath(run.completeBaseName() + QStringLiteral("-results.csv"));
-}

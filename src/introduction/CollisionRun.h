@@ -67,8 +67,6 @@ public:
     /// The names the save dialogs suggest.
     static QString DataFileName(int16_t page, float restitution);
     static QString PictureFileName(int16_t page);
-    /// The results table's file beside the run's data at `dataPath`, named after it.
-    static QString ResultsPathBeside(const QString& dataPath);
 
 private:
     float m_time = 0;

@@ -113,6 +113,7 @@ bool ParticleDemo::Setup(int16_t page, DrawingSurface* canvas, const QString& pr
     m_NoOfMolecules = int16_t(count);
     const Color first = setUp.FirstColor;
     const Color second = setUp.SecondColor;
+    const float reach = m_radius + Clearance;
     for (int r = 1; r <= rows && count > 0; ++r) {
         for (int c = 1; c <= columns; ++c) {
             const int k = (r - 1) * columns + c;
@@ -123,17 +124,10 @@ bool ParticleDemo::Setup(int16_t page, DrawingSurface* canvas, const QString& pr
             p.setCanvas(canvas);
             p.setRadius(m_radius);
             p.setFillStyle(0);
-            float x = float((r - 0.5) * 2480.0 / rows + 1000);
-            const float y = float(m_TopMargin + (c - 0.5) * (Bottom - m_TopMargin) / columns);
-            int16_t side;
-            if (std::fabs(double(x) - Partition) < 0.5) {
-                // A molecule placed on the partition itself (the middle row of an odd number of
-                // rows) joins the kinds alternately by column and stands just beside it.
-                side = int16_t((c - 1) % 2);
-                x = side == 0 ? Partition - m_radius - Clearance : Partition + m_radius + Clearance;
-            } else {
-                side = x < Partition ? 0 : 1;
-            }
+            int16_t side = 0;
+            const float x = LatticeX(r, c, columns, reach, side);
+            // Rows run across the container, one below the other from the top margin.
+            const float y = float(m_TopMargin + (r - 0.5) * (Bottom - m_TopMargin) / rows);
             p.setXcoord(x);
             p.setYcoord(y);
             p.setXCenter(x);
@@ -152,6 +146,29 @@ bool ParticleDemo::Setup(int16_t page, DrawingSurface* canvas, const QString& pr
     m_MarkersOn = true;
     Redraw();
     return true;
+}
+
+float ParticleDemo::LatticeX(int row, int column, int columns, float reach, int16_t& side)
+{
+    // Each kind has its half of the container, with room for half the columns, a middle
+    // column of an odd count taking turns row by row; the partition falls between two columns.
+    const int perHalf = (columns + 1) / 2, outer = columns / 2;
+    const double slot = (double(Partition) - LeftWall) / perHalf;
+    double x;
+    if (column <= outer) {
+        side = 0;
+        x = LeftWall + (column - 0.5) * slot;
+    } else if (column > columns - outer) {
+        side = 1;
+        x = RightWall - (columns - column + 0.5) * slot;
+    } else {
+        side = int16_t((row - 1) % 2);
+        x = side == 0 ? LeftWall + (perHalf - 0.5) * slot : RightWall - (perHalf - 0.5) * slot;
+    }
+    // However many columns, none stands on or across the partition or a wall.
+    const double low = side == 0 ? LeftWall + reach : Partition + reach;
+    const double high = side == 0 ? Partition - reach : RightWall - reach;
+    return float(low > high ? (low + high) / 2 : std::clamp(x, low, high));
 }
 
 void ParticleDemo::LoadPicture(const QString& folder, const QString& fileName)

@@ -36,7 +36,8 @@ public:
     ParticleDemo();
 
     /// Prepares page 6 or 8 on `canvas`: the molecules of the set-up's rows x columns placed
-    /// on their lattice and coloured by side, the set-up's picture from `programFolder`
+    /// on their lattice (rows one below the other, columns side by side, each kind in its own
+    /// half) and coloured by side, the set-up's picture from `programFolder`
     /// as background, the partition standing; clears the canvas and draws it all. A picture
     /// that cannot be shown leaves a plain background and a message in `PictureProblem`.
     /// Any other page, or no canvas, sets up nothing and answers false.
@@ -83,6 +84,11 @@ public:
     int16_t MoleculeRadius() const { return m_radius; }
     /// Mean speed drawn at `Start`, in twips per step.
     float MeanSpeed() const { return m_MeanSpeed; }
+
+    /// Where molecule `column` (1..columns) of row `row` starts across the container, in twips,
+    /// a molecule `reach` twips wide each side of its centre; `side` gets its kind, 0 for the
+    /// left half and 1 for the right.
+    static float LatticeX(int row, int column, int columns, float reach, int16_t& side);
 
 private:
     // Loads the page's picture or explains why it cannot be shown.

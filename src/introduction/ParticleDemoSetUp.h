@@ -9,7 +9,7 @@ struct ParameterStore;
 /// What the particle demonstration is set up from: the lattice of molecules and their two
 /// colours, handed over by the window as a value.
 struct ParticleDemoSetUp {
-    /// The lattice: rows across the container, columns down it; at most 30 molecules are used.
+    /// The lattice: rows one below the other, columns side by side; at most 30 molecules are used.
     int16_t MoleculeRows = 0;
     int16_t MoleculeColumns = 0;
     /// The colours of the kind that starts left of the partition and of the one right of it.

@@ -281,11 +281,13 @@ void frmCollisionOptions::AcceptValues()
 
 void frmCollisionOptions::DefaultValues()
 {
-    const char* defaults[RowCount][2] = {{"10", "15"}, {"10", "10"}, {"0", "100"},
-                                         {"0", "0"},   {"100", "50"}, {"0", "0"}};
+    // Row by row, body 1 before body 2 in each, as the boxes' change handlers expect.
+    const Fields::BodyTexts defaults[2] = {Fields::DefaultTexts(1), Fields::DefaultTexts(2)};
     for (int row = 0; row < RowCount; ++row)
         for (int i = 0; i < 2; ++i)
-            m_boxes[row][i]->assignText(QLatin1String(defaults[row][i]));
+            m_boxes[row][i]->assignText(defaults[i][row]);
+    // The default collision is elastic: e goes back to 1 and "Elastic" is ticked with it.
+    txte->assignText(Fields::DefaultRestitutionText());
     chkShowVelocities->setChecked(true);
     chkShowForces->setChecked(true);
     chkShowMomenta->setChecked(true);

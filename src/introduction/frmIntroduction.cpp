@@ -59,6 +59,8 @@ void frmIntroduction::ConnectHandlers()
     connect(m_commandGroup, &QButtonGroup::idClicked, this, &frmIntroduction::cmdCommand_Click);
     connect(txtUnit, &TextBox::Change, this, &frmIntroduction::txtUnit_Change);
     connect(txtPage, &TextBox::Change, this, &frmIntroduction::txtPage_Change);
+    connect(txtUnit, &QLineEdit::returnPressed, this, [this] { txtUnit_KeyPress(13); });
+    connect(txtPage, &QLineEdit::returnPressed, this, [this] { txtPage_KeyPress(13); });
     connect(HScrSimulationDelay, &HScrollBar::Change, this, &frmIntroduction::HScrSimulationDelay_Change);
     connect(Timer1, &QTimer::timeout, this, &frmIntroduction::Timer1_Timer);
     connect(picIntroduction, &PictureBox::Paint, this, &frmIntroduction::picIntroduction_Paint);
@@ -306,6 +308,15 @@ void frmIntroduction::txtPage_Change()
     ApplyButtons();
 }
 
+void frmIntroduction::txtUnit_KeyPress(int KeyAscii)
+{
+    // Enter in either box is "Go To", as far as the button may be pressed.
+    if (KeyAscii == 13 && cmdCommand[CmdGoTo]->isEnabled())
+        cmdCommand_Click(CmdGoTo);
+}
+
+void frmIntroduction::txtPage_KeyPress(int KeyAscii) { txtUnit_KeyPress(KeyAscii); }
+
 void frmIntroduction::GoToPage()
 {
     m_paintEnabled = 0;
@@ -447,6 +458,13 @@ void frmIntroduction::StartSimulation()
     if (lab == Laboratory::Collision) {
         StartCollisionRun();
     } else if (lab == Laboratory::ParticleDemonstration) {
+        // After a finished run the molecules start again from their lattice, the partition
+        // standing.
+        if (m_runFinished) {
+            m_runFinished = 0;
+            SetUpParticleDemonstration();
+            ShowPageWords();
+        }
         m_demo.Start();
         setRun(Run::Running);
     }
@@ -489,8 +507,9 @@ void frmIntroduction::Timer1_Timer()
 void frmIntroduction::StopSimulation()
 {
     m_demo.Stop();
-    // A new run needs the page shown again, which checks the set-up anew.
-    m_simulationAllowed = false;
+    // A new collision run needs the page shown again, which checks the set-up anew; the
+    // demonstration has nothing to check and may start again at once.
+    m_simulationAllowed = ShownLaboratory() == Laboratory::ParticleDemonstration;
     m_runFinished = -1;
     setRun(Run::Idle);
 }
@@ -519,7 +538,22 @@ void frmIntroduction::cmdSaveData_Click() { CollisionFiles::SaveData(this, m_lab
 
 void frmIntroduction::cmdSavePicture_Click()
 {
-    CollisionFiles::SavePicture(this, picIntroduction->surface().image(), m_shownPage);
+    CollisionExport::Shown shown;
+    shown.Page = m_shownPage;
+    shown.Display = m_scene->Display();
+    shown.BackColor = Canvas().BackColor();
+    shown.RunFinished = m_runFinished != 0;
+    shown.ShownTime = m_scene->ShownTime();
+    shown.CursorTime = m_collisionRun.CursorTime();
+    shown.Graphs = m_graphs.get();
+    const ImageSurface& pic = picIntroduction->surface();
+    shown.PictureSize = QSize(pic.pixelWidth(), pic.pixelHeight());
+    shown.PixelRatio = pic.devicePixelRatio();
+    shown.TwipsX = pic.ScaleWidth() / std::max(1, pic.pixelWidth());
+    shown.TwipsY = pic.ScaleHeight() / std::max(1, pic.pixelHeight());
+    shown.Results = txtResults->toPlainText();
+    shown.ResultsFont = txtResults->font();
+    CollisionFiles::SavePicture(this, m_lab, shown);
 }
 
 void frmIntroduction::HScrSimulationDelay_Change()

@@ -44,6 +44,9 @@ public:
     void cmdCommand_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void txtUnit_Change();
     void txtPage_Change();
+    /// Enter (13) runs "Go To" while it is enabled.
+    void txtUnit_KeyPress(int KeyAscii);
+    void txtPage_KeyPress(int KeyAscii);
     void txtIntro_MouseMove(int Button, int Shift, float X, float Y);
     void txtUnit_MouseMove(int Button, int Shift, float X, float Y);
     void txtPage_MouseMove(int Button, int Shift, float X, float Y);

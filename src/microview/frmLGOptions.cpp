@@ -25,7 +25,8 @@ constexpr int16_t MaxRows = 6;
 constexpr int16_t MaxColumns = 5;
 
 // Window sizes in twips. Heights are outer heights: the caption and borders take the allowance.
-constexpr double ClientWidth = 3255;
+// The width is the design's unless the caption needs more.
+constexpr double DesignedClientWidth = 3255;
 constexpr double DesignedOuterHeight = 3975;
 constexpr double CompactOuterHeight = 3495;
 constexpr double NonClientHeight = 405;
@@ -35,6 +36,7 @@ constexpr double ButtonHeight = 375;
 frmLGOptions::frmLGOptions(QWidget* parent) : QDialog(parent)
 {
     SetUpOptionsWindow(this, QStringLiteral("frmLGOptions"), TrText("frmLGOptions", "Parameters of Gas Molecules"));
+    m_clientWidth = CaptionRoomTwips(this, DesignedClientWidth);
     buildControls();
     connectHandlers();
     layOut(false);
@@ -51,14 +53,22 @@ void frmLGOptions::buildControls()
         = {QT_TRANSLATE_NOOP("frmLGOptions", "# of rows"), QT_TRANSLATE_NOOP("frmLGOptions", "# of columns")};
     TextBox* boxes[2];
     const char* boxNames[2] = {"txtNoOfRows", "txtNoOfColumns"};
+    // The boxes take MaxRows and MaxColumns at most.
+    const char* const ranges[2] = {QT_TRANSLATE_NOOP("frmLGOptions", "1 to 6"), QT_TRANSLATE_NOOP("frmLGOptions", "1 to 5")};
+    const double column = (m_clientWidth - 255) / 2;
     for (int i = 0; i < 2; ++i) {
-        const double left = 180 + 1500 * i;
+        const double left = 180 + column * i;
         lblTitle[i] = new QLabel(fraOptions);
         Translated::SetText(lblTitle[i], TrText{"frmLGOptions", titles[i]});
         lblTitle[i]->setObjectName(IndexedName("lblTitle", i));
-        SetGeometryTwips(lblTitle[i], left, 240, 1380, 255);
+        SetGeometryTwips(lblTitle[i], left, 240, column - 120, 255);
         boxes[i] = BuildNumberBox(fraOptions, QLatin1String(boxNames[i]), true);
-        SetGeometryTwips(boxes[i], left, 510, 1320, 300);
+        SetGeometryTwips(boxes[i], left, 510, 600, 300);
+        // What the box takes, beside it, not only in the status line.
+        lblRange[i] = new QLabel(fraOptions);
+        lblRange[i]->setObjectName(IndexedName("lblRange", i));
+        Translated::SetText(lblRange[i], TrText{"frmLGOptions", ranges[i]});
+        SetGeometryTwips(lblRange[i], left + 660, 540, column - 780, 255);
     }
     txtNoOfRows = boxes[0];
     txtNoOfColumns = boxes[1];
@@ -104,12 +114,12 @@ void frmLGOptions::layOut(bool compact)
 {
     const double lift = compact ? 480 : 0;
     // The frame ends above "Default values" so that the lifted button does not cover it.
-    SetGeometryTwips(fraOptions, 60, 0, ClientWidth - 120, 2580 - lift);
-    SetGeometryTwips(cmdCommand[2], 60, 2640 - lift, ClientWidth - 120, ButtonHeight);
+    SetGeometryTwips(fraOptions, 60, 0, m_clientWidth - 120, 2580 - lift);
+    SetGeometryTwips(cmdCommand[2], 60, 2640 - lift, m_clientWidth - 120, ButtonHeight);
     SetGeometryTwips(cmdCommand[0], 60, 3120 - lift, 1380, ButtonHeight);
-    SetGeometryTwips(cmdCommand[1], ClientWidth - 60 - 1380, 3120 - lift, 1380, ButtonHeight);
+    SetGeometryTwips(cmdCommand[1], m_clientWidth - 60 - 1380, 3120 - lift, 1380, ButtonHeight);
     const double outer = compact ? CompactOuterHeight : DesignedOuterHeight;
-    Toolkit::SetFixedSizeTwips(this, ClientWidth, outer - NonClientHeight);
+    Toolkit::SetFixedSizeTwips(this, m_clientWidth, outer - NonClientHeight);
 }
 
 void frmLGOptions::Form_Load()

@@ -53,12 +53,16 @@ private:
     void validate(TextBox* box, int16_t index, int16_t maximum);
 
     int16_t m_InvalidFields = 0;
+    /// The window's inner width, in twips: the design's, or what the caption needs.
+    double m_clientWidth = 0;
     CommonDialog CMDColors;
 
     QGroupBox* fraOptions = nullptr;
     std::array<QLabel*, 2> lblTitle{};
     TextBox* txtNoOfRows = nullptr;
     TextBox* txtNoOfColumns = nullptr;
+    /// The numbers each box takes, written beside it.
+    std::array<QLabel*, 2> lblRange{};
     std::array<QLabel*, 2> lblColorSelection{};
     std::array<ColorSwatch*, 2> lblCurrentColor{};
     std::array<QPushButton*, 2> cmdColorSelection{};

@@ -6,16 +6,22 @@
 #include <QWidget>
 #include <algorithm>
 
-void CenterForm(QWidget* window)
+namespace {
+// The window that moves: a child window of the main window moves as its sub-window frame.
+QWidget* MovedWindow(const QWidget* window)
 {
-    if (!window)
-        return;
-    // A child window of the main window moves as its sub-window frame.
-    QWidget* w = window;
+    QWidget* w = const_cast<QWidget*>(window);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
         w = sub;
+    return w;
+}
+} // namespace
+
+QPoint CenteredPlace(const QWidget* window)
+{
+    const QWidget* w = MovedWindow(window);
     if (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
+        return w->pos();
     const QRect frame = w->isWindow() ? w->frameGeometry() : w->geometry();
     const float width = float(Toolkit::TwipsX(frame.width()));
     const float height = float(Toolkit::TwipsY(frame.height()));
@@ -23,5 +29,15 @@ void CenterForm(QWidget* window)
     // the controls along its left edge can be reached, rather than above or left of it.
     const float left = std::max(0.0f, (Toolkit::ScreenWidth() - width) / 2);
     const float top = std::max(0.0f, (Toolkit::ScreenHeight() - height) / 10);
-    w->move(Toolkit::PixelsX(left), Toolkit::PixelsY(top));
+    return QPoint(Toolkit::PixelsX(left), Toolkit::PixelsY(top));
+}
+
+void CenterForm(QWidget* window)
+{
+    if (!window)
+        return;
+    QWidget* w = MovedWindow(window);
+    if (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    w->move(CenteredPlace(window));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPoint>
 // The window-side procedures shared by the program; the numeric helpers come with them.
 #include "shell/FilePath.h"
 #include "shell/Numeric.h"
@@ -11,6 +12,9 @@ class QWidget;
 /// Places a window in normal state at ((screen width - width) / 2, (screen height - height) / 10)
 /// in twips, within whatever holds it; minimised or maximised windows stay where they are.
 void CenterForm(QWidget* window);
+/// Where `CenterForm` puts `window` (its sub-window frame, for a child of the main window), in
+/// its parent's pixels; its present place when it is minimised, maximised or full screen.
+QPoint CenteredPlace(const QWidget* window);
 
 // Start-up and the main window's shared procedures.
 

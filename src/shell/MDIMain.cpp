@@ -195,9 +195,14 @@ void MDIMain::buildOptionsMenu()
     QMenu* language = options->addMenu(QString());
     Translated::SetText(language, TrText("MDIMain", "&Language"));
     language->setObjectName(QStringLiteral("mnuOptionsLanguage"));
-    // The languages' own names, the same in every language.
+    // The languages' own names, the same in every language; "As designed" in the one in use.
     addChoices(language, "mnuOptionsLanguageItem", m_languageItems, ProgramLanguage::Current(),
-               [](QAction* a, int i) { a->setText(ProgramLanguage::Caption(ProgramLanguage::Language(i))); },
+               [](QAction* a, int i) {
+                   if (i == ProgramLanguage::AsDesigned)
+                       Translated::SetText(a, TrText{"ProgramLanguage", ProgramLanguage::AsDesignedCaption()});
+                   else
+                       a->setText(ProgramLanguage::Caption(ProgramLanguage::Language(i)));
+               },
                [this](int i) { mnuOptionsLanguageItem_Click(i); });
 
     QMenu* size = options->addMenu(QString());
@@ -239,17 +244,32 @@ void MDIMain::ShowSize(DisplaySize::Size size)
     m_sizeItems[size_t(size)]->setChecked(true);
     // The status line and the child windows' frames go round their new contents.
     picStatusLine_Resize();
+    PlaceViews();
+    // The menu bar and the status line take their new heights a moment later, and the work
+    // area shrinks with them: the views are placed again in the room that is left.
+    QTimer::singleShot(0, this, &MDIMain::PlaceViews);
+    setWorkAreaScrolls();
+}
+
+void MDIMain::PlaceViews()
+{
+    for (QLayout* l : {layout(), centralWidget() ? centralWidget()->layout() : nullptr})
+        if (l)
+            l->activate();
+    // The work area as it shows now; a view placed inside needs no scroll bar.
+    const QSize area = m_mdiArea->viewport()->size();
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
         QWidget* w = sub->widget();
-        if (!w || sub->isMaximized() || sub->isMinimized() || w->minimumSize() != w->maximumSize())
+        if (!w || sub->isHidden() || sub->isMaximized() || sub->isMinimized() || w->minimumSize() != w->maximumSize())
             continue;
         if (QLayout* frame = sub->layout())
             frame->activate();
         sub->resize(sub->sizeHint());
-        // Grown, it moves back into the work area as far as that has room.
-        const QRect area = m_mdiArea->viewport()->rect();
-        sub->move(std::max(0, std::min(sub->x(), area.width() - sub->width())),
-                  std::max(0, std::min(sub->y(), area.height() - sub->height())));
+        // Where the view goes when it opens, inside the work area as far as it has room: one
+        // move, so the work area never shows scroll bars for a place the view only passes.
+        const QPoint at = CenteredPlace(w);
+        sub->move(std::max(0, std::min(at.x(), area.width() - sub->width())),
+                  std::max(0, std::min(at.y(), area.height() - sub->height())));
     }
     setWorkAreaScrolls();
 }
@@ -378,14 +398,23 @@ void MDIMain::mnuHelpItem_Click(int Index)
 
 void MDIMain::MDIForm_Unload(int& Cancel)
 {
-    if (ConfirmExit()) {
-        if (endProgram())
-            endProgram()();
-        else
-            QApplication::exit(0);
-    } else {
+    // Asked before anything closes: "No" leaves every view, and a run in it, as it was.
+    if (!ConfirmExit()) {
         Cancel = 1;
+        return;
     }
+    // Then the child windows go, each through its own unload; one that stays open keeps the
+    // main window open too.
+    m_mdiArea->closeAllSubWindows();
+    const QList<QMdiSubWindow*> left = m_mdiArea->subWindowList();
+    if (std::any_of(left.begin(), left.end(), [](QMdiSubWindow* s) { return s->isVisible(); })) {
+        Cancel = 1;
+        return;
+    }
+    if (endProgram())
+        endProgram()();
+    else
+        QApplication::exit(0);
 }
 
 void MDIMain::setWorkAreaScrolls()
@@ -438,14 +467,6 @@ void MDIMain::fitRestoredGeometry()
 
 void MDIMain::closeEvent(QCloseEvent* e)
 {
-    // The child windows go first, each through its own unload; one that stays open keeps
-    // the main window open too.
-    m_mdiArea->closeAllSubWindows();
-    const QList<QMdiSubWindow*> left = m_mdiArea->subWindowList();
-    if (std::any_of(left.begin(), left.end(), [](QMdiSubWindow* s) { return s->isVisible(); })) {
-        e->ignore();
-        return;
-    }
     int Cancel = 0;
     MDIForm_Unload(Cancel);
     if (Cancel)

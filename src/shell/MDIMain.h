@@ -58,6 +58,9 @@ private:
     void buildStatusLine();
     // Shows the size chosen, in the menu and in the child windows' frames.
     void ShowSize(DisplaySize::Size size);
+    /// Every open view of a fixed size at its new size, where it goes when it opens and inside
+    /// the work area.
+    void PlaceViews();
     void ShowView(int index);
     void fitRestoredGeometry();
     void setWorkAreaScrolls();

@@ -57,8 +57,19 @@ QString ProgramLanguage::Caption(Language language)
     switch (language) {
     case English: return QStringLiteral("English");
     case Greek: return QStringLiteral("Ελληνικά");
-    default: return QStringLiteral("As designed");
+    default: return QCoreApplication::translate("ProgramLanguage", AsDesignedCaption());
     }
+}
+
+const char* ProgramLanguage::AsDesignedCaption() { return QT_TRANSLATE_NOOP("ProgramLanguage", "As designed"); }
+
+ProgramLanguage::Language ProgramLanguage::ForLocale(const QStringList& uiLanguages)
+{
+    if (uiLanguages.isEmpty())
+        return English;
+    // "el", "el-GR", "el_CY": the language is the part before the region.
+    const QString first = uiLanguages.first().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+    return first.compare(QLatin1String("el"), Qt::CaseInsensitive) == 0 ? Greek : English;
 }
 
 QString ProgramLanguage::Code(Language language)

@@ -18,8 +18,14 @@ public:
     /// standard error says so; answers whether `language` is now the current one.
     static bool setCurrent(Language language);
 
-    /// The name of a language as the menu shows it, the same in every language.
+    /// The name of a language as the menu shows it: "English" and "Ελληνικά" the same in every
+    /// language, "As designed" in the language in use.
     static QString Caption(Language language);
+    /// The source text of "As designed", in the context "ProgramLanguage".
+    static const char* AsDesignedCaption();
+    /// The language of a first start, from the user's languages in order of preference (the
+    /// system locale's `uiLanguages()`): "Ελληνικά" when the first is Greek, "English" else.
+    static Language ForLocale(const QStringList& uiLanguages);
     /// The files' suffix of a language: "en", "el"; empty for "As designed".
     static QString Code(Language language);
     /// The translation files of `language` in the search folder, sorted by name.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -170,14 +171,19 @@ QString ProgramSettings::Path()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/Nimbulo/Nimbulo.conf");
 }
 
-void ProgramSettings::Restore()
+void ProgramSettings::Restore(const QStringList& uiLanguages)
 {
     WaitForWrites();
-    if (ProgramLanguage::Current() != ProgramLanguage::AsDesigned)
-        ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned);
+    // Until one is chosen, the program speaks the user's language, one language throughout.
+    const ProgramLanguage::Language first = ProgramLanguage::ForLocale(uiLanguages);
     DisplaySize::setCurrent(DisplaySize::Normal);
     SimulationSpeed::setCurrent(SimulationSpeed::Normal);
     const QString path = Path();
+    int language = first;
+    const auto speak = qScopeGuard([&language] {
+        if (language != ProgramLanguage::Current())
+            ProgramLanguage::setCurrent(ProgramLanguage::Language(language));
+    });
     if (path.isEmpty() || missing(path))
         return;
     // A pipe or a device would block QSettings or feed it without end: only an ordinary
@@ -197,15 +203,13 @@ void ProgramSettings::Restore()
         return;
     }
     QStringList bad;
-    const int language = readChoice(s, LanguageKey, ProgramLanguage::Count, ProgramLanguage::AsDesigned, bad);
+    language = readChoice(s, LanguageKey, ProgramLanguage::Count, first, bad);
     DisplaySize::setCurrent(DisplaySize::Size(readChoice(s, SizeKey, DisplaySize::SizeCount, DisplaySize::Normal, bad)));
     SimulationSpeed::setCurrent(
         SimulationSpeed::Pace(readChoice(s, SpeedKey, SimulationSpeed::PaceCount, SimulationSpeed::Normal, bad)));
     if (!bad.isEmpty())
         warn(QStringLiteral("the settings in %1 hold no valid %2; the defaults are used for them.")
                  .arg(path, bad.join(QStringLiteral(", "))));
-    if (language != ProgramLanguage::AsDesigned)
-        ProgramLanguage::setCurrent(ProgramLanguage::Language(language));
 }
 
 int ProgramSettings::Language() { return ProgramLanguage::Current(); }

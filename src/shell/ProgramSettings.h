@@ -3,7 +3,9 @@
 #include "shell/ProgramLanguage.h"
 #include "surface/DisplaySize.h"
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 /// The choices kept from one run to the next: the language, the display size and the
@@ -20,8 +22,10 @@ public:
     /// Reads the stored choices and makes them current: the language in `ProgramLanguage`, the
     /// display size and simulation speed in `DisplaySize` and `SimulationSpeed`. A missing file leaves the defaults without a word;
     /// an unreadable or damaged one, or a value that is no choice, gives the default for it and
-    /// one warning.
-    static void Restore();
+    /// one warning. The default language is the one of the user's languages `uiLanguages` (in
+    /// order of preference, as the system locale gives them) that `ProgramLanguage::ForLocale`
+    /// picks; once chosen, any language, "As designed" too, is kept.
+    static void Restore(const QStringList& uiLanguages = QLocale::system().uiLanguages());
 
     /// The language in use, a `ProgramLanguage::Language`.
     static int Language();

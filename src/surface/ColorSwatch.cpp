@@ -26,6 +26,8 @@ void ColorSwatch::setBackColor(Color c)
 void ColorSwatch::ChooseColor(CommonDialog& picker)
 {
     picker.DialogTitle = QCoreApplication::translate("ColorSwatch", "VOZ Color Selection");
+    // It starts from the colour the swatch shows, the one a choice would replace.
+    picker.setColor(m_color);
     picker.Flags = 1;
     if (picker.ShowColor())
         setBackColor(picker.color());

@@ -16,8 +16,8 @@ public:
     /// Shows `c` (only its low 24 bits count).
     void setBackColor(Color c);
     /// Lets the user choose the swatch's colour with the options dialogs' colour picker
-    /// ("VOZ Color Selection", starting from the colour it last returned); a cancelled picker
-    /// leaves the swatch as it was.
+    /// ("VOZ Color Selection" as designed, "Choose a colour" in English), starting from the
+    /// swatch's colour; a cancelled picker leaves the swatch as it was.
     void ChooseColor(CommonDialog& picker);
 
 private:

@@ -1,9 +1,12 @@
 #include "surface/OptionsRows.h"
 
+#include "surface/FixedDialogFrame.h"
 #include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <algorithm>
 
 using Toolkit::IndexedName;
 using Toolkit::SetGeometryTwips;
@@ -23,6 +26,18 @@ void SetUpOptionsWindow(QDialog* dialog, const QString& name, const TrText& capt
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog->setModal(true);
+    FixedDialogFrame::Apply(dialog);
+}
+
+double CaptionRoomTwips(const QWidget* dialog, double designed)
+{
+    // Title bars write in a bold font of about the program's size; the icon, the buttons and
+    // the bar's margins take some eight lines' height beside the text.
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    const QFontMetrics m(bold);
+    const int pixels = m.horizontalAdvance(dialog->windowTitle()) + 8 * m.height();
+    return std::max(designed, Toolkit::TwipsX(pixels));
 }
 
 TextBox* BuildNumberBox(QWidget* frame, const QString& name, bool limitTyping)

@@ -21,6 +21,10 @@ class TextBox;
 /// box only, and makes it modal.
 void SetUpOptionsWindow(QDialog* dialog, const QString& name, const TrText& caption);
 
+/// The width in twips, at least `designed`, that lets a window manager's title bar show the
+/// whole caption of `dialog` beside its icon and close box.
+double CaptionRoomTwips(const QWidget* dialog, double designed);
+
 /// A number box in `frame` as the options dialogs build them: white, blue text, "888" until
 /// the values are loaded; `limitTyping` keeps typing to 3 characters.
 TextBox* BuildNumberBox(QWidget* frame, const QString& name, bool limitTyping);

@@ -88,6 +88,16 @@ void SetFontPoints(QWidget* w, QFont font, double points)
     w->setFont(font);
 }
 
+void BringToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        window->raise();
+    window->activateWindow();
+}
+
 void ApplyDisplaySize()
 {
     QApplication::setFont(ProgramFont());

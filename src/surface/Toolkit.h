@@ -35,6 +35,11 @@ void SetFontPoints(QWidget* w, QFont font, double points);
 /// and fonts kept by the calls above, and every picture drawn again at the new scale.
 void ApplyDisplaySize();
 
+/// Brings a top-level window to the front and gives it the keyboard: raised above the windows
+/// the window manager keeps above it, where the windowing system has an order to raise in
+/// (not the off-screen and minimal platforms of tests and scripts).
+void BringToFront(QWidget* window);
+
 /// Height of the main window's status line, in twips.
 constexpr double StatusLineHeight = 255;
 /// Tells `DisplaySize` how much room the screen's `available` pixels leave the largest windows

@@ -1,5 +1,6 @@
 #include "MovePointer.h"
 #include "about/frmIdentify.h"
+#include "shell/ProgramLanguage.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
 
@@ -35,28 +36,49 @@ private slots:
 
 void tst_Identify::memoryReport_data()
 {
+    QTest::addColumn<int>("language");
     QTest::addColumn<quint64>("total");
     QTest::addColumn<quint64>("available");
     QTest::addColumn<QString>("report");
+    const int designed = ProgramLanguage::AsDesigned, english = ProgramLanguage::English, greek = ProgramLanguage::Greek;
     QTest::newRow("fraction shown, total exact")
-        << quint64(65536000) << quint64(1000000)
+        << designed << quint64(65536000) << quint64(1000000)
         << "Total physical memory: 64000KB\rAvailable physical memory: 976.5625KB";
     QTest::newRow("total rounded down, whole available without a point")
-        << quint64(65537023) << quint64(1024000)
+        << designed << quint64(65537023) << quint64(1024000)
         << "Total physical memory: 64000KB\rAvailable physical memory: 1000KB";
     QTest::newRow("large machine, no exponent")
-        << quint64(68719476736) << quint64(17179870208)
+        << designed << quint64(68719476736) << quint64(17179870208)
         << "Total physical memory: 67108864KB\rAvailable physical memory: 16777217KB";
     QTest::newRow("odd byte count keeps its fraction")
-        << quint64(1023) << quint64(1)
+        << designed << quint64(1023) << quint64(1)
         << "Total physical memory: 0KB\rAvailable physical memory: 0.0009765625KB";
+    // Read as a person would: gigabytes from one on, megabytes below, one decimal at most.
+    QTest::newRow("English, a classroom computer")
+        << english << quint64(25270337536) << quint64(23737810944)
+        << "Total physical memory: 23.5 GB\rAvailable physical memory: 22.1 GB";
+    QTest::newRow("English, whole gigabytes")
+        << english << quint64(68719476736) << quint64(17179869184)
+        << "Total physical memory: 64 GB\rAvailable physical memory: 16 GB";
+    QTest::newRow("English, under a gigabyte")
+        << english << quint64(65536000) << quint64(1000000)
+        << "Total physical memory: 62.5 MB\rAvailable physical memory: 1 MB";
+    QTest::newRow("English, a byte under one gigabyte reads as one")
+        << english << quint64(1073741823) << quint64(1020 * 1048576ull)
+        << "Total physical memory: 1 GB\rAvailable physical memory: 1020 MB";
+    QTest::newRow("Greek, decimal comma")
+        << greek << quint64(25270337536) << quint64(65536000)
+        << "Συνολική φυσική μνήμη: 23,5 GB\rΔιαθέσιμη φυσική μνήμη: 62,5 MB";
 }
 
 void tst_Identify::memoryReport()
 {
+    QFETCH(int, language);
     QFETCH(quint64, total);
     QFETCH(quint64, available);
     QFETCH(QString, report);
+    QVERIFY(ProgramLanguage::setCurrent(ProgramLanguage::Language(language)));
+    const auto back = qScopeGuard([] { ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned); });
     QCOMPARE(frmIdentify::MemoryReport(total, available), report);
 
     // The window asks for the status when it loads and shows the report in lblInfo.

@@ -110,8 +110,8 @@ void tst_Book::collisionTexts()
 
     const QString page2 = book.Text(3, 2);
     QVERIFY(page2.startsWith("In what follows we will experiment with the elastic collision,"));
-    QVERIFY(page2.endsWith("Specifically, these equations are:\r\nV1=(m2\u03C52+\u03C51(m1-m2))/mtot and\r\n"
-                           "V2=(m1\u03C51+\u03C52(m2-m1))/mtot\r\nwhere mtot=m1+m2"));
+    QVERIFY(page2.endsWith("Specifically, these equations are:\r\nV1=(2m2\u03C52+\u03C51(m1-m2))/mtot and\r\n"
+                           "V2=(2m1\u03C51+\u03C52(m2-m1))/mtot\r\nwhere mtot=m1+m2"));
     QCOMPARE(page2.count("\r\n"), 3);
     QCOMPARE(page2.count('\r'), 3);
 }

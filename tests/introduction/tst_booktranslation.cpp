@@ -1,5 +1,7 @@
+#include "help/GuidePages.h"
 #include "introduction/Book.h"
 #include "introduction/BookText.h"
+#include "introduction/CollisionLab.h"
 #include "introduction/PagePicture.h"
 #include "surface/ImageSurface.h"
 
@@ -119,6 +121,89 @@ int runScript(const QStringList& args, QString* output = nullptr)
     return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
 }
 
+
+// The value of a formula as the book writes it: numbers, the symbols of `values`, + - · * /,
+// brackets, and a product written without a sign ("2m2υ2", "υ1(m1-m2)").
+class Formula {
+public:
+    Formula(const QString& text, const QMap<QString, double>& values) : m_values(values)
+    {
+        static const QRegularExpression token(QStringLiteral("\\s*(\\d+(?:\\.\\d+)?|[A-Za-z\\x{03B1}-\\x{03C9}]+\\d*|.)"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+        QString plain = text;
+        plain.replace(QChar(0x00B7), QLatin1Char('*')).replace(QChar(0x2212), QLatin1Char('-'));
+        for (auto it = token.globalMatch(plain); it.hasNext();)
+            m_tokens << it.next().captured(1);
+    }
+    // Whether the whole text was read; the value is NaN otherwise.
+    double value()
+    {
+        const double v = sum();
+        return m_at == m_tokens.size() && m_ok ? v : qQNaN();
+    }
+
+private:
+    QString peek() const { return m_at < m_tokens.size() ? m_tokens[m_at] : QString(); }
+    QString take() { return m_at < m_tokens.size() ? m_tokens[m_at++] : QString(); }
+    double sum()
+    {
+        double v = product();
+        while (peek() == QLatin1String("+") || peek() == QLatin1String("-"))
+            v = take() == QLatin1String("+") ? v + product() : v - product();
+        return v;
+    }
+    double product()
+    {
+        double v = factor();
+        for (;;) {
+            const QString next = peek();
+            if (next == QLatin1String("*") || next == QLatin1String("/")) {
+                take();
+                v = next == QLatin1String("*") ? v * factor() : v / factor();
+            } else if (!next.isEmpty() && (next == QLatin1String("(") || next[0].isLetterOrNumber())) {
+                v *= factor();
+            } else {
+                return v;
+            }
+        }
+    }
+    double factor()
+    {
+        const QString t = take();
+        if (t == QLatin1String("-"))
+            return -factor();
+        if (t == QLatin1String("(")) {
+            const double v = sum();
+            m_ok = m_ok && take() == QLatin1String(")");
+            return v;
+        }
+        bool number = false;
+        const double v = t.toDouble(&number);
+        if (number)
+            return v;
+        m_ok = m_ok && m_values.contains(t);
+        return m_values.value(t, qQNaN());
+    }
+
+    QStringList m_tokens;
+    QMap<QString, double> m_values;
+    int m_at = 0;
+    bool m_ok = true;
+};
+
+// The formulas "V1=..." and "V2=..." of a text, each up to its division by the total mass.
+QStringList velocityFormulas(const QString& text)
+{
+    static const QRegularExpression formula(
+        QStringLiteral("V([12])\\s*=\\s*(.*?/\\s*(?:mtot|\\(m1\\s*\\+\\s*m2\\)))"));
+    QStringList found(2);
+    for (auto it = formula.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        found[m.captured(1).toInt() - 1] = m.captured(2);
+    }
+    return found;
+}
+
 } // namespace
 
 class tst_BookTranslation : public QObject {
@@ -129,6 +214,8 @@ private slots:
     void pagesInTheLanguage_data();
     void pagesInTheLanguage();
     void asDesignedWithoutTranslator();
+    void formulasGiveTheLaboratorysVelocities_data();
+    void formulasGiveTheLaboratorysVelocities();
     void translationFollowsTheInstalledTranslator();
     void filesAreUpToDate();
     void refreshKeepsTranslations();
@@ -233,6 +320,67 @@ void tst_BookTranslation::asDesignedWithoutTranslator()
     const Book table;
     QCOMPARE(table.Text(3, 1), words.page(3, 1)->text);
     QCOMPARE(table.Text(3, 2), words.page(3, 2)->text);
+}
+
+void tst_BookTranslation::formulasGiveTheLaboratorysVelocities_data()
+{
+    QTest::addColumn<QString>("qm"); // empty: as designed
+    QTest::addColumn<bool>("guide"); // the guide's physics page, else the book's unit 3, page 2
+    QTest::addColumn<int>("guideLanguage");
+    const struct {
+        const char* name;
+        const char* qm;
+        GuideLanguage guide;
+    } languages[] = {{"as designed", "", GuideLanguage::English},
+                     {"English", ":/i18n/book_en.qm", GuideLanguage::English},
+                     {"Greek", ":/i18n/book_el.qm", GuideLanguage::Greek}};
+    for (const auto& l : languages) {
+        QTest::addRow("%s, book", l.name) << QString::fromLatin1(l.qm) << false << int(l.guide);
+        QTest::addRow("%s, guide", l.name) << QString::fromLatin1(l.qm) << true << int(l.guide);
+    }
+}
+
+void tst_BookTranslation::formulasGiveTheLaboratorysVelocities()
+{
+    QFETCH(QString, qm);
+    QFETCH(bool, guide);
+    QFETCH(int, guideLanguage);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(qm));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QString text = guide ? GuidePages::PlainText(GuideLanguage(guideLanguage), QStringLiteral("physics.html"))
+                               : Book::Shipped().Text(3, 2);
+    const QStringList formulas = velocityFormulas(text);
+    QVERIFY2(!formulas[0].isEmpty() && !formulas[1].isEmpty(), qPrintable(text));
+
+    // The side view's set-ups, the laboratory's own answer beside what a pupil computes.
+    const struct {
+        int16_t m1, m2;
+        float u1, u2;
+    } setUps[] = {{10, 15, 100, 50}, {5, 5, 20, 0}, {100, 1, 10, 0}, {3, 7, 40, -60}};
+    for (const auto& c : setUps) {
+        CollisionSetUp setUp;
+        setUp.Body1 = {c.m1, 10, 0, 0, c.u1, 0};
+        setUp.Body2 = {c.m2, 10, 100, 0, c.u2, 0};
+        CollisionLab lab;
+        lab.setSetUp(setUp);
+        lab.setPage(2);
+        int16_t code = -1;
+        lab.PredictCollision(code);
+        QCOMPARE(code, int16_t(CollisionLab::Collides));
+        const QMap<QString, double> values{{"m1", c.m1}, {"m2", c.m2}, {"mtot", c.m1 + c.m2},
+                                           {QStringLiteral("\u03C51"), c.u1}, {QStringLiteral("\u03C52"), c.u2}};
+        for (int b = 1; b <= 2; ++b) {
+            const double pupil = Formula(formulas[b - 1], values).value();
+            const QString where = QStringLiteral("V%1 = %2 with m1 %3, m2 %4, u1 %5, u2 %6")
+                                      .arg(b).arg(formulas[b - 1]).arg(c.m1).arg(c.m2).arg(c.u1).arg(c.u2);
+            QVERIFY2(std::fabs(pupil - lab.FinalVx(b)) < 1e-3, qPrintable(where + ": " + QString::number(pupil)
+                                                                           + " against " + QString::number(lab.FinalVx(b))));
+        }
+    }
 }
 
 void tst_BookTranslation::translationFollowsTheInstalledTranslator()

@@ -1,5 +1,6 @@
 // What the collision laboratory conserves and loses for every coefficient of restitution, the
 // table and the record a pupil takes out of a run, and saving them whole or not at all.
+#include "introduction/CollisionExport.h"
 #include "introduction/CollisionGraphs.h"
 #include "introduction/CollisionLab.h"
 #include "introduction/CollisionRecord.h"
@@ -71,6 +72,7 @@ private slots:
     void impulseBesideMomentum();
     void kinds_data();
     void kinds();
+    void recordReadBack_data();
     void recordReadBack();
     void failingSave_data();
     void failingSave();
@@ -316,12 +318,23 @@ void tst_CollisionConservation::kinds()
     }
 }
 
-// The record of a run written as CSV and read back gives the numbers the run showed.
+void tst_CollisionConservation::recordReadBack_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("from above") << 1;
+    QTest::newRow("side view") << 2;
+}
+
+// The run written as CSV and read back gives, to six significant digits, the numbers the run
+// showed, each body's momentum and energy and their totals; the results table follows in the
+// same file, in the same words.
 void tst_CollisionConservation::recordReadBack()
 {
+    QFETCH(int, page);
     SharedRandom::seed(4242);
     CollisionLab lab;
-    RandomSetUp(1, TriangularForce, 0.5f, lab);
+    RandomSetUp(int16_t(page), TriangularForce, 0.5f, lab);
+    const bool above = page == 1;
     CollisionRecord record;
     const QList<float> ticks = Ticks(lab);
     for (float t : ticks)
@@ -330,46 +343,80 @@ void tst_CollisionConservation::recordReadBack()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("run.csv");
-    QCOMPARE(SafeFile::WriteText(path, record.Csv()), QString());
+    QCOMPARE(SafeFile::WriteText(path, CollisionExport::DataCsv(lab, record)), QString());
+    // Nothing but the file named.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"run.csv"});
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QByteArray bytes = f.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), ticks.size() + 1);
-    QCOMPARE(lines[0], QStringLiteral("t (s),x1 (m),y1 (m),vx1 (m/s),vy1 (m/s),Fx1 (N),Fy1 (N),"
-                                      "x2 (m),y2 (m),vx2 (m/s),vy2 (m/s),Fx2 (N),Fy2 (N)"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split('\n');
+    const QString perBody = above ? QStringLiteral("x%1 (m),y%1 (m),υx%1 (m/s),υy%1 (m/s),Fx%1 (N),Fy%1 (N),px%1 (kg·m/s),"
+                                                   "py%1 (kg·m/s),KE%1 (J)")
+                                  : QStringLiteral("x%1 (m),υx%1 (m/s),Fx%1 (N),px%1 (kg·m/s),KE%1 (J)");
+    const QString totals = above ? QStringLiteral("px total (kg·m/s),py total (kg·m/s),KE total (J)")
+                                 : QStringLiteral("px total (kg·m/s),KE total (J)");
+    QCOMPARE(lines[0], QStringLiteral("t (s),") + perBody.arg(1) + ',' + perBody.arg(2) + ',' + totals);
+    const int columns = 1 + 2 * (above ? 9 : 5) + (above ? 3 : 2);
+    // Six significant digits: as near as that allows, and written no longer.
+    auto near = [](const QString& cell, double v) {
+        return std::fabs(cell.toDouble() - v) <= 5e-6 * std::fabs(v) + 1e-30
+            && cell == CollisionRecord::FileNumber(cell.toDouble());
+    };
     for (int k = 0; k < ticks.size(); ++k) {
         const QStringList cells = lines[k + 1].split(',');
-        QCOMPARE(cells.size(), 13);
+        QCOMPARE(cells.size(), columns);
         const float t = ticks[k];
-        QCOMPARE(cells[0].toFloat(), t);
+        QVERIFY2(near(cells[0], t), qPrintable(cells[0]));
+        double px = 0, py = 0, energy = 0;
+        int c = 1;
         for (int16_t b = 1; b <= 2; ++b) {
-            const int c = 1 + 6 * (b - 1);
-            QCOMPARE(cells[c + 0].toFloat(), lab.EvaluateMotion(A::AlongX, A::Position, b, t));
-            QCOMPARE(cells[c + 1].toFloat(), lab.EvaluateMotion(A::AlongY, A::Position, b, t));
-            QCOMPARE(cells[c + 2].toFloat(), lab.EvaluateMotion(A::AlongX, A::Velocity, b, t));
-            QCOMPARE(cells[c + 3].toFloat(), lab.EvaluateMotion(A::AlongY, A::Velocity, b, t));
-            QCOMPARE(cells[c + 4].toFloat(), lab.EvaluateMotion(A::AlongX, A::Force, b, t));
-            QCOMPARE(cells[c + 5].toFloat(), lab.EvaluateMotion(A::AlongY, A::Force, b, t));
+            const double m = lab.Mass(b);
+            const double vx = lab.EvaluateMotion(A::AlongX, A::Velocity, b, t);
+            const double vy = above ? lab.EvaluateMotion(A::AlongY, A::Velocity, b, t) : 0.0;
+            QVERIFY(near(cells[c++], lab.EvaluateMotion(A::AlongX, A::Position, b, t)));
+            if (above)
+                QVERIFY(near(cells[c++], lab.EvaluateMotion(A::AlongY, A::Position, b, t)));
+            QVERIFY(near(cells[c++], vx));
+            if (above)
+                QVERIFY(near(cells[c++], vy));
+            QVERIFY(near(cells[c++], lab.EvaluateMotion(A::AlongX, A::Force, b, t)));
+            if (above)
+                QVERIFY(near(cells[c++], lab.EvaluateMotion(A::AlongY, A::Force, b, t)));
+            QVERIFY2(near(cells[c++], m * vx), qPrintable(cells[c - 1]));
+            if (above)
+                QVERIFY(near(cells[c++], m * vy));
+            QVERIFY(near(cells[c++], 0.5 * m * (vx * vx + vy * vy)));
+            px += m * vx;
+            py += m * vy;
+            energy += 0.5 * m * (vx * vx + vy * vy);
         }
+        QVERIFY(std::fabs(cells[c++].toDouble() - px) <= 1e-5 * std::fabs(px) + 1e-4);
+        if (above)
+            QVERIFY(std::fabs(cells[c++].toDouble() - py) <= 1e-5 * std::fabs(py) + 1e-4);
+        QVERIFY(std::fabs(cells[c++].toDouble() - energy) <= 1e-5 * energy + 1e-4);
     }
     // Replay reads any tick back, held to the run.
     QCOMPARE(record.Row(57).T, ticks[57]);
     QCOMPARE(record.Row(-3).T, 0.0f);
     QCOMPARE(record.Row(1000).T, ticks.last());
 
-    // The results table goes out the same way.
+    // A line left empty, then the results table at the run's end, its velocities named alike.
+    const int after = int(ticks.size()) + 1;
+    QCOMPARE(lines[after], QString());
+    const QString table = lines.mid(after + 1).join('\n');
     const CollisionResults r = CollisionResults::At(lab, ticks.last());
-    QCOMPARE(SafeFile::WriteText(dir.filePath("table.csv"), r.Csv()), QString());
-    QFile t(dir.filePath("table.csv"));
-    QVERIFY(t.open(QIODevice::ReadOnly));
-    const QString table = QString::fromUtf8(t.readAll().mid(3));
     QVERIFY(table.startsWith(QStringLiteral("quantity,body 1,body 2,total\n")));
     const QString massLine = QStringLiteral("m (kg),%1,%2,%3\n")
                                  .arg(r.Body(1).Mass).arg(r.Body(2).Mass).arg(r.Body(1).Mass + r.Body(2).Mass);
     QVERIFY2(table.contains(massLine), qPrintable(table));
-    QVERIFY(table.contains(QStringLiteral("KE after (J),%1,").arg(QLocale::c().toString(double(r.Body(1).Energy), 'g', 9))));
+    QVERIFY(table.contains(QStringLiteral("υx after (m/s),%1,").arg(CollisionRecord::FileNumber(r.Body(1).Vx))));
+    QVERIFY(table.contains(QStringLiteral("KE after (J),%1,").arg(CollisionRecord::FileNumber(r.Body(1).Energy))));
+    // No number of the table longer than six significant digits either.
+    for (const QString& row : lines.mid(after + 2))
+        for (const QString& cell : row.split(',').mid(1))
+            if (!cell.isEmpty())
+                QVERIFY2(cell == CollisionRecord::FileNumber(cell.toDouble()), qPrintable(row));
 }
 
 void tst_CollisionConservation::failingSave_data()

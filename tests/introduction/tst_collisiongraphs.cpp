@@ -4,6 +4,7 @@
 #include "introduction/CollisionGraphs.h"
 #include "introduction/CollisionLab.h"
 #include "introduction/CollisionScene.h"
+#include "introduction/GraphTicks.h"
 
 #include "surface/ImageSurface.h"
 
@@ -92,21 +93,24 @@ private slots:
     void zoom();
     void labels_data();
     void labels();
+    void powerOfTenReadsAtFullSize();
 };
 
 void tst_CollisionGraphs::sideView()
 {
     Picture p(2);
-    // The bodies stand on the ground line, body 1 at the left edge of the picture.
+    // The bodies stand on the ground line, body 1 near the left edge of the picture, a margin
+    // from it.
     const float ground = 0.95f * p.canvas.ScaleHeight();
     QCOMPARE(p.scene.GroundTop(), ground);
     for (int b = 1; b <= 2; ++b)
         QCOMPARE(p.scene.ScreenY(b) + p.scene.ScreenRadius(b), ground);
-    QCOMPARE(p.scene.ScreenX(1) - p.scene.ScreenRadius(1), 0.0f);
-    // Where they end, body 2's right edge, is the right edge of the picture.
+    const float margin = p.scene.ScreenX(1) - p.scene.ScreenRadius(1);
+    QVERIFY(margin > 0 && margin < 0.1f * p.canvas.ScaleWidth());
+    // Where they end, body 2's right edge stands the same margin from the right edge.
     p.scene.MoveTo(2 * p.lab.ContactTime());
     QCOMPARE(p.scene.CurrentX(2), 324.0f);
-    QVERIFY(std::fabs(p.scene.ScreenX(2) + p.scene.ScreenRadius(2) - p.canvas.ScaleWidth()) < 1);
+    QVERIFY(std::fabs(p.canvas.ScaleWidth() - (p.scene.ScreenX(2) + p.scene.ScreenRadius(2)) - margin) < 1);
     QCOMPARE(p.scene.ScreenY(1) + p.scene.ScreenRadius(1), ground);
 
     // The ground strip in dark red under the bodies.
@@ -126,11 +130,14 @@ void tst_CollisionGraphs::viewFromAbove()
     s.Body2.Y = 12;
     s.Body1.Uy = 10;
     Picture p(1, s);
-    // Both axes are stretched to fill the picture; y grows upwards.
-    float top = 0, bottom = 0;
+    // One scale on both axes, so that a metre is as long across as up; y grows upwards.
+    float top = 0, bottom = 0, left = 0, right = 0;
     p.scene.ScreenYOf(100, top);
     p.scene.ScreenYOf(0, bottom);
+    p.scene.ScreenXOf(0, left);
+    p.scene.ScreenXOf(100, right);
     QVERIFY(top < bottom);
+    QVERIFY(std::fabs((bottom - top) - (right - left)) < 0.01f * (right - left));
     for (float t = 0; t <= 2 * p.lab.ContactTime(); t += p.lab.CollisionTimeStep()) {
         p.scene.MoveTo(t);
         for (int16_t b = 1; b <= 2; ++b) {
@@ -175,11 +182,15 @@ void tst_CollisionGraphs::layout()
     for (int g = 1; g <= kinds.size(); ++g) {
         const CollisionGraphs::Graph& graph = p.graphs.Listed(g);
         QCOMPARE(int(graph.Kind), kinds[g - 1]);
-        // Equal boxes one above the other in the upper three quarters, a margin apart.
-        QCOMPARE(graph.Left, margin);
+        // Equal rooms one above the other in the upper three quarters, a margin apart; in each
+        // the values' labels take a column at the left and the times' a row at the bottom.
+        QCOMPARE(graph.SlotLeft, margin);
         QCOMPARE(graph.Right, width - margin);
         QVERIFY(std::fabs(graph.Top - ((g - 1) * area / kinds.size() + margin)) < 0.5f);
-        QVERIFY(std::fabs(graph.Bottom - g * area / kinds.size()) < 0.5f);
+        QVERIFY(std::fabs(graph.SlotBottom - g * area / kinds.size()) < 0.5f);
+        QVERIFY(graph.Left > graph.SlotLeft && graph.Left < graph.SlotLeft + 0.2f * width);
+        QVERIFY(graph.Bottom < graph.SlotBottom);
+        QVERIFY(graph.SlotBottom - graph.Bottom < 0.25f * (graph.SlotBottom - graph.Top));
         // The run spans the box and the zero line lies inside it.
         QVERIFY(std::fabs(graph.OriginX - graph.Left) < 0.5f);
         QVERIFY(std::fabs(2 * p.lab.ContactTime() * graph.ScaleT + graph.OriginX - graph.Right) < 0.5f);
@@ -278,7 +289,7 @@ void tst_CollisionGraphs::zoom()
             QCOMPARE(int(p.graphs.SelectedGraph()), selected);
             QCOMPARE(p.graphs.Enlarged().Kind, p.graphs.Listed(selected).Kind);
             QCOMPARE(p.graphs.Enlarged().Top, p.graphs.Listed(1).Top);
-            QVERIFY(std::fabs(p.graphs.Enlarged().Bottom - 0.75f * p.canvas.ScaleHeight()) < 0.5f);
+            QVERIFY(std::fabs(p.graphs.Enlarged().SlotBottom - 0.75f * p.canvas.ScaleHeight()) < 0.5f);
             const float span = p.graphs.Enlarged().TimeMax - p.graphs.Enlarged().TimeMin;
             const float dt = p.lab.CollisionTimeStep();
             // The contact view shows 24 steps around the contact, the whole run 100.
@@ -318,16 +329,24 @@ void tst_CollisionGraphs::labels()
         shown << &p.graphs.Enlarged();
     const QRectF picture(p.canvas.ScaleLeft(), p.canvas.ScaleTop(), p.canvas.ScaleWidth(), p.canvas.ScaleHeight());
     const QRgb gridPixel = qRgb(120, 120, 120);
+    const float margin = 0.02f * p.canvas.ScaleWidth();
+    auto round = [](double step) {
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        return std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9;
+    };
     for (const CollisionGraphs::Graph* g : shown) {
         const std::vector<CollisionGraphs::Label> labels = p.graphs.GraphLabels(*g);
         const QRectF box(QPointF(g->Left, g->Top), QPointF(g->Right, g->Bottom));
+        // The graph's room, and the margin above it that the highest value may reach into.
+        const QRectF room(QPointF(g->SlotLeft, g->Top - margin), QPointF(g->Right, g->SlotBottom));
         const QString unit = CollisionGraphs::QuantityLabel(g->Kind).section(QLatin1Char(' '), -1).mid(1);
-        int quantities = 0, values = 0, times = 0;
+        QVERIFY2(round(g->ValueStep) && round(g->TimeStep), qPrintable(QString("%1 %2").arg(g->ValueStep).arg(g->TimeStep)));
+        int quantities = 0, values = 0, times = 0, names = 0;
         bool largeValues = false;
         for (size_t i = 0; i < labels.size(); ++i) {
             const CollisionGraphs::Label& l = labels[i];
             QVERIFY2(!l.Text.contains(QRegularExpression("\\de[+-]?\\d")), qPrintable(l.Text));
-            QVERIFY2(picture.contains(l.Box) && box.contains(l.Box), qPrintable(l.Text));
+            QVERIFY2(picture.contains(l.Box) && room.contains(l.Box), qPrintable(l.Text));
             for (size_t j = 0; j < i; ++j)
                 QVERIFY2(!labels[j].Box.adjusted(-15, -15, 15, 15).intersects(l.Box),
                          qPrintable(labels[j].Text + " / " + l.Text));
@@ -336,14 +355,24 @@ void tst_CollisionGraphs::labels()
             if (number) {
                 // Four digits at most before the point; larger values get a power of ten.
                 QVERIFY2(std::fabs(v) < 1e4, qPrintable(l.Text));
-                // The values stand at the left edge, the times along the bottom.
-                (l.Box.left() < g->Left + 30 ? values : times) += 1;
+                // The values in the column left of the box, the times in the row under it,
+                // where no curve runs.
+                if (l.Box.right() <= g->Left)
+                    ++values;
+                else if (l.Box.top() >= g->Bottom)
+                    ++times;
+                else
+                    QFAIL(qPrintable("a number inside the box: " + l.Text));
             }
+            if (l.Text.startsWith(QStringLiteral("t (")) && l.Box.top() >= g->Bottom)
+                ++names;
             if (l.Text.startsWith(CollisionGraphs::QuantityLabel(g->Kind).left(2)) && l.Text.endsWith(unit)) {
                 ++quantities;
                 largeValues = l.Text.contains(QStringLiteral("10"));
             }
-            // The text stands on the background: no grid pixel is left under it.
+            // A text inside the box stands on the background: no grid pixel is left under it.
+            if (!box.contains(l.Box))
+                continue;
             const QRect device = QRectF(p.canvas.toDevice(float(l.Box.left()), float(l.Box.top())),
                                         p.canvas.toDevice(float(l.Box.right()), float(l.Box.bottom())))
                                      .toAlignedRect()
@@ -354,7 +383,11 @@ void tst_CollisionGraphs::labels()
                              qPrintable(QString("%1 at %2,%3").arg(l.Text).arg(x).arg(y)));
         }
         QCOMPARE(quantities, 1);
-        QVERIFY2(values >= 3 && times >= 3, qPrintable(QString("%1 values, %2 times").arg(values).arg(times)));
+        QCOMPARE(names, 1);
+        // Every tick labelled, a few of each.
+        QCOMPARE(values, int(g->ValueTicks.size()));
+        QCOMPARE(times, int(g->TimeTicks.size()));
+        QVERIFY2(values >= 2 && times >= 3, qPrintable(QString("%1 values, %2 times").arg(values).arg(times)));
         // The forces of the linear model reach hundreds of millions of newtons.
         if (g->Kind == CollisionLab::Force && model == 0 && clicks.size() < 2)
             QVERIFY(largeValues);
@@ -366,6 +399,54 @@ void tst_CollisionGraphs::labels()
         blank.fill(Qt::black);
         QCOMPARE(p.canvas.image(), blank);
     }
+}
+
+// A power of ten's digits are written as plain digits of the labels' own size, raised above the
+// others: the small raised glyphs of the font cannot be read on a projector or a screen alike.
+void tst_CollisionGraphs::powerOfTenReadsAtFullSize()
+{
+    struct Printed {
+        QString Text;
+        float X, Y, Size;
+    };
+    class PrintsSurface : public ImageSurface {
+    public:
+        PrintsSurface() : ImageSurface(301, 301) {}
+        void Print(float x, float y, const QString& text) override
+        {
+            printed.push_back({text, x, y, FontSize()});
+            ImageSurface::Print(x, y, text);
+        }
+        std::vector<Printed> printed;
+    };
+    PrintsSurface canvas;
+    canvas.setBackColor(0);
+    canvas.setDrawMode(DrawModeXor);
+    canvas.Cls();
+    CollisionLab lab;
+    lab.setPage(2);
+    lab.setSetUp(defaults(LinearModel));
+    int16_t code = -1;
+    lab.PredictCollision(code);
+    QCOMPARE(code, int16_t(0));
+    CollisionGraphs graphs(lab, canvas);
+    graphs.SelectGraphs(allGraphs(), 2);
+    graphs.StartRun(2 * lab.ContactTime());
+    const std::vector<Printed>& p = canvas.printed;
+    for (const Printed& piece : p)
+        for (const QChar c : piece.Text)
+            QVERIFY2(!GraphTicks::IsRaised(c), qPrintable(piece.Text));
+    // The force's label: "F (10", the power raised, " N)".
+    const auto f = std::find_if(p.begin(), p.end(), [](const Printed& x) { return x.Text == QLatin1String("F (10"); });
+    QVERIFY(f != p.end() && f + 2 < p.end());
+    const Printed &ten = *f, &power = *(f + 1), &rest = *(f + 2);
+    QCOMPARE(power.Text, QString::number(graphs.Listed(3).ValuePower));
+    QCOMPARE(rest.Text, QStringLiteral(" N)"));
+    QCOMPARE(power.Size, ten.Size);
+    QCOMPARE(rest.Size, ten.Size);
+    QVERIFY(power.Y < ten.Y && ten.Y - power.Y < canvas.TextHeight("0"));
+    QCOMPARE(rest.Y, ten.Y);
+    QVERIFY(power.X > ten.X && rest.X > power.X);
 }
 
 QTEST_MAIN(tst_CollisionGraphs)

@@ -76,6 +76,8 @@ private slots:
     void contactModels_data();
     void contactModels();
     void linearModelSpike();
+    void spikeOnTheOneTickNearestTheContact_data();
+    void spikeOnTheOneTickNearestTheContact();
     void conservation_data();
     void conservation();
 };
@@ -342,6 +344,62 @@ void tst_CollisionLab::linearModelSpike()
     predict(lab, side(100, 0, -50, 100));
     QCOMPARE(lab.EvaluateMotion(1, 3, 1, lab.ContactTime()), 1e9f);
     QCOMPARE(lab.EvaluateMotion(1, 3, 2, lab.ContactTime()), -1e9f);
+}
+
+void tst_CollisionLab::spikeOnTheOneTickNearestTheContact_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<bool>("contactZoom"); // the points of the enlarged contact, else the run's ticks
+    SetUp close = side(0, 20.5f, 100, -100);
+    SetUp far = side(0, 999, 0.1f, 0);
+    SetUp farAbove = above(-999, 0, 999, 12, 0.3f, 0, -0.2f, 0);
+    const struct {
+        const char* name;
+        SetUp s;
+    } setUps[] = {{"defaults", SetUp()},
+                  {"a step far under 2 ms", close},
+                  {"a contact time of hours", far},
+                  {"from above, a contact time of hours", farAbove}};
+    for (const auto& u : setUps) {
+        QTest::addRow("%s, run", u.name) << u.s << false;
+        QTest::addRow("%s, enlarged contact", u.name) << u.s << true;
+    }
+}
+
+void tst_CollisionLab::spikeOnTheOneTickNearestTheContact()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(bool, contactZoom);
+    CollisionLab lab;
+    QCOMPARE(predict(lab, setUp), int16_t(0));
+    const double tc = lab.ContactTime(), dt = lab.CollisionTimeStep();
+    // The times as the run sums them, or as the enlarged graph of the contact spaces its points.
+    std::vector<float> times;
+    float step = float(dt);
+    if (contactZoom) {
+        const float t0 = float(tc - 12 * dt / 2), t1 = float(tc + 36 * dt / 2);
+        step = float((double(t1) - t0) / 100);
+        float t = t0;
+        for (int k = 0; k <= 100; ++k, t += step)
+            times.push_back(t);
+    } else {
+        for (float t = 0; t < 2 * lab.ContactTime(); t += lab.CollisionTimeStep())
+            times.push_back(t + lab.CollisionTimeStep());
+    }
+    int spikes = 0;
+    float at = 0;
+    double nearest = 1e30;
+    for (const float t : times) {
+        const float f = contactZoom ? lab.EvaluateSampled(1, 3, 1, t, step) : lab.EvaluateMotion(1, 3, 1, t);
+        if (f != 0) {
+            ++spikes;
+            at = t;
+            QCOMPARE(f, -1e9f);
+        }
+        nearest = std::min(nearest, std::fabs(t - tc));
+    }
+    QCOMPARE(spikes, 1);
+    QCOMPARE(std::fabs(at - tc), nearest);
 }
 
 void tst_CollisionLab::conservation_data()

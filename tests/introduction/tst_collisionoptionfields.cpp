@@ -1,4 +1,5 @@
 #include "introduction/CollisionOptionFields.h"
+#include "shell/ParameterStore.h"
 
 #include <QtTest>
 #include <cfloat>
@@ -16,6 +17,7 @@ private slots:
     void textsOfAReadySetUpReadBackTheSame();
     void restitutionIsHeldInRange_data();
     void restitutionIsHeldInRange();
+    void defaultsAreTheFirstBodiesInAnElasticCollision();
 };
 
 void tst_CollisionOptionFields::validity_data()
@@ -122,6 +124,29 @@ void tst_CollisionOptionFields::restitutionIsHeldInRange()
     QFETCH(bool, valid);
     QCOMPARE(Fields::RestitutionOf(text), stored);
     QCOMPARE(Fields::IsValidRestitution(text), valid);
+}
+
+void tst_CollisionOptionFields::defaultsAreTheFirstBodiesInAnElasticCollision()
+{
+    // What "Default values" shows is what the store holds after its defaults, read back
+    // through the boxes, with e = 1, which shows as "Elastic".
+    SetAllDefaults(RGB(0, 0, 0));
+    const CollisionSetUp defaults = CollisionSetUp::FromStore(Store());
+    for (int b = 1; b <= 2; ++b) {
+        const Fields::BodyTexts texts = Fields::DefaultTexts(b);
+        for (int row = 0; row < Fields::RowCount; ++row)
+            QVERIFY2(Fields::IsValid(Fields::Row(row), texts[row]), qPrintable(texts[row]));
+        const CollisionBody shown = Fields::BodyOf(texts), stored = defaults.Body(b);
+        QCOMPARE(shown.Mass, stored.Mass);
+        QCOMPARE(shown.Radius, stored.Radius);
+        QCOMPARE(shown.X, stored.X);
+        QCOMPARE(shown.Y, stored.Y);
+        QCOMPARE(shown.Ux, stored.Ux);
+        QCOMPARE(shown.Uy, stored.Uy);
+    }
+    QVERIFY(Fields::IsValidRestitution(Fields::DefaultRestitutionText()));
+    QCOMPARE(Fields::RestitutionOf(Fields::DefaultRestitutionText()), 1.0f);
+    QCOMPARE(CollisionSetUp::ElasticityOf(Fields::RestitutionOf(Fields::DefaultRestitutionText())), Elastic);
 }
 
 QTEST_APPLESS_MAIN(tst_CollisionOptionFields)

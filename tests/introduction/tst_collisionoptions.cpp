@@ -519,6 +519,10 @@ void tst_CollisionOptions::restitution_data()
     QTest::newRow("above 1 is refused") << 1 << "type 1.5" << "1.5" << 0 << false << 0 << 1.0f;
     QTest::newRow("negative is refused") << 2 << "type -0.5" << "-0.5" << 0 << false << 0 << 1.0f;
     QTest::newRow("a letter is refused") << 1 << "type e" << "e" << 0 << false << 0 << 1.0f;
+    QTest::newRow("Default values after 0.5 give Elastic") << 1 << "type 0.5 click cmdCommand(2)" << "1" << 0 << true
+                                                          << 0 << 1.0f;
+    QTest::newRow("Default values after Plastic on the side view") << 2 << "click OptType2(1) click cmdCommand(2)"
+                                                                   << "1" << 0 << true << 0 << 1.0f;
 }
 
 // The e box is checked like the other boxes, follows the two options and leads them.
@@ -680,14 +684,14 @@ void tst_CollisionOptions::colourPicker()
     clickButton(dialog.get(), "cmdColorSelection(3)");
     QCOMPARE(swatch(3), RGB(255, 0, 0));
     QCOMPARE(titles, QStringList(4, QStringLiteral("VOZ Color Selection")));
-    // The picker starts from the colour it returned last, black at first.
-    QCOMPARE(starts, (QList<Color>{0, 0, RGB(1, 2, 3), RGB(40, 50, 60)}));
+    // The picker starts from the colour the swatch shows, the one a choice replaces.
+    QCOMPARE(starts, (QList<Color>{RGB(80, 255, 80), RGB(255, 255, 80), RGB(255, 255, 175), RGB(255, 0, 0)}));
 
-    // A fresh picker at the next opening.
+    // At the next opening too, whatever it returned before.
     open();
     answer.reset();
     clickButton(dialog.get(), "cmdColorSelection(0)");
-    QCOMPARE(starts.last(), 0);
+    QCOMPARE(starts.last(), RGB(80, 255, 80));
 }
 
 void tst_CollisionOptions::storedConversions_data()

@@ -210,8 +210,6 @@ void tst_CollisionRun::fileNames()
     QCOMPARE(CollisionRun::DataFileName(2, 0.5f), QStringLiteral("collision-page2-e0.5.csv"));
     QCOMPARE(CollisionRun::DataFileName(1, 1.0f), QStringLiteral("collision-page1-e1.csv"));
     QCOMPARE(CollisionRun::PictureFileName(2), QStringLiteral("collision-page2.png"));
-    QCOMPARE(CollisionRun::ResultsPathBeside("/tmp/runs/first.csv"), QStringLiteral("/tmp/runs/first-results.csv"));
-    QCOMPARE(CollisionRun::ResultsPathBeside("/tmp/runs/e0.5.run.csv"), QStringLiteral("/tmp/runs/e0.5.run-results.csv"));
 }
 
 QTEST_GUILESS_MAIN(tst_CollisionRun)

@@ -2,6 +2,7 @@
 #include "introduction/frmIntroduction.h"
 #include "shell/MDIMain.h"
 #include "shell/ParameterStore.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/StatusLine.h"
 #include "surface/HScrollBar.h"
 #include "surface/ImageSurface.h"
@@ -46,6 +47,10 @@ private slots:
     void setUpCheck_data();
     void setUpCheck();
     void fullRun();
+    void bodiesStayWholeThroughTheRun_data();
+    void bodiesStayWholeThroughTheRun();
+    void arrowsLegendAndCentreOfMass_data();
+    void arrowsLegendAndCentreOfMass();
     void stepAndPause();
     void typingDuringLaboratory_data();
     void typingDuringLaboratory();
@@ -249,17 +254,19 @@ void tst_Introduction::goToValidation_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("unitValid");
     QTest::addColumn<bool>("pageValid");
+    QTest::addColumn<QString>("enterIn"); // the box Enter is pressed in
 
-    QTest::newRow("unit 2 page 8") << "2" << "8" << true << true << true;
-    QTest::newRow("page 9 in unit 1") << "1" << "9" << false << true << false;
-    QTest::newRow("letters for the page") << "1" << "ab" << false << true << false;
-    QTest::newRow("letters for the unit") << "x" << "1" << false << false << true;
-    QTest::newRow("unit 6") << "6" << "1" << false << false << true;
-    QTest::newRow("unit 0") << "0" << "1" << false << false << true;
-    QTest::newRow("page 0") << "3" << "0" << false << true << false;
-    QTest::newRow("page 00") << "3" << "00" << false << true << false;
-    QTest::newRow("empty page") << "3" << "" << false << true << false;
-    QTest::newRow("minus sign") << "-1" << "1" << false << false << true;
+    QTest::newRow("unit 2 page 8") << "2" << "8" << true << true << true << "txtPage";
+    QTest::newRow("unit 4 page 3, Enter in the unit") << "4" << "3" << true << true << true << "txtUnit";
+    QTest::newRow("page 9 in unit 1") << "1" << "9" << false << true << false << "txtPage";
+    QTest::newRow("letters for the page") << "1" << "ab" << false << true << false << "txtPage";
+    QTest::newRow("letters for the unit") << "x" << "1" << false << false << true << "txtUnit";
+    QTest::newRow("unit 6") << "6" << "1" << false << false << true << "txtUnit";
+    QTest::newRow("unit 0") << "0" << "1" << false << false << true << "txtPage";
+    QTest::newRow("page 0") << "3" << "0" << false << true << false << "txtPage";
+    QTest::newRow("page 00") << "3" << "00" << false << true << false << "txtUnit";
+    QTest::newRow("empty page") << "3" << "" << false << true << false << "txtPage";
+    QTest::newRow("minus sign") << "-1" << "1" << false << false << true << "txtUnit";
 }
 
 void tst_Introduction::goToValidation()
@@ -269,6 +276,7 @@ void tst_Introduction::goToValidation()
     QFETCH(bool, enabled);
     QFETCH(bool, unitValid);
     QFETCH(bool, pageValid);
+    QFETCH(QString, enterIn);
 
     type("txtUnit", unit);
     type("txtPage", page);
@@ -278,6 +286,13 @@ void tst_Introduction::goToValidation()
     QCOMPARE(box("txtPage")->foreColor(), pageValid ? blue : grey);
     // Typing only selects: the page shown changes on "Go To".
     verifyShowsPage(1, 1);
+    // Enter in either box is "Go To", only while it may be pressed.
+    box(qPrintable(enterIn))->setFocus();
+    QTest::keyClick(box(qPrintable(enterIn)), Qt::Key_Return);
+    if (enabled)
+        verifyShowsPage(unit.toInt(), page.toInt());
+    else
+        verifyShowsPage(1, 1);
     if (enabled) {
         QTest::mouseClick(button(6), Qt::LeftButton);
         verifyShowsPage(unit.toInt(), page.toInt());
@@ -321,8 +336,8 @@ void tst_Introduction::pageTexts()
     QCOMPARE(frame->title(), QString("Experiment (Side view) / Graphs"));
     const QString page2 = m_window->IntroText();
     QVERIFY(page2.startsWith("In what follows we will experiment with the elastic collision,"));
-    QVERIFY(page2.endsWith("Specifically, these equations are:\r\nV1=(m2\u03C52+\u03C51(m1-m2))/mtot and\r\n"
-                           "V2=(m1\u03C51+\u03C52(m2-m1))/mtot\r\nwhere mtot=m1+m2"));
+    QVERIFY(page2.endsWith("Specifically, these equations are:\r\nV1=(2m2\u03C52+\u03C51(m1-m2))/mtot and\r\n"
+                           "V2=(2m1\u03C51+\u03C52(m2-m1))/mtot\r\nwhere mtot=m1+m2"));
 
     // A page without a laboratory shows its heading, its words and a frame caption of its own.
     goTo(3, 3);
@@ -406,10 +421,11 @@ void tst_Introduction::fullRun()
     goTo(3, 2);
     QVERIFY(button(5)->isEnabled());
     const ImageSurface& pic = m_window->picture()->surface();
-    // The bodies stand on the ground line, body 1 at the left edge.
+    // The bodies stand on the ground line, body 1 near the left edge.
     for (int b = 1; b <= 2; ++b)
         QCOMPARE(m_window->scene().ScreenY(b) + m_window->scene().ScreenRadius(b), m_window->scene().GroundTop());
-    QCOMPARE(m_window->scene().ScreenX(1) - m_window->scene().ScreenRadius(1), 0.0f);
+    QVERIFY(m_window->scene().ScreenX(1) - m_window->scene().ScreenRadius(1) > 0);
+    QVERIFY(m_window->scene().ScreenX(1) - m_window->scene().ScreenRadius(1) < 0.1f * pic.ScaleWidth());
     QVERIFY(m_window->scene().ScreenX(2) > m_window->scene().ScreenX(1));
     const float startX1 = m_window->scene().ScreenX(1), startX2 = m_window->scene().ScreenX(2);
 
@@ -479,6 +495,170 @@ void tst_Introduction::fullRun()
     QTest::mouseClick(button(6), Qt::LeftButton);
     QVERIFY(button(5)->isEnabled());
     QCOMPARE(m_window->RunFinished(), int16_t(0));
+}
+
+void tst_Introduction::bodiesStayWholeThroughTheRun_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QVector<float>>("bodies"); // m, R, x, y, ux, uy of body 1 then body 2
+    const QVector<float> defaults{10, 10, 0, 0, 100, 0, 15, 10, 100, 0, 50, 0};
+    for (int model = 0; model < 3; ++model)
+        QTest::addRow("side view, model %d", model) << 2 << model << defaults;
+    QTest::newRow("side view, a light body bounces back")
+        << 2 << 2 << QVector<float>{1, 20, 0, 0, 100, 0, 100, 40, 200, 0, 0, 0};
+    QTest::newRow("side view, large bodies close together")
+        << 2 << 1 << QVector<float>{50, 100, -300, 0, 10, 0, 50, 100, -99, 0, -10, 0};
+    QTest::newRow("from above, head-on") << 1 << 0 << defaults;
+    QTest::newRow("from above, glancing") << 1 << 2 << QVector<float>{10, 10, 0, 0, 100, 10, 15, 15, 100, 12, 0, 0};
+    QTest::newRow("from above, along y") << 1 << 1 << QVector<float>{10, 10, 0, 0, 0, 50, 15, 10, 10, 100, 0, -50};
+}
+
+// Every tick of the run, each body is drawn whole, a pixel or more inside the picture.
+void tst_Introduction::bodiesStayWholeThroughTheRun()
+{
+    QFETCH(int, page);
+    QFETCH(int, model);
+    QFETCH(QVector<float>, bodies);
+    ParameterStore& s = Store();
+    for (int b = 1; b <= 2; ++b) {
+        const float* v = bodies.constData() + 6 * (b - 1);
+        s.BodyMass(b) = int16_t(v[0]);
+        s.BodyRadius(b) = v[1];
+        s.BodyX(b) = v[2];
+        s.BodyY(b) = v[3];
+        s.BodyUx(b) = v[4];
+        s.BodyUy(b) = v[5];
+    }
+    s.CollisionModel = int16_t(model);
+    goTo(3, page);
+    QVERIFY(button(5)->isEnabled());
+    const ImageSurface& pic = m_window->picture()->surface();
+    const float pixel = float(pic.fromLogical(QPointF(1, 0)).x() - pic.fromLogical(QPointF(0, 0)).x());
+    const CollisionScene& scene = m_window->scene();
+    // Why a body is not whole inside, or nothing.
+    auto cut = [&](const QString& when) {
+        for (int b = 1; b <= 2; ++b) {
+            const float x = scene.ScreenX(b), y = scene.ScreenY(b), r = scene.ScreenRadius(b);
+            const bool inside = r > pixel && x - r >= pic.ScaleLeft() + pixel
+                && x + r <= pic.ScaleLeft() + pic.ScaleWidth() - pixel && y - r >= pic.ScaleTop() + pixel
+                && y + r <= pic.ScaleTop() + pic.ScaleHeight() - pixel;
+            if (!inside)
+                return QStringLiteral("%1, body %2 at %3,%4 radius %5 in %6x%7")
+                    .arg(when).arg(b).arg(x).arg(y).arg(r).arg(pic.ScaleWidth()).arg(pic.ScaleHeight());
+        }
+        return QString();
+    };
+    QString why = cut(QStringLiteral("at the start"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    timer()->stop();
+    for (int ticks = 0; !m_window->RunFinished() && ticks < 1000; ++ticks) {
+        m_window->Timer1_Timer();
+        why = cut(QStringLiteral("at %1 s").arg(scene.ShownTime()));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    QVERIFY(m_window->RunFinished());
+}
+
+void tst_Introduction::arrowsLegendAndCentreOfMass_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("velocities");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("names");
+    const int designed = ProgramLanguage::AsDesigned;
+    const QStringList all{"velocity", "force", "momentum", "centre of mass"};
+    QTest::newRow("side view") << 2 << true << designed << all;
+    QTest::newRow("from above") << 1 << true << designed << all;
+    QTest::newRow("side view, no velocity arrows") << 2 << false << designed << all.mid(1);
+    QTest::newRow("side view in Greek") << 2 << true << int(ProgramLanguage::Greek)
+                                        << QStringList{"ταχύτητα", "δύναμη", "ορμή", "κέντρο μάζας"};
+}
+
+// What the arrows and the cross stand for is written on the picture in their colours, clear of
+// the bodies and the graphs; the arrows are at least two pixels thick and the velocity and the
+// momentum of a body, which point the same way, are drawn apart.
+void tst_Introduction::arrowsLegendAndCentreOfMass()
+{
+    QFETCH(int, page);
+    QFETCH(bool, velocities);
+    QFETCH(int, language);
+    QFETCH(QStringList, names);
+    QVERIFY(ProgramLanguage::setCurrent(ProgramLanguage::Language(language)));
+    const auto back = qScopeGuard([] { ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned); });
+    Store().ShowVelocities = velocities ? 1 : 0;
+    Store().ShowMomenta = 1;
+    Store().ShowForces = 1;
+    goTo(3, page);
+    const ImageSurface& pic = m_window->picture()->surface();
+    const QImage image = pic.image();
+    const CollisionScene& scene = m_window->scene();
+    const CollisionDisplay& display = scene.Display();
+    auto shown = [&](Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).rgb() & 0xFFFFFF; };
+    auto pixel = [&](float x, float y) { return image.pixel(pic.toDevice(x, y).toPoint()) & 0xFFFFFF; };
+
+    const std::vector<CollisionScene::LegendEntry> legend = scene.Legend();
+    QStringList texts;
+    for (const auto& e : legend)
+        texts << e.Text;
+    QCOMPARE(texts, names);
+    const QRectF picture(pic.ScaleLeft(), pic.ScaleTop(), pic.ScaleWidth(), pic.ScaleHeight());
+    for (size_t i = 0; i < legend.size(); ++i) {
+        const auto& e = legend[i];
+        QVERIFY2(picture.contains(e.Box), qPrintable(e.Text));
+        for (size_t j = 0; j < i; ++j)
+            QVERIFY(!legend[j].Box.intersects(e.Box));
+        for (int b = 1; b <= 2; ++b) {
+            const QRectF body(scene.ScreenX(b) - scene.ScreenRadius(b), scene.ScreenY(b) - scene.ScreenRadius(b),
+                              2 * scene.ScreenRadius(b), 2 * scene.ScreenRadius(b));
+            QVERIFY2(!body.intersects(e.Box), qPrintable(QStringLiteral("%1 over body %2").arg(e.Text).arg(b)));
+        }
+        if (page == 2)
+            QVERIFY(e.Box.top() > m_window->graphs().Listed(m_window->graphs().GraphCount()).Bottom);
+        // Written in its colour.
+        int inColour = 0;
+        const QRect box = QRectF(pic.toDevice(float(e.Box.left()), float(e.Box.top())),
+                                 pic.toDevice(float(e.Box.right()), float(e.Box.bottom()))).toRect();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                inColour += (image.pixel(x, y) & 0xFFFFFF) == shown(e.Colour);
+        QVERIFY2(inColour > 20, qPrintable(QStringLiteral("%1: %2 pixels").arg(e.Text).arg(inColour)));
+    }
+    QCOMPARE(legend.back().Symbol, CollisionScene::LegendEntry::Mark::Cross);
+    QCOMPARE(legend.back().Colour, display.MomentumColor);
+
+    // Across body 1's arrows, just past its rim: every arrow a run of its own colour, two
+    // pixels or more, the momentum's apart from the velocity's.
+    const float step = float(pic.fromLogical(QPointF(0, 1)).y() - pic.fromLogical(QPointF(0, 0)).y());
+    const float x = scene.ScreenX(1) + scene.ScreenRadius(1) + 3 * step;
+    QMap<QRgb, int> runs, longest;
+    QRgb previous = 0;
+    int length = 0;
+    float below = 0;
+    for (const auto& e : legend)
+        below = std::max(below, float(e.Box.bottom()) + step);
+    const float from = std::max(below, scene.ScreenY(1) - 4 * scene.ScreenRadius(1) - 20 * step);
+    for (float y = from; y <= scene.ScreenY(1); y += step) {
+        const QRgb c = pixel(x, y);
+        length = c == previous ? length + 1 : 1;
+        if (c != previous && c != 0)
+            ++runs[c];
+        longest[c] = std::max(longest[c], length);
+        previous = c;
+    }
+    const QRgb momentum = shown(display.MomentumColor), velocity = shown(display.VelocityColor);
+    QCOMPARE(runs.value(momentum), 1);
+    QVERIFY2(longest.value(momentum) >= 2, qPrintable(QString::number(longest.value(momentum))));
+    if (velocities) {
+        QCOMPARE(runs.value(velocity), 1);
+        QVERIFY2(longest.value(velocity) >= 2, qPrintable(QString::number(longest.value(velocity))));
+    } else {
+        QCOMPARE(runs.value(velocity), 0);
+    }
+    // Nothing but the arrows' own colours and the background there: no arrow drawn over another.
+    for (auto it = runs.begin(); it != runs.end(); ++it)
+        QVERIFY2(it.key() == momentum || it.key() == velocity, qPrintable(QString::number(it.key(), 16)));
 }
 
 void tst_Introduction::stepAndPause()
@@ -859,6 +1039,7 @@ void tst_Introduction::goToDuringRun()
     QCOMPARE(box("txtPage")->foreColor(), QColor(0, 0, 255));
     QVERIFY(!button(6)->isEnabled());
     m_window->cmdCommand_Click(6);
+    QTest::keyClick(box("txtPage"), Qt::Key_Return);
     QCOMPARE(m_window->RunState(), state);
     QCOMPARE(m_window->IntroText(), m_window->book().Text(unit, page));
     for (int i : {1, 2, 3, 4, 6, 7})
@@ -909,9 +1090,9 @@ void tst_Introduction::newRunLaysOutItsGraphs()
     QCOMPARE(graphs.GraphCount(), int16_t(2));
     QCOMPARE(graphs.Listed(1).Kind, int16_t(2));
     const float area = 3 * (pic.ScaleTop() + pic.ScaleHeight()) / 4;
-    QVERIFY(std::fabs(graphs.Listed(2).Bottom - (pic.ScaleTop() + area)) < 1);
-    QVERIFY(std::fabs(graphs.Listed(1).Bottom - (pic.ScaleTop() + area / 2)) < 1);
-    QVERIFY(graphs.Listed(2).Top > graphs.Listed(1).Bottom);
+    QVERIFY(std::fabs(graphs.Listed(2).SlotBottom - (pic.ScaleTop() + area)) < 1);
+    QVERIFY(std::fabs(graphs.Listed(1).SlotBottom - (pic.ScaleTop() + area / 2)) < 1);
+    QVERIFY(graphs.Listed(2).Top > graphs.Listed(1).SlotBottom);
 }
 
 void tst_Introduction::resultsReplayAndSave_data()
@@ -985,8 +1166,10 @@ void tst_Introduction::resultsReplayAndSave()
         const CollisionGraphs::Graph& g = m_window->graphs().Listed(1);
         const float x = float(double(tick.T) * g.ScaleT + g.OriginX);
         int white = 0, all = 0;
+        // The cursor stands on the pixel its time falls in, as the curves' points do.
+        const int column = int(std::floor(pic.toDevice(x, 0).x()));
         for (float y = g.Top + 100; y < g.Bottom - 100; y += 15, ++all)
-            white += QColor(image.pixel(pic.toDevice(x, y).toPoint())) == QColor(Qt::white);
+            white += QColor(image.pixel(column, int(pic.toDevice(x, y).y()))) == QColor(Qt::white);
         QVERIFY2(white >= all / 2, qPrintable(QString("%1 of %2").arg(white).arg(all)));
     }
     QTest::keyClick(replay, Qt::Key_End);
@@ -999,26 +1182,60 @@ void tst_Introduction::resultsReplayAndSave()
         suggested = path;
         return answer;
     });
+    // A file of the name the old program wrote beside the data is not the program's to touch.
+    const QByteArray mine = "a pupil's own table\n";
+    {
+        QFile beside(dir.filePath("run-results.csv"));
+        QVERIFY(beside.open(QIODevice::WriteOnly));
+        beside.write(mine);
+    }
     QTest::mouseClick(saveData, Qt::LeftButton);
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(QFileInfo(suggested).fileName(), QString("collision-page%1-e%2.csv").arg(page).arg(double(e)));
-    QFile run(dir.filePath("run.csv")), table(dir.filePath("run-results.csv"));
-    QVERIFY(run.open(QIODevice::ReadOnly) && table.open(QIODevice::ReadOnly));
-    QCOMPARE(run.readAll().mid(3), m_window->record().Csv().toUtf8());
-    QVERIFY(QString::fromUtf8(table.readAll()).contains("m (kg),10,15,25"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"run-results.csv", "run.csv"}));
+    QFile run(dir.filePath("run.csv")), beside(dir.filePath("run-results.csv"));
+    QVERIFY(run.open(QIODevice::ReadOnly) && beside.open(QIODevice::ReadOnly));
+    QCOMPARE(beside.readAll(), mine);
+    // The run and its results table, one after the other in the one file.
+    const QString data = QString::fromUtf8(run.readAll().mid(3));
+    QVERIFY(data.startsWith(m_window->record().Csv() + "\nquantity,body 1,body 2,total\n"));
+    QVERIFY(data.contains("m (kg),10,15,25"));
+    QVERIFY(StatusText().contains("run.csv") && !StatusText().contains("results"));
 
+    // The next dialog opens where the last file went.
     answer = dir.filePath("picture.png");
     QTest::mouseClick(savePicture, Qt::LeftButton);
-    QImage saved(dir.filePath("picture.png"));
-    QCOMPARE(saved.size(), m_window->picture()->surface().image().size());
+    QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(dir.filePath("run.csv")).absolutePath());
+    QCOMPARE(QFileInfo(suggested).fileName(), QString("collision-page%1.png").arg(page));
+    // The whole laboratory, twice as large as on the screen: the picture, and the table under it.
+    const ImageSurface& shown = m_window->picture()->surface();
+    const QImage saved(dir.filePath("picture.png"));
+    const QSize twice = 2 * shown.image().size();
+    QVERIFY2(saved.width() >= twice.width() && saved.height() > twice.height() + 8 * 20,
+             qPrintable(QString("%1x%2 for a picture of %3x%4").arg(saved.width()).arg(saved.height())
+                            .arg(shown.image().width()).arg(shown.image().height())));
+    int dark = 0, picture = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            const QRgb p = saved.pixel(x, y);
+            if (y > twice.height() + 16 && qGray(p) < 100)
+                ++dark; // the table's letters
+            else if (y < twice.height() && p == qRgb(0, 0, 0))
+                ++picture; // the picture's black
+        }
+    QVERIFY2(dark > 1000, qPrintable(QString::number(dark)));
+    QVERIFY2(picture > twice.width() * twice.height() / 4, qPrintable(QString::number(picture)));
 
-    // A folder where the picture should go: a message, and the folder stays.
+    // A folder where the picture should go: a message naming it, and nothing else left.
     QVERIFY(QDir(dir.path()).mkdir("taken.png"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     answer = dir.filePath("taken.png");
     QTest::mouseClick(savePicture, Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].text.startsWith("Could not save"));
+    QVERIFY(m_messages[0].text.contains("taken.png"));
     QVERIFY(QFileInfo(dir.filePath("taken.png")).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     // Cancelled: nothing written, nothing said.
     answer.clear();
     QTest::mouseClick(saveData, Qt::LeftButton);
@@ -1127,6 +1344,18 @@ void tst_Introduction::particleDemonstration()
     QVERIFY(!timer()->isActive());
     QVERIFY(!demo.Running());
     QVERIFY(button(3)->isEnabled());
+
+    // Finished, it can run again at once: from the lattice, behind the partition.
+    QVERIFY(button(5)->isEnabled());
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QCOMPARE(button(5)->text(), QString("Finish"));
+    QVERIFY(timer()->isActive());
+    QVERIFY(demo.Running());
+    QVERIFY(demo.MarkersOn());
+    QCOMPARE(demo.Molecules(1)->Xcoord(), x0);
+    QCOMPARE(demo.Molecules(1)->Ycoord(), y0);
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QVERIFY(button(5)->isEnabled());
 }
 
 void tst_Introduction::particleDemonstrationWithoutPicture()

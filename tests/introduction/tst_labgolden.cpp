@@ -98,8 +98,8 @@ void tst_LabGolden::demonstration_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<uint>("expected");
-    QTest::newRow("page 6, liquid, partition lifted") << 6 << 0x08e067b1u;
-    QTest::newRow("page 8, gas, partition lifted") << 8 << 0x679a545cu;
+    QTest::newRow("page 6, liquid, partition lifted") << 6 << 0x2c7a4077u;
+    QTest::newRow("page 8, gas, partition lifted") << 8 << 0xe8219ddfu;
 }
 
 void tst_LabGolden::demonstration()

@@ -75,6 +75,8 @@ private slots:
 
     void placement_data();
     void placement();
+    void latticeKeepsRowsAndHalves_data();
+    void latticeKeepsRowsAndHalves();
     void latticeCounts_data();
     void latticeCounts();
     void refusesOtherPages();
@@ -113,21 +115,24 @@ void tst_ParticleDemo::placement_data()
     QTest::addColumn<int>("k");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
-    // Rows run across (2480 / rows apart), columns down from the top margin.
-    QTest::newRow("8: 6x5 first") << 8 << 6 << 5 << 1 << 1206.667 << 2332.5;
-    QTest::newRow("8: 6x5 row 2 column 3") << 8 << 6 << 5 << 8 << 1620.0 << 3262.5;
-    QTest::newRow("8: 6x5 last") << 8 << 6 << 5 << 30 << 3273.333 << 4192.5;
-    QTest::newRow("6: 6x5 row 3 column 1") << 6 << 6 << 5 << 11 << 2033.333 << 2782.5;
-    QTest::newRow("6: 6x5 row 4 column 5") << 6 << 6 << 5 << 20 << 2446.667 << 4242.5;
-    QTest::newRow("6: 5x5 first") << 6 << 5 << 5 << 1 << 1248.0 << 2782.5;
-    QTest::newRow("6: 5x5 row 2 column 4") << 6 << 5 << 5 << 9 << 1744.0 << 3877.5;
-    QTest::newRow("6: 5x5 last") << 6 << 5 << 5 << 25 << 3232.0 << 4242.5;
-    // The middle row falls on the partition: odd columns stand just left of it, even ones right,
-    // a radius and a pixel away.
-    QTest::newRow("6: 5x5 on partition, column 1") << 6 << 5 << 5 << 11 << 2150.0 << 2782.5;
-    QTest::newRow("6: 5x5 on partition, column 2") << 6 << 5 << 5 << 12 << 2330.0 << 3147.5;
-    QTest::newRow("8: 5x5 on partition, column 3") << 8 << 5 << 5 << 13 << 2195.0 << 3262.5;
-    QTest::newRow("8: 5x5 on partition, column 4") << 8 << 5 << 5 << 14 << 2285.0 << 3727.5;
+    // Rows one below the other from the top margin; columns side by side, each kind in its
+    // half of the container with room for half the columns (1240 / 3 apart for 5 or 6).
+    QTest::newRow("8: 6x5 first") << 8 << 6 << 5 << 1 << 1206.667 << 2293.75;
+    QTest::newRow("8: 6x5 row 1 column 2") << 8 << 6 << 5 << 2 << 1620.0 << 2293.75;
+    QTest::newRow("8: 6x5 last") << 8 << 6 << 5 << 30 << 3273.333 << 4231.25;
+    QTest::newRow("6: 6x5 row 3 column 1") << 6 << 6 << 5 << 11 << 1206.667 << 3360.417;
+    QTest::newRow("6: 6x5 row 4 column 5") << 6 << 6 << 5 << 20 << 3273.333 << 3664.583;
+    QTest::newRow("6: 5x5 row 2 column 4") << 6 << 5 << 5 << 9 << 2860.0 << 3147.5;
+    QTest::newRow("6: 5x5 last") << 6 << 5 << 5 << 25 << 3273.333 << 4242.5;
+    // An even number of columns: the partition falls between the two middle ones.
+    QTest::newRow("8: 3x4 row 2 column 2") << 8 << 3 << 4 << 6 << 1930.0 << 3262.5;
+    QTest::newRow("8: 3x4 row 2 column 3") << 8 << 3 << 4 << 7 << 2550.0 << 3262.5;
+    // An odd number: the middle column's molecules take turns, row by row, at the innermost
+    // place of the left half and of the right half.
+    QTest::newRow("8: 6x5 row 1 middle column") << 8 << 6 << 5 << 3 << 2033.333 << 2293.75;
+    QTest::newRow("8: 6x5 row 2 middle column") << 8 << 6 << 5 << 8 << 2446.667 << 2681.25;
+    QTest::newRow("6: 3x1 row 1") << 6 << 3 << 1 << 1 << 1620.0 << 2904.167;
+    QTest::newRow("6: 3x1 row 2") << 6 << 3 << 1 << 2 << 2860.0 << 3512.5;
 }
 
 void tst_ParticleDemo::placement()
@@ -158,6 +163,53 @@ void tst_ParticleDemo::placement()
     QCOMPARE(demo->Marker(4), 3480.0f);
     QVERIFY(demo->MarkersOn());
     QVERIFY(!demo->Running());
+}
+
+void tst_ParticleDemo::latticeKeepsRowsAndHalves_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    for (int page : {6, 8})
+        for (int rows = 1; rows <= 6; ++rows)
+            for (int columns = 1; columns <= 5; ++columns)
+                QTest::addRow("page %d, %dx%d", page, rows, columns) << page << rows << columns;
+}
+
+// What the dialog's "# of rows" and "# of columns" promise: as many rows one below the other
+// and as many molecules side by side in each, every one whole in its kind's half, the kinds
+// as near equal as the count allows, none touching another.
+void tst_ParticleDemo::latticeKeepsRowsAndHalves()
+{
+    QFETCH(int, page);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    Store().MoleculeRows = int16_t(rows);
+    Store().MoleculeColumns = int16_t(columns);
+    QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored(int16_t(page))));
+    QCOMPARE(int(demo->NoOfMolecules()), rows * columns);
+    const float r = demo->MoleculeRadius();
+    QMap<float, QList<float>> byRow;
+    int kinds[2] = {};
+    for (int k = 1; k <= demo->NoOfMolecules(); ++k) {
+        const Particle* p = demo->Molecules(k);
+        const float x = p->Xcoord();
+        byRow[p->Ycoord()] << x;
+        ++kinds[demo->Side(k)];
+        const QString where = QStringLiteral("molecule %1 at %2").arg(k).arg(x);
+        if (demo->Side(k) == 0)
+            QVERIFY2(x + r < ParticleDemo::Partition && x - r > ParticleDemo::LeftWall, qPrintable(where));
+        else
+            QVERIFY2(x - r > ParticleDemo::Partition && x + r < ParticleDemo::RightWall, qPrintable(where));
+        QVERIFY(p->Ycoord() - r > demo->TopMargin() && p->Ycoord() + r < ParticleDemo::Bottom);
+        for (int j = 1; j < k; ++j)
+            QVERIFY(std::hypot(x - demo->Molecules(j)->Xcoord(), p->Ycoord() - demo->Molecules(j)->Ycoord())
+                    > demo->ContactDistance());
+    }
+    QCOMPARE(byRow.size(), rows);
+    for (const QList<float>& row : byRow)
+        QCOMPARE(row.size(), columns);
+    QVERIFY(std::abs(kinds[0] - kinds[1]) <= 1);
 }
 
 void tst_ParticleDemo::latticeCounts_data()
@@ -224,7 +276,7 @@ void tst_ParticleDemo::coloursBySide()
         QCOMPARE(pixelAt(*canvas, p->Xcoord(), p->Ycoord()), p->color());
         first += left;
     }
-    // Two rows on each side and the middle row shared, three of its five to the first kind.
+    // Two columns on each side and the middle column shared, three of its five to the first kind.
     QCOMPARE(first, 13);
 }
 
@@ -243,7 +295,8 @@ void tst_ParticleDemo::partitionHolds()
     QFETCH(int, page);
     QFETCH(int, seed);
     SharedRandom::seed(uint64_t(seed));
-    Store().MoleculeRows = 5; // with molecules starting beside the partition
+    Store().MoleculeRows = 5;
+    Store().MoleculeColumns = 5; // a middle column shared by both kinds
     QVERIFY(demo->Setup(int16_t(page), canvas.get(), empty.path(), stored(int16_t(page))));
     demo->Start();
     QVERIFY(demo->Running());
@@ -340,8 +393,8 @@ void tst_ParticleDemo::stopHolds()
 
 void tst_ParticleDemo::headOnPairExchangesOnce()
 {
-    Store().MoleculeRows = 2;
-    Store().MoleculeColumns = 1;
+    Store().MoleculeRows = 1;
+    Store().MoleculeColumns = 2;
     QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored(6)));
     demo->RemovePartition();
     demo->Start();
@@ -377,8 +430,8 @@ void tst_ParticleDemo::headOnPairExchangesOnce()
 
 void tst_ParticleDemo::glancingCollisionAlongLineOfCentres()
 {
-    Store().MoleculeRows = 2;
-    Store().MoleculeColumns = 1;
+    Store().MoleculeRows = 1;
+    Store().MoleculeColumns = 2;
     QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored(6)));
     demo->RemovePartition();
     demo->Start();
@@ -412,8 +465,8 @@ void tst_ParticleDemo::glancingCollisionAlongLineOfCentres()
 
 void tst_ParticleDemo::oneCollisionPerContact()
 {
-    Store().MoleculeRows = 2;
-    Store().MoleculeColumns = 1;
+    Store().MoleculeRows = 1;
+    Store().MoleculeColumns = 2;
     QVERIFY(demo->Setup(6, canvas.get(), empty.path(), stored(6)));
     demo->RemovePartition();
     demo->Start();

@@ -6,10 +6,12 @@
 #include "microview/frmLGOptions.h"
 #include "shell/GlobDef.h"
 #include "shell/ParameterStore.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/StatusLine.h"
 #include "surface/CommonDialog.h"
 #include "surface/ImageSurface.h"
 #include "surface/PictureBox.h"
+#include "surface/TextFit.h"
 #include "surface/Toolkit.h"
 
 #include <QGroupBox>
@@ -50,12 +52,16 @@ private slots:
 
     void openingWithStartUpValues();
     void fixedDialogBorder();
+    void captionAndRangesShowWhole_data();
+    void captionAndRangesShowWhole();
     void validation_data();
     void validation();
     void bothInvalidNeedBothCorrections();
     void typedLengthLimit();
     void colours();
     void cancelledPickerKeepsSwatch();
+    void pickerTitleInEachLanguage_data();
+    void pickerTitleInEachLanguage();
     void defaultValuesThenCancelThenOk();
     void okStoresReadNumbers_data();
     void okStoresReadNumbers();
@@ -80,6 +86,47 @@ private:
 
     std::unique_ptr<frmLGOptions> dialog;
 };
+
+void tst_LGOptions::captionAndRangesShowWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("ranges");
+    QTest::newRow("as designed") << int(ProgramLanguage::AsDesigned) << QStringList{"1 to 6", "1 to 5"};
+    QTest::newRow("English") << int(ProgramLanguage::English) << QStringList{"1 to 6", "1 to 5"};
+    QTest::newRow("Greek") << int(ProgramLanguage::Greek) << QStringList{"1 έως 6", "1 έως 5"};
+}
+
+// A title bar writes the caption in bold beside the window's icon and its close box, each at
+// least a line high and wide, with a margin at each end; each box says what it takes.
+void tst_LGOptions::captionAndRangesShowWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, ranges);
+    QVERIFY(ProgramLanguage::setCurrent(ProgramLanguage::Language(language)));
+    const auto back = qScopeGuard([] { ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned); });
+    for (const int page : {6, 8}) {
+        Store().CurrentPage = int16_t(page);
+        open();
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        const QFontMetrics m(bold);
+        QVERIFY2(dialog->width() >= m.horizontalAdvance(dialog->windowTitle()) + 4 * m.height(),
+                 qPrintable(QStringLiteral("%1 pixels for \"%2\"").arg(dialog->width()).arg(dialog->windowTitle())));
+        const TextBox* boxes[2] = {rows(), columns()};
+        for (int i = 0; i < 2; ++i) {
+            auto* range = control<QLabel>(dialog.get(), IndexedName("lblRange", i));
+            QCOMPARE(range->text(), ranges[i]);
+            QVERIFY(range->isVisible());
+            QVERIFY(TextFit::Fits(range));
+            // Beside its box, on the box's line, inside the frame.
+            QVERIFY(range->x() > boxes[i]->geometry().right());
+            QVERIFY(range->geometry().center().y() > boxes[i]->y() && range->geometry().center().y() < boxes[i]->geometry().bottom());
+            QVERIFY(range->geometry().right() < control<QGroupBox>(dialog.get(), "fraOptions")->width());
+            QVERIFY(i == 1 || range->geometry().right() < boxes[1]->x());
+        }
+        dialog.reset();
+    }
+}
 
 void tst_LGOptions::openingWithStartUpValues()
 {
@@ -233,8 +280,33 @@ void tst_LGOptions::colours()
     QCOMPARE(StoredColor(Store().DefaultMoleculeColor(1)), Red);
 
     QCOMPARE(titles, QStringList(3, QStringLiteral("VOZ Color Selection")));
-    // Each opening has a fresh picker, which starts from its own last colour.
-    QCOMPARE(starts, (QList<Color>{0, 0, Green}));
+    // The picker starts from the colour the swatch shows.
+    QCOMPARE(starts, (QList<Color>{Red, BlueColour, Red}));
+}
+
+void tst_LGOptions::pickerTitleInEachLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("as designed") << int(ProgramLanguage::AsDesigned) << "VOZ Color Selection";
+    QTest::newRow("English") << int(ProgramLanguage::English) << "Choose a colour";
+    QTest::newRow("Greek") << int(ProgramLanguage::Greek) << "Επιλέξτε ένα χρώμα";
+}
+
+void tst_LGOptions::pickerTitleInEachLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QVERIFY(ProgramLanguage::setCurrent(ProgramLanguage::Language(language)));
+    const auto back = qScopeGuard([] { ProgramLanguage::setCurrent(ProgramLanguage::AsDesigned); });
+    QString asked;
+    SetColorPickerResponder([&](const QString& t, Color) -> std::optional<Color> {
+        asked = t;
+        return std::nullopt;
+    });
+    open();
+    clickButton(dialog.get(), "cmdColorSelection(1)");
+    QCOMPARE(asked, title);
 }
 
 void tst_LGOptions::cancelledPickerKeepsSwatch()
@@ -416,9 +488,9 @@ void tst_LGOptions::particleDemoFollowsOk()
     setUp.Picture = Book().Page(2, 8).Picture;
     QVERIFY(demo.Setup(8, &canvas, empty.path(), setUp));
     QCOMPARE(demo.NoOfMolecules(), int16_t(12));
-    // Row 4, column 3: 2480 / 4 across, (4425 - 2100) / 3 down.
+    // Row 4 of 4, (4425 - 2100) / 4 down; column 3 of 3, the last of the right half's two places.
     QCOMPARE(demo.Molecules(12)->Xcoord(), 3170.0f);
-    QCOMPARE(demo.Molecules(12)->Ycoord(), 4037.5f);
+    QCOMPARE(demo.Molecules(12)->Ycoord(), 4134.375f);
     QCOMPARE(demo.Molecules(1)->color(), RGB(255, 0, 0));
     QCOMPARE(demo.Molecules(12)->color(), Green);
 }

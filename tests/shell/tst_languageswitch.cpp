@@ -277,6 +277,12 @@ void tst_LanguageSwitch::everyTextTranslated()
         }
     QStringList missing(m_missing.missing.begin(), m_missing.missing.end());
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("untranslated:\n") + missing.join(QLatin1Char('\n'))));
+    // The languages keep their own names; "As designed" is said in the language in use.
+    QStringList languages;
+    for (QAction* a : m_main->findChild<QMenu*>(QStringLiteral("mnuOptionsLanguage"))->actions())
+        languages << a->text();
+    QCOMPARE(languages, (QStringList{language == ProgramLanguage::Greek ? "Όπως σχεδιάστηκε" : "As designed", "English",
+                                     "Ελληνικά"}));
 
     if (language != ProgramLanguage::Greek)
         return;

@@ -1,8 +1,11 @@
 #include "about/frmIdentify.h"
+#include "introduction/frmIntroduction.h"
+#include "microview/frmMicroView.h"
 #include "shell/GlobDef.h"
 #include "shell/MDIMain.h"
 #include "shell/ProgramLanguage.h"
 #include "shell/StatusLine.h"
+#include "shell/Views.h"
 #include "surface/MessageBox.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
@@ -84,6 +87,7 @@ private slots:
     void defaultViewsCarryTheirCaptions();
     void exitAsks_data();
     void exitAsks();
+    void exitAnsweredNoKeepsARun();
     void childThatStaysOpenKeepsTheMainWindow();
     void statusLabelSpansTheBar();
     void aboutAtFullSize();
@@ -383,18 +387,63 @@ void tst_MDIMain::exitAsks()
     QCOMPARE(m_messages[0].title, QStringLiteral("Nimbulo"));
     QCOMPARE(int(m_messages[0].buttons), int(MsgButtons::YesNo));
     QCOMPARE(int(m_messages[0].icon), int(MsgIcon::Question));
-    // The child windows were closed before the question, whatever the answer.
-    QCOMPARE(viewsOpen(), 0);
+    // Asked first: "No" keeps every view open, "Yes" closes them and ends.
+    QCOMPARE(viewsOpen(), yes ? 0 : 2);
     QCOMPARE(m_ended, yes ? 1 : 0);
     QCOMPARE(m_main->isVisible(), !yes);
+}
+
+void tst_MDIMain::exitAnsweredNoKeepsARun()
+{
+    // The program's own views: a collision run paused half way and the gas running.
+    RegisterViews();
+    m_main->mnuContentsItem_Click(0);
+    m_main->mnuContentsItem_Click(2);
+    auto* intro = qobject_cast<frmIntroduction*>(m_main->view(0));
+    auto* micro = qobject_cast<frmMicroView*>(m_main->view(2));
+    QVERIFY(intro && micro);
+    intro->ShowBookPage(3, 2);
+    auto* simulation = intro->findChild<QPushButton*>(Toolkit::IndexedName("cmdCommand", 5));
+    QTest::mouseClick(simulation, Qt::LeftButton);
+    QTest::mouseClick(intro->findChild<QPushButton*>(Toolkit::IndexedName("cmdCommand", 8)), Qt::LeftButton);
+    for (int i = 0; i < 30; ++i)
+        intro->Timer1_Timer();
+    QCOMPARE(intro->RunState(), Run::Paused);
+    const float time = intro->SimulationTime();
+    const int ticks = intro->record().Count();
+    QVERIFY(time > 0);
+    micro->cmdCommand_Click(1);
+    auto* gasTimer = micro->findChild<QTimer*>(QStringLiteral("SimulationTimer"));
+    QVERIFY(gasTimer && gasTimer->isActive());
+
+    m_answer = MsgResult::No;
+    choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", 4));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_main->view(0), intro);
+    QCOMPARE(m_main->view(2), micro);
+    QCOMPARE(intro->RunState(), Run::Paused);
+    QCOMPARE(intro->SimulationTime(), time);
+    QCOMPARE(intro->record().Count(), ticks);
+    QVERIFY(gasTimer->isActive());
+    QCOMPARE(m_ended, 0);
+    // The run goes on where it was.
+    QTest::mouseClick(intro->findChild<QPushButton*>(Toolkit::IndexedName("cmdCommand", 8)), Qt::LeftButton);
+    QCOMPARE(intro->RunState(), Run::Running);
+
+    m_answer = MsgResult::Yes;
+    m_main->close();
+    QCOMPARE(m_messages.size(), 2);
+    QCOMPARE(viewsOpen(), 0);
+    QCOMPARE(m_ended, 1);
 }
 
 void tst_MDIMain::childThatStaysOpenKeepsTheMainWindow()
 {
     m_refuseClose = true;
+    m_answer = MsgResult::Yes;
     m_main->mnuContentsItem_Click(1);
     m_main->mnuContentsItem_Click(4);
-    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_ended, 0);
     QVERIFY(m_main->isVisible());
     QVERIFY(m_main->view(1));

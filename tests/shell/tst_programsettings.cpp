@@ -69,10 +69,14 @@ private slots:
     void plantedFilesBesideAreNeverOpened_data();
     void plantedFilesBesideAreNeverOpened();
     void killedCopiesLeaveAWholeFile();
+    void firstStartSpeaksTheUsersLanguage_data();
+    void firstStartSpeaksTheUsersLanguage();
 
 private:
     // Back to the start of a run: nothing chosen, nothing read.
     void restart();
+    // Reads the settings as the program starts them for a user who reads English.
+    static void restore() { ProgramSettings::Restore(QStringList{QStringLiteral("en-GB")}); }
     void write(const QByteArray& text);
     // A copy of the program, started on the same settings.
     std::unique_ptr<QProcess> startCopy(int changes);
@@ -106,9 +110,9 @@ void tst_ProgramSettings::restart()
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     // Restored from a place with no file: every choice at its default.
     qputenv("XDG_CONFIG_HOME", (m_home->path() + "/absent").toLocal8Bit());
-    ProgramSettings::Restore();
+    restore();
     qputenv("XDG_CONFIG_HOME", saved);
-    QCOMPARE(ProgramSettings::Language(), int(ProgramLanguage::AsDesigned));
+    QCOMPARE(ProgramSettings::Language(), int(ProgramLanguage::English));
     QCOMPARE(DisplaySize::Current(), DisplaySize::Normal);
     QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Normal);
 }
@@ -134,14 +138,14 @@ void tst_ProgramSettings::roundTrip()
     ProgramSettings::setSize(DisplaySize::Projector);
     ProgramSettings::setSpeed(SimulationSpeed::Fastest);
     restart();
-    ProgramSettings::Restore();
+    restore();
     QCOMPARE(ProgramSettings::Language(), int(ProgramLanguage::Greek));
     QCOMPARE(DisplaySize::Current(), DisplaySize::Projector);
     QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Fastest);
     // A later change keeps the others as they are.
     ProgramSettings::setSize(DisplaySize::Large);
     restart();
-    ProgramSettings::Restore();
+    restore();
     QCOMPARE(ProgramSettings::Language(), int(ProgramLanguage::Greek));
     QCOMPARE(DisplaySize::Current(), DisplaySize::Large);
     QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Fastest);
@@ -156,7 +160,7 @@ void tst_ProgramSettings::rapidChangesAreEachRead()
         const DisplaySize::Size size = i % 2 ? DisplaySize::Large : DisplaySize::Projector;
         ProgramSettings::setSize(size);
         restart();
-        ProgramSettings::Restore();
+        restore();
         QCOMPARE(DisplaySize::Current(), size);
     }
     QVERIFY(m_warnings.isEmpty());
@@ -193,9 +197,9 @@ void tst_ProgramSettings::choiceDoesNotWaitForTheDisk()
 void tst_ProgramSettings::nothingWrittenUntilAChange()
 {
     const QString folder = QFileInfo(ProgramSettings::Path()).absolutePath();
-    ProgramSettings::Restore();
+    restore();
     // Choosing what is already chosen is no change.
-    ProgramSettings::setLanguage(ProgramLanguage::AsDesigned);
+    ProgramSettings::setLanguage(ProgramLanguage::English);
     ProgramSettings::setSize(DisplaySize::Normal);
     ProgramSettings::setSpeed(SimulationSpeed::Normal);
     ProgramSettings::setLanguage(7);
@@ -204,7 +208,7 @@ void tst_ProgramSettings::nothingWrittenUntilAChange()
 
     // Reading a stored file leaves it byte for byte, with nothing beside it.
     write("[Options]\nSize=2\n");
-    ProgramSettings::Restore();
+    restore();
     QFile f(ProgramSettings::Path());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("[Options]\nSize=2\n"));
@@ -228,19 +232,21 @@ void tst_ProgramSettings::badFileGivesDefaults_data()
     QTest::addColumn<QString>("warning"); // a word the one line carries; empty: no line
 
     QTest::newRow("stored") << "text" << QByteArray("[Options]\nLanguage=1\nSize=1\nSpeed=0\n") << 1 << 1 << 0 << "";
-    QTest::newRow("some stored") << "text" << QByteArray("[Options]\nSpeed=2\n") << 0 << 0 << 2 << "";
-    QTest::newRow("empty") << "text" << QByteArray() << 0 << 0 << 1 << "";
+    QTest::newRow("as designed stored") << "text" << QByteArray("[Options]\nLanguage=0\n") << 0 << 0 << 1 << "";
+    // Without a language of its own the file leaves the user's, English here.
+    QTest::newRow("some stored") << "text" << QByteArray("[Options]\nSpeed=2\n") << 1 << 0 << 2 << "";
+    QTest::newRow("empty") << "text" << QByteArray() << 1 << 0 << 1 << "";
     QTest::newRow("out of range") << "text" << QByteArray("[Options]\nLanguage=2\nSize=3\nSpeed=-1\n") << 2 << 0 << 1
                                   << "Size, Speed";
-    QTest::newRow("not numbers") << "text" << QByteArray("[Options]\nLanguage=Greek\nSize=1.5\nSpeed=3\n") << 0 << 0
+    QTest::newRow("not numbers") << "text" << QByteArray("[Options]\nLanguage=Greek\nSize=1.5\nSpeed=3\n") << 1 << 0
                                  << 3 << "Language, Size";
-    QTest::newRow("damaged") << "text" << QByteArray("[Options]\nSize=2\nSize\n") << 0 << 0 << 1 << "damaged";
-    QTest::newRow("binary") << "text" << QByteArray("\xff\xfe\x00\x01\x02", 5) << 0 << 0 << 1 << "damaged";
-    QTest::newRow("too large") << "text" << QByteArray(100 * 1024, ';') << 0 << 0 << 1 << "too large";
-    QTest::newRow("folder") << "folder" << QByteArray() << 0 << 0 << 1 << "folder";
-    QTest::newRow("pipe") << "pipe" << QByteArray() << 0 << 0 << 1 << "pipe";
-    QTest::newRow("device") << "device" << QByteArray() << 0 << 0 << 1 << "device";
-    QTest::newRow("unreadable") << "unreadable" << QByteArray("[Options]\nSize=2\n") << 0 << 0 << 1 << "may not read";
+    QTest::newRow("damaged") << "text" << QByteArray("[Options]\nSize=2\nSize\n") << 1 << 0 << 1 << "damaged";
+    QTest::newRow("binary") << "text" << QByteArray("\xff\xfe\x00\x01\x02", 5) << 1 << 0 << 1 << "damaged";
+    QTest::newRow("too large") << "text" << QByteArray(100 * 1024, ';') << 1 << 0 << 1 << "too large";
+    QTest::newRow("folder") << "folder" << QByteArray() << 1 << 0 << 1 << "folder";
+    QTest::newRow("pipe") << "pipe" << QByteArray() << 1 << 0 << 1 << "pipe";
+    QTest::newRow("device") << "device" << QByteArray() << 1 << 0 << 1 << "device";
+    QTest::newRow("unreadable") << "unreadable" << QByteArray("[Options]\nSize=2\n") << 1 << 0 << 1 << "may not read";
 }
 
 void tst_ProgramSettings::badFileGivesDefaults()
@@ -272,7 +278,7 @@ void tst_ProgramSettings::badFileGivesDefaults()
     SimulationSpeed::setCurrent(SimulationSpeed::Fast);
     QElapsedTimer clock;
     clock.start();
-    ProgramSettings::Restore();
+    restore();
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(ProgramSettings::Language(), language);
     QCOMPARE(int(DisplaySize::Current()), size);
@@ -330,12 +336,12 @@ void tst_ProgramSettings::unwritablePlaceWarnsOnce()
 void tst_ProgramSettings::damagedFileIsReplacedByAChange()
 {
     write("[Options]\nSpeed=3\nSize\n\xff");
-    ProgramSettings::Restore();
+    restore();
     QCOMPARE(m_warnings.size(), 1);
     ProgramSettings::setSize(DisplaySize::Large);
     restart();
     m_warnings.clear();
-    ProgramSettings::Restore();
+    restore();
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     QCOMPARE(DisplaySize::Current(), DisplaySize::Large);
     QCOMPARE(SimulationSpeed::Current(), SimulationSpeed::Normal);
@@ -351,7 +357,7 @@ void tst_ProgramSettings::warningIsOneLineOnStandardError()
     std::fflush(stderr);
     const int saved = dup(2);
     dup2(fds[1], 2);
-    ProgramSettings::Restore();
+    restore();
     std::fflush(stderr);
     dup2(saved, 2);
     close(saved);
@@ -548,6 +554,52 @@ void tst_ProgramSettings::killedCopiesLeaveAWholeFile()
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
 }
 
+void tst_ProgramSettings::firstStartSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QStringList>("userLanguages"); // as the system locale gives them, in order
+    QTest::addColumn<QByteArray>("stored");         // the settings file; empty: none
+    QTest::addColumn<int>("language");
+    QTest::newRow("Greek") << QStringList{"el-GR", "el"} << QByteArray() << int(ProgramLanguage::Greek);
+    QTest::newRow("Greek, no country") << QStringList{"el"} << QByteArray() << int(ProgramLanguage::Greek);
+    QTest::newRow("Greek of Cyprus") << QStringList{"el_CY"} << QByteArray() << int(ProgramLanguage::Greek);
+    QTest::newRow("English") << QStringList{"en-US", "en"} << QByteArray() << int(ProgramLanguage::English);
+    QTest::newRow("German before Greek") << QStringList{"de-DE", "el-GR"} << QByteArray() << int(ProgramLanguage::English);
+    QTest::newRow("no language named") << QStringList() << QByteArray() << int(ProgramLanguage::English);
+    QTest::newRow("Greek, other choices kept") << QStringList{"el-GR"} << QByteArray("[Options]\nSize=1\n")
+                                               << int(ProgramLanguage::Greek);
+    // Once chosen, a language stays, "As designed" too, whatever the user's.
+    QTest::newRow("as designed kept") << QStringList{"el-GR"} << QByteArray("[Options]\nLanguage=0\n")
+                                      << int(ProgramLanguage::AsDesigned);
+    QTest::newRow("English kept") << QStringList{"el-GR"} << QByteArray("[Options]\nLanguage=1\n")
+                                  << int(ProgramLanguage::English);
+    QTest::newRow("Greek kept") << QStringList{"en-US"} << QByteArray("[Options]\nLanguage=2\n")
+                                << int(ProgramLanguage::Greek);
+}
+
+void tst_ProgramSettings::firstStartSpeaksTheUsersLanguage()
+{
+    QFETCH(QStringList, userLanguages);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, language);
+    if (!stored.isEmpty())
+        write(stored);
+    ProgramSettings::Restore(userLanguages);
+    QCOMPARE(ProgramSettings::Language(), language);
+    // The whole program speaks it: the translators of that language, and only those, answer.
+    const QString oblique = QCoreApplication::translate("CollisionOptionsControls", "Πλάγια");
+    QCOMPARE(oblique, language == ProgramLanguage::English ? QStringLiteral("Oblique") : QStringLiteral("Πλάγια"));
+    QCOMPARE(QCoreApplication::translate("CollisionOptionsControls", "Elastic"),
+             language == ProgramLanguage::Greek ? QStringLiteral("Ελαστική") : QStringLiteral("Elastic"));
+    if (stored.isEmpty())
+        QVERIFY(!QFileInfo::exists(ProgramSettings::Path()));
+    QVERIFY(m_warnings.isEmpty());
+    // A choice made then is what the next start reads, "As designed" included.
+    ProgramSettings::setLanguage(ProgramLanguage::AsDesigned);
+    restart();
+    ProgramSettings::Restore(userLanguages);
+    QCOMPARE(ProgramSettings::Language(), int(ProgramLanguage::AsDesigned));
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -557,4 +609,5 @@ int main(int argc, char** argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
 #include "tst_programsettings.moc"
