@@ -15,6 +15,8 @@ constexpr double Kappa = 0.5522847498;
 constexpr double FlatEnough = 0.25;
 
 double magnitude(double v) { return v >= 0 ? v : -v; }
+// The same without a branch, where only comparisons read the result: they take -0 for 0.
+inline double absolute(double v) { return std::fabs(v); }
 
 // The library's, which a zero makes exact and cheap: the outline of a point has no slant.
 double hypotenuse(double x, double y)
@@ -73,6 +75,42 @@ inline qint64 toFixed26(double v)
 {
     const double scaled = v * 64;
     return int(scaled + std::copysign(0.5, scaled));
+}
+
+// Splits a curve's coordinate (its four control values) in halves as the painter does; `second`
+// may be `p` itself.
+inline void halve(const double* p, double* first, double* second)
+{
+    const double m12 = (p[0] + p[1]) * .5, m23 = (p[1] + p[2]) * .5, m34 = (p[2] + p[3]) * .5;
+    const double m123 = (m12 + m23) * .5, m234 = (m23 + m34) * .5;
+    const double m = (m123 + m234) * .5;
+    first[0] = p[0];
+    first[1] = m12;
+    first[2] = m123;
+    first[3] = m;
+    second[3] = p[3];
+    second[0] = m;
+    second[1] = m234;
+    second[2] = m34;
+}
+
+// The painter's test of whether a curve (its four points' x, then y) is flat enough to be drawn
+// as its chord.
+inline bool flatEnough(const double* c)
+{
+    const double* cy = c + 4;
+    const double y4y1 = cy[3] - cy[0];
+    const double x4x1 = c[3] - c[0];
+    double l = absolute(x4x1) + absolute(y4y1);
+    double d;
+    if (l > 1.) {
+        d = absolute((x4x1) * (cy[0] - cy[1]) - (y4y1) * (c[0] - c[1]))
+            + absolute((x4x1) * (cy[0] - cy[2]) - (y4y1) * (c[0] - c[2]));
+    } else {
+        d = absolute(c[0] - c[1]) + absolute(cy[0] - cy[1]) + absolute(c[0] - c[2]) + absolute(cy[0] - cy[2]);
+        l = 1.;
+    }
+    return d < FlatEnough * l;
 }
 
 } // namespace
@@ -271,43 +309,13 @@ void WideLineSpans::flatten(const double* x, const double* y)
     int top = 0;
     while (top >= 0) {
         double* c = curves[top];
-        const double* cy = c + 4;
-        bool done = levels[top] == 0 || fillsNoRow(cy);
-        if (!done) {
-            const double y4y1 = cy[3] - cy[0];
-            const double x4x1 = c[3] - c[0];
-            double l = magnitude(x4x1) + magnitude(y4y1);
-            double d;
-            if (l > 1.) {
-                d = magnitude((x4x1) * (cy[0] - cy[1]) - (y4y1) * (c[0] - c[1]))
-                    + magnitude((x4x1) * (cy[0] - cy[2]) - (y4y1) * (c[0] - c[2]));
-            } else {
-                d = magnitude(c[0] - c[1]) + magnitude(cy[0] - cy[1]) + magnitude(c[0] - c[2]) + magnitude(cy[0] - cy[2]);
-                l = 1.;
-            }
-            done = d < FlatEnough * l;
-        }
-        if (done) {
-            addPoint(c[3], cy[3]);
+        if (levels[top] == 0 || fillsNoRow(c + 4) || flatEnough(c)) {
+            addPoint(c[3], c[7]);
             --top;
             continue;
         }
-        double* firstHalf = curves[top + 1];
-        for (int k = 0; k < 8; k += 4) {
-            const double* p = c + k;
-            const double m12 = (p[0] + p[1]) * .5, m23 = (p[1] + p[2]) * .5, m34 = (p[2] + p[3]) * .5;
-            const double m123 = (m12 + m23) * .5, m234 = (m23 + m34) * .5;
-            const double m = (m123 + m234) * .5;
-            double* f = firstHalf + k;
-            double* s = c + k;
-            f[0] = p[0];
-            f[1] = m12;
-            f[2] = m123;
-            f[3] = m;
-            s[0] = m;
-            s[1] = m234;
-            s[2] = m34;
-        }
+        halve(c, curves[top + 1], c);
+        halve(c + 4, curves[top + 1] + 4, c + 4);
         levels[top + 1] = --levels[top];
         ++top;
     }
