@@ -42,43 +42,69 @@ namespace {
 using Block = quint32 __attribute__((vector_size(16)));
 constexpr int Ahead = 8;
 
-// XORs spans of a picture with one colour.
+// XORs spans of a picture with one colour, moved by `origin`.
 class SpanXor {
 public:
     SpanXor(QImage& picture, QPoint origin, QRgb bits)
-        : m_base(picture.bits()), m_bytesPerLine(picture.bytesPerLine()), m_width(picture.width()), m_origin(origin),
-          m_bits(bits), m_colour(Block{bits, bits, bits, bits})
+        : m_base(reinterpret_cast<QRgb*>(picture.bits())), m_stride(picture.bytesPerLine() / qsizetype(sizeof(QRgb))),
+          m_width(picture.width()), m_origin(origin), m_bits(bits)
     {
     }
-    void operator()(int x, int y, int length)
+    void operator()(int x, int y, int length) const
     {
-        x += m_origin.x();
-        y += m_origin.y();
-        QRgb* t = reinterpret_cast<QRgb*>(m_base + qsizetype(y) * m_bytesPerLine) + x;
+        QRgb* const row = m_base + qsizetype(y + m_origin.y()) * m_stride;
+        lay(row, x + m_origin.x(), length, m_width, m_stride, m_bits);
+    }
+    // The rows between two edges, as a line's sides give them; kept in registers, as the pixels
+    // written might otherwise be this object for all the compiler knows.
+    void operator()(int y, int count, qint64 p, qint64 pStep, qint64 q, qint64 qStep) const
+    {
+        const qsizetype stride = m_stride;
+        const int width = m_width, shift = m_origin.x();
+        const QRgb bits = m_bits;
+        QRgb* row = m_base + qsizetype(y + m_origin.y()) * stride;
+        for (; count > 0; --count, row += stride, p += pStep, q += qStep) {
+            const int from = int(std::min(p, q) >> 16), to = int(std::max(p, q) >> 16);
+            lay(row, from + shift, to - from, width, stride, bits);
+        }
+    }
+
+private:
+    // XORs `length` pixels of `row` from `x` on.
+    static void lay(QRgb* row, int x, int length, int width, qsizetype stride, QRgb bits)
+    {
+        if (length <= 0)
+            return;
+        QRgb* t = row + x;
         // A line walks down the rows of a picture too large for the nearer caches: the row a
         // few spans on is asked for now.
-        __builtin_prefetch(reinterpret_cast<const char*>(t) + Ahead * m_bytesPerLine, 1);
-        // A wide line's rows are a few pixels each: one block of four, read and written whole
-        // where the row holds it.
-        if (length <= 4 && x + 4 <= m_width) {
+        __builtin_prefetch(t + Ahead * stride, 1);
+        const Block colour = {bits, bits, bits, bits};
+        // Whole blocks of four, read and written at once; a wide line's rows are a few pixels.
+        for (; length > 4; length -= 4, t += 4) {
+            Block pixels;
+            std::memcpy(&pixels, t, sizeof pixels);
+            pixels ^= colour;
+            std::memcpy(t, &pixels, sizeof pixels);
+        }
+        if (t + 4 <= row + width) {
             // The first n pixels of a block of four.
             static const Block first[5] = {{0, 0, 0, 0}, {~0u, 0, 0, 0}, {~0u, ~0u, 0, 0}, {~0u, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, ~0u}};
             Block pixels;
             std::memcpy(&pixels, t, sizeof pixels);
-            pixels ^= m_colour & first[length];
+            pixels ^= colour & first[length];
             std::memcpy(t, &pixels, sizeof pixels);
             return;
         }
         for (; length > 0; --length, ++t)
-            *t ^= m_bits;
+            *t ^= bits;
     }
-private:
-    uchar* m_base;
-    qsizetype m_bytesPerLine;
+
+    QRgb* m_base;
+    qsizetype m_stride; // pixels from a row to the next
     int m_width;
     QPoint m_origin;
     QRgb m_bits;
-    Block m_colour;
 };
 
 } // namespace
@@ -91,12 +117,12 @@ QRect WideFigures::xorFigure(QImage& picture, QPointF a, QPointF b, bool point, 
     Kept& kept = slotFor(a, b, point, width);
     if (kept.used && kept.ax == a.x() && kept.ay == a.y() && kept.bx == b.x() && kept.by == b.y() && kept.width == width
         && kept.point == point && kept.origin == box.topLeft()) {
-        m_tracer.fill(kept.outline, laid);
+        m_tracer.fill(kept.outline, laid, laid);
         return box;
     }
     // The painter's box starts at the picture's corner: the outline is moved there and cut to it.
     trace(a, b, point, width, -box.topLeft(), QRect(QPoint(0, 0), box.size()));
-    m_tracer.fill(m_tracer.outline(), laid);
+    m_tracer.fill(m_tracer.outline(), laid, laid);
     kept.ax = a.x();
     kept.ay = a.y();
     kept.bx = b.x();

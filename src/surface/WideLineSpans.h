@@ -47,7 +47,22 @@ public:
     /// Calls `span(x, y, length)` for each span `outline` fills: rows from the top, each row's
     /// spans from left to right, none overlapping.
     template <class SpanFunction>
-    void fill(const Outline& outline, SpanFunction&& span);
+    void fill(const Outline& outline, SpanFunction&& span)
+    {
+        fill(outline, span, [&span](int y, int count, qint64 p, qint64 pStep, qint64 q, qint64 qStep) {
+            for (; count > 0; --count, ++y, p += pStep, q += qStep) {
+                const int from = int(std::min(p, q) >> 16), to = int(std::max(p, q) >> 16);
+                if (from != to)
+                    span(from, y, to - from);
+            }
+        });
+    }
+    /// The same, but where only two edges run on for a number of rows, as along a line's sides,
+    /// calls `rows(y, count, p, pStep, q, qStep)` instead: the spans of rows y to y + count - 1
+    /// run between the two edges, from the pixel where the one lies (x >> 16 in 16.16 fixed point,
+    /// at p in row y) to the one where the other does (at q), each edge moving by its step a row.
+    template <class SpanFunction, class RowsFunction>
+    void fill(const Outline& outline, SpanFunction&& span, RowsFunction&& rows);
     /// The spans of the last trace, gathered.
     std::vector<Span> spans()
     {
@@ -76,8 +91,8 @@ private:
     std::vector<Edge*> m_active;
 };
 
-template <class SpanFunction>
-void WideLineSpans::fill(const Outline& outline, SpanFunction&& span)
+template <class SpanFunction, class RowsFunction>
+void WideLineSpans::fill(const Outline& outline, SpanFunction&& span, RowsFunction&& rows)
 {
     if (outline.empty())
         return;
@@ -96,16 +111,12 @@ void WideLineSpans::fill(const Outline& outline, SpanFunction&& span)
             int last = std::min(p->bottom, q->bottom);
             if (next < edges.size())
                 last = std::min(last, edges[next].top - 1);
-            qint64 px = p->x, qx = q->x;
-            for (; y < last; ++y) {
-                const int from = int(std::min(px, qx) >> 16), to = int(std::max(px, qx) >> 16);
-                if (from != to)
-                    span(from, y, to - from);
-                px += p->delta;
-                qx += q->delta;
+            if (last > y) {
+                rows(y, last - y, p->x, p->delta, q->x, q->delta);
+                p->x += p->delta * (last - y);
+                q->x += q->delta * (last - y);
+                y = last;
             }
-            p->x = px;
-            q->x = qx;
         }
         // Mostly in order from the row before.
         for (size_t i = 1; i < m_active.size(); ++i) {
