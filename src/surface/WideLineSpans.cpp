@@ -77,37 +77,22 @@ inline qint64 toFixed26(double v)
     return int(scaled + std::copysign(0.5, scaled));
 }
 
-// Splits a curve's coordinate (its four control values) in halves as the painter does; `second`
-// may be `p` itself.
-inline void halve(const double* p, double* first, double* second)
-{
-    const double m12 = (p[0] + p[1]) * .5, m23 = (p[1] + p[2]) * .5, m34 = (p[2] + p[3]) * .5;
-    const double m123 = (m12 + m23) * .5, m234 = (m23 + m34) * .5;
-    const double m = (m123 + m234) * .5;
-    first[0] = p[0];
-    first[1] = m12;
-    first[2] = m123;
-    first[3] = m;
-    second[3] = p[3];
-    second[0] = m;
-    second[1] = m234;
-    second[2] = m34;
-}
+// A point's x and y, worked on together: each of the two is rounded as it would be alone.
+using Pair = double __attribute__((vector_size(16)));
 
-// The painter's test of whether a curve (its four points' x, then y) is flat enough to be drawn
-// as its chord.
-inline bool flatEnough(const double* c)
+// The painter's test of whether a curve (its four points) is flat enough to be drawn as its chord.
+inline bool flatEnough(const Pair* c)
 {
-    const double* cy = c + 4;
-    const double y4y1 = cy[3] - cy[0];
-    const double x4x1 = c[3] - c[0];
-    double l = absolute(x4x1) + absolute(y4y1);
+    const Pair chord = c[3] - c[0]; // x4 - x1, y4 - y1
+    const Pair v1 = c[0] - c[1], v2 = c[0] - c[2];
+    double l = absolute(chord[0]) + absolute(chord[1]);
     double d;
     if (l > 1.) {
-        d = absolute((x4x1) * (cy[0] - cy[1]) - (y4y1) * (c[0] - c[1]))
-            + absolute((x4x1) * (cy[0] - cy[2]) - (y4y1) * (c[0] - c[2]));
+        // (x4 - x1) * (y1 - y2) and (y4 - y1) * (x1 - x2), then the same with the third point.
+        const Pair p1 = chord * Pair{v1[1], v1[0]}, p2 = chord * Pair{v2[1], v2[0]};
+        d = absolute(p1[0] - p1[1]) + absolute(p2[0] - p2[1]);
     } else {
-        d = absolute(c[0] - c[1]) + absolute(cy[0] - cy[1]) + absolute(c[0] - c[2]) + absolute(cy[0] - cy[2]);
+        d = absolute(v1[0]) + absolute(v1[1]) + absolute(v2[0]) + absolute(v2[1]);
         l = 1.;
     }
     return d < FlatEnough * l;
@@ -214,10 +199,9 @@ inline int WideLineSpans::rowOf(double y) const { return int((toFixed26(y + m_sh
 // The points of a curve and of every half it is split into lie within the span of its control
 // points, as each split takes midpoints. When that span gives one row (or only rows outside the
 // clip), none of the curve's edges fills a row: the painter's further points there change nothing.
-inline bool WideLineSpans::fillsNoRow(const double* y) const
+inline bool WideLineSpans::fillsNoRow(double top, double bottom) const
 {
-    const int first = rowOf(std::min(std::min(y[0], y[1]), std::min(y[2], y[3])));
-    const int last = rowOf(std::max(std::max(y[0], y[1]), std::max(y[2], y[3])));
+    const int first = rowOf(top), last = rowOf(bottom);
     return first == last || last <= m_clipTop || first > m_clipBottom;
 }
 
@@ -299,23 +283,35 @@ void WideLineSpans::outline(double ax, double ay, double bx, double by, double w
 
 void WideLineSpans::flatten(const double* x, const double* y)
 {
-    // Split in halves, the first half on top, down to nine levels at most; each curve is its
-    // four points' x and then y.
-    double curves[10][8];
+    // Split in halves, the first half on top, down to nine levels at most.
+    Pair curves[10][4];
     int levels[10];
-    std::copy(x, x + 4, curves[0]);
-    std::copy(y, y + 4, curves[0] + 4);
+    for (int k = 0; k < 4; ++k)
+        curves[0][k] = Pair{x[k], y[k]};
     levels[0] = 9;
     int top = 0;
+    const Pair half = {.5, .5};
     while (top >= 0) {
-        double* c = curves[top];
-        if (levels[top] == 0 || fillsNoRow(c + 4) || flatEnough(c)) {
-            addPoint(c[3], c[7]);
+        Pair* c = curves[top];
+        if (levels[top] == 0
+            || fillsNoRow(std::min(std::min(c[0][1], c[1][1]), std::min(c[2][1], c[3][1])),
+                          std::max(std::max(c[0][1], c[1][1]), std::max(c[2][1], c[3][1])))
+            || flatEnough(c)) {
+            addPoint(c[3][0], c[3][1]);
             --top;
             continue;
         }
-        halve(c, curves[top + 1], c);
-        halve(c + 4, curves[top + 1] + 4, c + 4);
+        const Pair m12 = (c[0] + c[1]) * half, m23 = (c[1] + c[2]) * half, m34 = (c[2] + c[3]) * half;
+        const Pair m123 = (m12 + m23) * half, m234 = (m23 + m34) * half;
+        const Pair m = (m123 + m234) * half;
+        Pair* first = curves[top + 1];
+        first[0] = c[0];
+        first[1] = m12;
+        first[2] = m123;
+        first[3] = m;
+        c[0] = m;
+        c[1] = m234;
+        c[2] = m34;
         levels[top + 1] = --levels[top];
         ++top;
     }

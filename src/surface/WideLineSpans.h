@@ -76,7 +76,8 @@ private:
     void flatten(const double* x, const double* y);
     void addPoint(double x, double y);
     int rowOf(double y) const;
-    bool fillsNoRow(const double* y) const;
+    // Whether a curve whose control points lie from `top` to `bottom` fills no row.
+    bool fillsNoRow(double top, double bottom) const;
     void addEdge(qint64 ax, qint64 ay, qint64 bx, qint64 by);
     bool clipEdge(qint64& x, int& top, int& bottom, qint64 slope, qint64 edge, int winding);
 
