@@ -196,13 +196,28 @@ inline void WideLineSpans::addPoint(double x, double y)
 // down, and none when both ends give the same row.
 inline int WideLineSpans::rowOf(double y) const { return int((toFixed26(y + m_shiftY) + 32) >> 6); }
 
-// The points of a curve and of every half it is split into lie within the span of its control
-// points, as each split takes midpoints. When that span gives one row (or only rows outside the
-// clip), none of the curve's edges fills a row: the painter's further points there change nothing.
-inline bool WideLineSpans::fillsNoRow(double top, double bottom) const
+// The points of a curve and of every half it is split into lie within the box of its control
+// points, as each split takes midpoints (rounded, a midpoint still lies between its two ends).
+// Where the painter's further points within a curve would change no pixel, its end is given at
+// once. Where the box's rows, `first` to `last`, give one row (or only rows outside the clip),
+// none of the curve's edges fills a row.
+inline bool WideLineSpans::fillsNoRow(int first, int last) const
 {
-    const int first = rowOf(top), last = rowOf(bottom);
     return first == last || last <= m_clipTop || first > m_clipBottom;
+}
+
+// Where the box's columns give one column, every outline within it crosses each row's centre line
+// in the same pixel as its chord does, and the fill sees only that pixel and the crossings' sum.
+// Once rounded to 1/64 pixel a point may lie up to 1/128 outside the box; the fill's fixed point
+// may stray by a 65536th of a pixel a row, plus two; nothing may be near the clip's sides, which
+// move what crosses them.
+inline bool WideLineSpans::staysInOneColumn(const Pair* c, int rows) const
+{
+    const double slack = 1. / 128 + (rows + 4) / 65536.;
+    const double left = std::min(std::min(c[0][0], c[1][0]), std::min(c[2][0], c[3][0])) + m_shiftX + 0.5 - slack;
+    const double right = std::max(std::max(c[0][0], c[1][0]), std::max(c[2][0], c[3][0])) + m_shiftX + 0.5 + slack;
+    const double column = std::floor(left);
+    return column == std::floor(right) && column > double(m_leftFP >> 16) && column + 1 < double(m_rightFP >> 16);
 }
 
 void WideLineSpans::trace(QPointF a, QPointF b, double width, QPoint shift, QRect clip)
@@ -293,10 +308,10 @@ void WideLineSpans::flatten(const double* x, const double* y)
     const Pair half = {.5, .5};
     while (top >= 0) {
         Pair* c = curves[top];
-        if (levels[top] == 0
-            || fillsNoRow(std::min(std::min(c[0][1], c[1][1]), std::min(c[2][1], c[3][1])),
-                          std::max(std::max(c[0][1], c[1][1]), std::max(c[2][1], c[3][1])))
-            || flatEnough(c)) {
+        const int topRow = rowOf(std::min(std::min(c[0][1], c[1][1]), std::min(c[2][1], c[3][1])));
+        const int bottomRow = rowOf(std::max(std::max(c[0][1], c[1][1]), std::max(c[2][1], c[3][1])));
+        if (levels[top] == 0 || fillsNoRow(topRow, bottomRow) || flatEnough(c)
+            || staysInOneColumn(c, bottomRow - topRow)) {
             addPoint(c[3][0], c[3][1]);
             --top;
             continue;

@@ -76,8 +76,10 @@ private:
     void flatten(const double* x, const double* y);
     void addPoint(double x, double y);
     int rowOf(double y) const;
-    // Whether a curve whose control points lie from `top` to `bottom` fills no row.
-    bool fillsNoRow(double top, double bottom) const;
+    // Whether the painter's points within a curve would change nothing: when its control points'
+    // rows, `first` to `last`, give none; when they (x and y each) lie in one column.
+    bool fillsNoRow(int first, int last) const;
+    bool staysInOneColumn(const double __attribute__((vector_size(16)))* c, int rows) const;
     void addEdge(qint64 ax, qint64 ay, qint64 bx, qint64 by);
     bool clipEdge(qint64& x, int& top, int& bottom, qint64 slope, qint64 edge, int winding);
 
