@@ -41,6 +41,8 @@ namespace {
 
 using Block = quint32 __attribute__((vector_size(16)));
 constexpr int Ahead = 8;
+// The first n pixels of a block of four.
+const Block FirstOfFour[5] = {{0, 0, 0, 0}, {~0u, 0, 0, 0}, {~0u, ~0u, 0, 0}, {~0u, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, ~0u}};
 
 // XORs spans of a picture with one colour, moved by `origin`.
 class SpanXor {
@@ -63,6 +65,28 @@ public:
         const int width = m_width, shift = m_origin.x();
         const QRgb bits = m_bits;
         QRgb* row = m_base + qsizetype(y + m_origin.y()) * stride;
+        // The edges move evenly: in the same order at both ends of the rows, they keep it, and
+        // what holds of the spans at both ends holds between.
+        if (p > q) {
+            std::swap(p, q);
+            std::swap(pStep, qStep);
+        }
+        const qint64 pLast = p + pStep * (count - 1), qLast = q + qStep * (count - 1);
+        if (pLast <= qLast && std::max(q - p, qLast - pLast) < (qint64(4) << 16)
+            && int(std::max(p, pLast) >> 16) + shift + 4 <= width) {
+            // A steep line's sides: each row a block of four, of which the first few are its span.
+            const Block colour = {bits, bits, bits, bits};
+            for (; count > 0; --count, row += stride, p += pStep, q += qStep) {
+                const int from = int(p >> 16);
+                QRgb* const t = row + from + shift;
+                __builtin_prefetch(t + Ahead * stride, 1);
+                Block pixels;
+                std::memcpy(&pixels, t, sizeof pixels);
+                pixels ^= colour & FirstOfFour[int(q >> 16) - from];
+                std::memcpy(t, &pixels, sizeof pixels);
+            }
+            return;
+        }
         for (; count > 0; --count, row += stride, p += pStep, q += qStep) {
             const int from = int(std::min(p, q) >> 16), to = int(std::max(p, q) >> 16);
             lay(row, from + shift, to - from, width, stride, bits);
@@ -88,11 +112,9 @@ private:
             std::memcpy(t, &pixels, sizeof pixels);
         }
         if (t + 4 <= row + width) {
-            // The first n pixels of a block of four.
-            static const Block first[5] = {{0, 0, 0, 0}, {~0u, 0, 0, 0}, {~0u, ~0u, 0, 0}, {~0u, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, ~0u}};
             Block pixels;
             std::memcpy(&pixels, t, sizeof pixels);
-            pixels ^= colour & first[length];
+            pixels ^= colour & FirstOfFour[length];
             std::memcpy(t, &pixels, sizeof pixels);
             return;
         }
