@@ -216,8 +216,9 @@ inline bool WideLineSpans::staysInOneColumn(const Pair* c, int rows) const
     const double slack = 1. / 128 + (rows + 4) / 65536.;
     const double left = std::min(std::min(c[0][0], c[1][0]), std::min(c[2][0], c[3][0])) + m_shiftX + 0.5 - slack;
     const double right = std::max(std::max(c[0][0], c[1][0]), std::max(c[2][0], c[3][0])) + m_shiftX + 0.5 + slack;
-    const double column = std::floor(left);
-    return column == std::floor(right) && column > double(m_leftFP >> 16) && column + 1 < double(m_rightFP >> 16);
+    // Rounded down without the library's call: the box lies near the picture.
+    const int column = int(left) - (left < int(left)), last = int(right) - (right < int(right));
+    return column == last && column > int(m_leftFP >> 16) && column + 1 < int(m_rightFP >> 16);
 }
 
 void WideLineSpans::trace(QPointF a, QPointF b, double width, QPoint shift, QRect clip)
