@@ -77,11 +77,10 @@ inline qint64 toFixed26(double v)
     return int(scaled + std::copysign(0.5, scaled));
 }
 
-// A point's x and y, worked on together: each of the two is rounded as it would be alone.
-using Pair = double __attribute__((vector_size(16)));
+} // namespace
 
 // The painter's test of whether a curve (its four points) is flat enough to be drawn as its chord.
-inline bool flatEnough(const Pair* c)
+inline bool WideLineSpans::flatEnough(const Pair* c)
 {
     const Pair chord = c[3] - c[0]; // x4 - x1, y4 - y1
     const Pair v1 = c[0] - c[1], v2 = c[0] - c[2];
@@ -97,8 +96,6 @@ inline bool flatEnough(const Pair* c)
     }
     return d < FlatEnough * l;
 }
-
-} // namespace
 
 // Where an edge leaves the clip on one side, that part runs down the side instead, so that what
 // lies beyond still counts for the winding. True when nothing of the edge is left to add.

@@ -72,14 +72,18 @@ public:
     }
 
 private:
+    // A point's x and y, worked on together: each of the two is rounded as it would be alone.
+    using Pair = double __attribute__((vector_size(16)));
+
     void outline(double ax, double ay, double bx, double by, double width);
     void flatten(const double* x, const double* y);
     void addPoint(double x, double y);
     int rowOf(double y) const;
+    static bool flatEnough(const Pair* c);
     // Whether the painter's points within a curve would change nothing: when its control points'
-    // rows, `first` to `last`, give none; when they (x and y each) lie in one column.
+    // rows, `first` to `last`, give none; when they lie in one column.
     bool fillsNoRow(int first, int last) const;
-    bool staysInOneColumn(const double __attribute__((vector_size(16)))* c, int rows) const;
+    bool staysInOneColumn(const Pair* c, int rows) const;
     void addEdge(qint64 ax, qint64 ay, qint64 bx, qint64 by);
     bool clipEdge(qint64& x, int& top, int& bottom, qint64 slope, qint64 edge, int winding);
 
