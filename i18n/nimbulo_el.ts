@@ -1566,6 +1566,38 @@ cannot be played:
         <source>Play</source>
         <translation>Προβολή</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Παύση</translation>
+    </message>
+    <message>
+        <source>One frame back (Left arrow)</source>
+        <translation>Ένα καρέ πίσω (αριστερό βέλος)</translation>
+    </message>
+    <message>
+        <source>One frame forward (Right arrow)</source>
+        <translation>Ένα καρέ μπροστά (δεξί βέλος)</translation>
+    </message>
+    <message>
+        <source>Where the film is: drag to move through it</source>
+        <translation>Πού βρίσκεται η ταινία: σύρε το για να πας σε άλλο σημείο</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Συνεχώς</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Συνέχεια</translation>
+    </message>
+    <message>
+        <source>One frame back</source>
+        <translation>Ένα καρέ πίσω</translation>
+    </message>
+    <message>
+        <source>One frame forward</source>
+        <translation>Ένα καρέ μπροστά</translation>
+    </message>
 </context>
 <context>
     <name>frmMicroView</name>

@@ -1566,6 +1566,38 @@ cannot be played:
         <source>Play</source>
         <translation>Play</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>One frame back (Left arrow)</source>
+        <translation>One frame back (Left arrow)</translation>
+    </message>
+    <message>
+        <source>One frame forward (Right arrow)</source>
+        <translation>One frame forward (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Where the film is: drag to move through it</source>
+        <translation>Where the film is: drag to move through it</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>One frame back</source>
+        <translation>One frame back</translation>
+    </message>
+    <message>
+        <source>One frame forward</source>
+        <translation>One frame forward</translation>
+    </message>
 </context>
 <context>
     <name>frmMicroView</name>

@@ -1,6 +1,7 @@
 #include "macroview/MediaClip.h"
 
 #include "macroview/AviHeader.h"
+#include "macroview/ClipTime.h"
 #include "macroview/FrameConverter.h"
 #include "macroview/MediaBackend.h"
 #include "shell/FileCheck.h"
@@ -168,6 +169,7 @@ MediaClip::MediaClip(QWidget* parent)
     : QWidget(parent)
     , m_sink(new QVideoSink(this))
     , m_firstPicture(new QTimer(this))
+    , m_seekWait(new QTimer(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!MediaBackend().isEmpty()) {
@@ -176,7 +178,17 @@ MediaClip::MediaClip(QWidget* parent)
         m_player->setVideoSink(m_sink);
         connect(m_player, &QMediaPlayer::errorOccurred, this, &MediaClip::reportError);
         connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &MediaClip::checkLoaded);
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &MediaClip::followStatus);
+        connect(m_player, &QMediaPlayer::playbackStateChanged, this, &MediaClip::FilmChange);
+        connect(m_player, &QMediaPlayer::durationChanged, this, &MediaClip::FilmChange);
     }
+    // A seek whose frame never comes (a place the file does not hold) leaves the frame shown.
+    m_seekWait->setSingleShot(true);
+    m_seekWait->setInterval(1000);
+    connect(m_seekWait, &QTimer::timeout, this, [this] {
+        m_soughtTime = -1;
+        emit FilmChange();
+    });
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &MediaClip::showFrame);
     m_firstPicture->setSingleShot(true);
     m_firstPicture->setInterval(FirstPictureTimeout);
@@ -219,8 +231,12 @@ void MediaClip::CreateEmbed(const QString& file)
     m_errorText.clear();
     m_noticeText.clear();
     m_picture = QImage();
+    m_shownTime = 0;
+    m_soughtTime = -1;
+    m_seekWait->stop();
     m_firstPicture->stop();
     update();
+    emit FilmChange();
     if (m_player)
         m_player->setSource(QUrl());
     if (const QString why = refusalOf(file); !why.isEmpty()) {
@@ -257,9 +273,90 @@ void MediaClip::DoVerb(int verb)
         return;
     if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
         m_player->setPosition(0);
+    m_framesSincePlay = 0;
     m_player->play();
     if (m_picture.isNull())
         m_firstPicture->start();
+}
+
+void MediaClip::Pause()
+{
+    if (playing())
+        m_player->pause();
+}
+
+bool MediaClip::playing() const
+{
+    return m_player && !failed() && m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+bool MediaClip::ended() const
+{
+    return m_player && !failed() && m_player->mediaStatus() == QMediaPlayer::EndOfMedia;
+}
+
+bool MediaClip::seekable() const
+{
+    return m_player && !failed() && !m_file.isEmpty() && m_player->isSeekable() && duration() > 0;
+}
+
+qint64 MediaClip::duration() const { return m_player && !failed() ? std::max<qint64>(0, m_player->duration()) : 0; }
+
+double MediaClip::framesPerSecond() const
+{
+    return m_player ? m_player->metaData().value(QMediaMetaData::VideoFrameRate).toDouble() : 0;
+}
+
+qint64 MediaClip::time() const
+{
+    if (m_soughtTime >= 0)
+        return m_soughtTime;
+    if (ended())
+        return duration();
+    return m_shownTime;
+}
+
+void MediaClip::Seek(qint64 ms)
+{
+    if (!seekable())
+        return;
+    // The start of the frame that is on there: a place past the last frame's start shows none.
+    const double rate = framesPerSecond();
+    const qint64 to = ClipTime::StartOf(ClipTime::FrameAt(ms, duration(), rate), rate);
+    m_soughtTime = to;
+    m_seekWait->start();
+    if (playing()) {
+        m_player->setPosition(to);
+    } else {
+        // Held, the player shows a frame sought near the end and then no other until it has
+        // been stopped; stopped and held again, it shows the frame sought every time.
+        m_player->stop();
+        m_player->setPosition(to);
+        m_player->pause();
+    }
+    emit FilmChange();
+}
+
+void MediaClip::StepFrames(int steps)
+{
+    if (!seekable())
+        return;
+    Pause();
+    Seek(ClipTime::Step(time(), duration(), framesPerSecond(), steps));
+}
+
+void MediaClip::followStatus(QMediaPlayer::MediaStatus status)
+{
+    if (status == QMediaPlayer::EndOfMedia) {
+        m_soughtTime = -1;
+        // Started again from the event loop, as a click on Play would.
+        if (m_loop && m_framesSincePlay > 0)
+            QTimer::singleShot(0, this, [this] {
+                if (m_loop && ended())
+                    DoVerb(0);
+            });
+    }
+    emit FilmChange();
 }
 
 void MediaClip::showFrame(const QVideoFrame& frame)
@@ -274,7 +371,16 @@ void MediaClip::showFrame(const QVideoFrame& frame)
     }
     m_picture = std::move(picture);
     m_firstPicture->stop();
+    if (frame.startTime() >= 0)
+        m_shownTime = frame.startTime() / 1000;
+    // The frame sought, or one after it, has come; an earlier one was on its way before.
+    if (m_soughtTime >= 0 && m_shownTime >= m_soughtTime) {
+        m_soughtTime = -1;
+        m_seekWait->stop();
+    }
+    ++m_framesSincePlay;
     update();
+    emit FilmChange();
 }
 
 // The decoder may find a picture size the header did not declare.
@@ -294,6 +400,8 @@ void MediaClip::fail(const QString& reason)
                       .arg(QDir::toNativeSeparators(m_file), reason);
     m_picture = QImage();
     m_firstPicture->stop();
+    m_soughtTime = -1;
+    m_seekWait->stop();
     if (m_player) {
         m_player->stop();
         // Let go of the file and the decoder's buffers now.
@@ -303,6 +411,7 @@ void MediaClip::fail(const QString& reason)
         });
     }
     update();
+    emit FilmChange();
 }
 
 void MediaClip::reportError(QMediaPlayer::Error error, const QString& errorString)
