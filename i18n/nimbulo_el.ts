@@ -1096,6 +1096,33 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>StartPage</name>
+    <message>
+        <source>Read the book</source>
+        <translation>Διαβάστε το βιβλίο</translation>
+    </message>
+    <message>
+        <source>Watch the molecules</source>
+        <translation>Δείτε τα μόρια</translation>
+    </message>
+    <message>
+        <source>Watch the balloon fly</source>
+        <translation>Δείτε το αερόστατο να πετά</translation>
+    </message>
+    <message>
+        <source>Why does a hot-air balloon rise and drift?</source>
+        <translation>Γιατί ένα αερόστατο ανεβαίνει και παρασύρεται;</translation>
+    </message>
+    <message>
+        <source>Where to start</source>
+        <translation>Από πού να ξεκινήσετε</translation>
+    </message>
+    <message>
+        <source>Opens the user guide at its first page</source>
+        <translation>Ανοίγει τον οδηγό χρήσης στην πρώτη του σελίδα</translation>
+    </message>
+</context>
+<context>
     <name>WallForceStats</name>
     <message>
         <source>  Fleft = </source>
@@ -1580,7 +1607,7 @@ cannot be played:
     </message>
     <message>
         <source>Where the film is: drag to move through it</source>
-        <translation>Πού βρίσκεται η ταινία: σύρε το για να πας σε άλλο σημείο</translation>
+        <translation>Πού βρίσκεται η ταινία: σύρτε το για να πάτε σε άλλο σημείο</translation>
     </message>
     <message>
         <source>Loop</source>

@@ -1096,6 +1096,33 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>StartPage</name>
+    <message>
+        <source>Read the book</source>
+        <translation>Read the book</translation>
+    </message>
+    <message>
+        <source>Watch the molecules</source>
+        <translation>Watch the molecules</translation>
+    </message>
+    <message>
+        <source>Watch the balloon fly</source>
+        <translation>Watch the balloon fly</translation>
+    </message>
+    <message>
+        <source>Why does a hot-air balloon rise and drift?</source>
+        <translation>Why does a hot-air balloon rise and drift?</translation>
+    </message>
+    <message>
+        <source>Where to start</source>
+        <translation>Where to start</translation>
+    </message>
+    <message>
+        <source>Opens the user guide at its first page</source>
+        <translation>Opens the user guide at its first page</translation>
+    </message>
+</context>
+<context>
     <name>WallForceStats</name>
     <message>
         <source>  Fleft = </source>
