@@ -120,7 +120,8 @@ StartPage::StartPage(QWidget* parent)
     connect(&OptionChoices::instance(), &OptionChoices::sizeChanged, this, &StartPage::ApplySize);
     ApplySize();
     ShowLanguage();
-    Toolkit::ApplyAccessibility(this);
+    // The controls lie inside the scrolled part.
+    Toolkit::ApplyAccessibility(m_content);
 }
 
 void StartPage::cmdView_Click(int Index) { emit ViewChosen(Index); }
