@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -28,6 +29,18 @@
 namespace {
 
 void placeTwips(QWidget* w, const QRectF& r) { Toolkit::SetGeometryTwips(w, r.left(), r.top(), r.width(), r.height()); }
+
+// A click on the position bar goes to the moment under the pointer, not a second towards it.
+class PositionBarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_Slider_AbsoluteSetButtons)
+            return Qt::LeftButton;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 } // namespace
 
@@ -77,6 +90,9 @@ frmMacroView::frmMacroView(QWidget* parent, const QString& programFolder)
 
     sldPosition = new QSlider(Qt::Horizontal, this);
     sldPosition->setObjectName(QStringLiteral("sldPosition"));
+    auto* barStyle = new PositionBarStyle;
+    barStyle->setParent(sldPosition);
+    sldPosition->setStyle(barStyle);
     Translated::SetToolTip(sldPosition, TrText("frmMacroView", "Where the film is: drag to move through it"));
     connect(sldPosition, &QSlider::valueChanged, this, &frmMacroView::sldPosition_Change);
     lblTime = new QLabel(this);

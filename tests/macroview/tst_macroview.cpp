@@ -805,6 +805,11 @@ void tst_MacroView::positionBar()
     QCOMPARE(timeText(&w), QStringLiteral("00:07.0 / 00:15.0"));
     QCOMPARE(bar->value(), 7000);
     QVERIFY(!clip->playing());
+    // A click on the bar goes to the moment under the pointer.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 4, bar->height() / 2));
+    QTRY_VERIFY(frames.latest < 5000);
+    QVERIFY2(qAbs(frames.latest - 3750) < 1000, qPrintable(QString::number(frames.latest)));
+    QVERIFY(!clip->playing());
 
     // Dragged while the film plays, it plays on from where it is let go.
     QTest::mouseClick(button(&w, 1), Qt::LeftButton);
