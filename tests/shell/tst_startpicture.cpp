@@ -1,42 +1,16 @@
+#include "PictureCompare.h"
 #include "help/GuidePages.h"
 #include "shell/StartEntries.h"
 #include "shell/StartPicture.h"
 #include "surface/ImageSurface.h"
 
-#include <QHash>
 #include <QSet>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The share of the picture taken by its most common colour, and how many colours it has.
-std::pair<double, int> colourSpread(const QImage& image)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
-    int most = 0;
-    for (int c : counts)
-        most = std::max(most, c);
-    return {double(most) / (image.width() * image.height()), int(counts.size())};
-}
-
-// The mean difference of two pictures of one size, per colour channel, 0 to 255.
-double meanDifference(const QImage& a, const QImage& b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
-
-} // namespace
+using PictureCompare::ColourSpread;
+using PictureCompare::MeanDifference;
 
 // The start page's pictures and what its entries open.
 class tst_StartPicture : public QObject {
@@ -72,7 +46,7 @@ void tst_StartPicture::everyPictureDraws()
     StartPicture::Draw(picture, s);
     const QImage small = s.image().copy();
     // Not blank, not one colour; its own background covers the box to the corners.
-    const auto [share, colours] = colourSpread(small);
+    const auto [share, colours] = ColourSpread(small);
     QVERIFY2(colours >= 6, qPrintable(QString::number(colours)));
     QVERIFY2(share < 0.9, qPrintable(QString::number(share)));
     for (const QPoint corner : {QPoint(0, 0), QPoint(159, 0), QPoint(0, 159), QPoint(159, 159)})
@@ -92,7 +66,7 @@ void tst_StartPicture::everyPictureDraws()
     const QImage large = StartPicture::Image(picture, QSize(320, 320), 1.0, 2.0);
     QCOMPARE(large.size(), QSize(320, 320));
     const QImage back = large.scaled(160, 160, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(small.format());
-    const double difference = meanDifference(back, StartPicture::Image(picture, QSize(160, 160)));
+    const double difference = MeanDifference(back, StartPicture::Image(picture, QSize(160, 160)));
     QVERIFY2(difference < 10, qPrintable(QString::number(difference)));
     // On a screen of two device pixels to one it is drawn as sharp, at the same logical size.
     const QImage sharp = StartPicture::Image(picture, QSize(160, 160), 2.0);
@@ -107,7 +81,7 @@ void tst_StartPicture::picturesDiffer()
         images << StartPicture::Image(StartPicture::Kind(k), QSize(120, 120));
     for (int a = 0; a < images.size(); ++a)
         for (int b = a + 1; b < images.size(); ++b)
-            QVERIFY2(meanDifference(images[a], images[b]) > 20, qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
+            QVERIFY2(MeanDifference(images[a], images[b]) > 20, qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
 }
 
 // Each view has one entry, with a picture of its own; "Where to start" is the guide's first page.
