@@ -409,13 +409,16 @@ void tst_MacroView::layout()
         QTRY_VERIFY(!outer->isMaximized());
         QTRY_COMPARE(outer->size(), designed);
     }
-    // A window manager adds its frame some time after the window shows; the layout follows it.
-    if (!inMdi && QGuiApplication::platformName() != QLatin1String("offscreen"))
+    // A window manager adds its frame some time after the window shows (and after it was
+    // pulled larger); the layout follows it.
+    const auto at = [w](const char* name) { return w->findChild<QWidget*>(QString::fromLatin1(name))->geometry(); };
+    if (!inMdi && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         QTRY_VERIFY(w->frameGeometry().size() != w->size());
+        QTRY_VERIFY(qAbs(2 * at("picMovie").left() + at("picMovie").width() - w->frameGeometry().width()) <= 2);
+    }
     QCoreApplication::processEvents();
     const QSize outerSize = inMdi ? outer->size() : w->frameGeometry().size();
 
-    const auto at = [w](const char* name) { return w->findChild<QWidget*>(QString::fromLatin1(name))->geometry(); };
     const QRect pic = at("picMovie");
     const QRect exitButton = button(w, 0)->geometry(), play = button(w, 1)->geometry(), pause = button(w, 2)->geometry();
     const QRect back = button(w, 3)->geometry(), on = button(w, 4)->geometry();
@@ -432,7 +435,8 @@ void tst_MacroView::layout()
     QCOMPARE(w->findChild<QWidget*>(QStringLiteral("oleMovie"))->size(), pic.size());
 
     // The frame and the rows under it centred across, a third of the free height from the top.
-    QVERIFY(qAbs(2 * pic.left() + pic.width() - outerSize.width()) <= 2);
+    QVERIFY2(qAbs(2 * pic.left() + pic.width() - outerSize.width()) <= 2,
+             qPrintable(QStringLiteral("frame at %1 of %2, window %3 wide").arg(pic.left()).arg(pic.width()).arg(outerSize.width())));
     const int block = exitButton.bottom() + 1 - pic.top();
     QVERIFY2(qAbs(3 * pic.top() - (outerSize.height() - block)) <= 3, qPrintable(QString::number(pic.top())));
     // The position bar right under the frame and as wide: a frame back, the bar, a frame on, the time.
