@@ -302,8 +302,10 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* e)
         QTimer::singleShot(0, this, &MDIMain::setWorkAreaScrolls);
         QTimer::singleShot(0, this, &MDIMain::ShowStartPage);
     }
+    // A sub-window being laid out again reports itself not maximised for a moment, and a view
+    // that grows with it may move it then: every move is checked.
     if (e->type() == QEvent::Move)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && sub->isMaximized())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched))
             QTimer::singleShot(0, sub, [sub] {
                 if (sub->isMaximized() && sub->pos() != QPoint(0, 0))
                     sub->move(0, 0);
