@@ -1625,6 +1625,14 @@ cannot be played:
         <source>One frame forward</source>
         <translation>Ένα καρέ μπροστά</translation>
     </message>
+    <message>
+        <source>The film</source>
+        <translation>Η ταινία</translation>
+    </message>
+    <message>
+        <source>Position in the film</source>
+        <translation>Θέση στην ταινία</translation>
+    </message>
 </context>
 <context>
     <name>frmMicroView</name>

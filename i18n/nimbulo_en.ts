@@ -1625,6 +1625,14 @@ cannot be played:
         <source>One frame forward</source>
         <translation>One frame forward</translation>
     </message>
+    <message>
+        <source>The film</source>
+        <translation>The film</translation>
+    </message>
+    <message>
+        <source>Position in the film</source>
+        <translation>Position in the film</translation>
+    </message>
 </context>
 <context>
     <name>frmMicroView</name>

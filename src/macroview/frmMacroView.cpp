@@ -117,7 +117,7 @@ frmMacroView::frmMacroView(QWidget* parent, const QString& programFolder)
 
     Form_Load();
     ShowFilmState();
-    nameStepButtons();
+    nameControls();
     Toolkit::ApplyAccessibility(this);
 }
 
@@ -192,10 +192,12 @@ void frmMacroView::ShowFilmState()
         sldPosition->setValue(int(time));
 }
 
-void frmMacroView::nameStepButtons()
+void frmMacroView::nameControls()
 {
     cmdCommand[FrameBack]->setAccessibleName(QCoreApplication::translate("frmMacroView", "One frame back"));
     cmdCommand[FrameOn]->setAccessibleName(QCoreApplication::translate("frmMacroView", "One frame forward"));
+    oleMovie->setAccessibleName(QCoreApplication::translate("frmMacroView", "The film"));
+    sldPosition->setAccessibleName(QCoreApplication::translate("frmMacroView", "Position in the film"));
 }
 
 QWidget* frmMacroView::outerWindow()
@@ -264,7 +266,7 @@ void frmMacroView::changeEvent(QEvent* event)
     if (event->type() == QEvent::ParentChange)
         adoptFrame();
     if (event->type() == QEvent::LanguageChange) {
-        nameStepButtons();
+        nameControls();
         // A clip that could not be loaded says why in the language shown: it is checked again.
         // A clip that plays is left alone.
         if (oleMovie->failed())

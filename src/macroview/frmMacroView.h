@@ -53,7 +53,8 @@ private:
     void followDisplaySize();
     // What the controls show follows from the clip's state, set here alone.
     void ShowFilmState();
-    void nameStepButtons();
+    // Names in words for the controls that show signs or a picture.
+    void nameControls();
 
     QString m_programFolder;
     QString m_clipPath;

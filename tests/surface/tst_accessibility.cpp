@@ -224,9 +224,11 @@ void tst_Accessibility::namesFromCaptions()
             caption = g->title();
         caption = caption.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'))
                       .replace(QLatin1Char('\x01'), QLatin1Char('&')).simplified();
-        // The film's step buttons show signs ("◀|"); they are named in words.
+        // The film, its position bar and its step buttons (signs, "◀|") are named in words.
         static const std::map<QString, QString> inWords = {{"frmMacroView cmdCommand(3)", "One frame back"},
-                                                           {"frmMacroView cmdCommand(4)", "One frame forward"}};
+                                                           {"frmMacroView cmdCommand(4)", "One frame forward"},
+                                                           {"frmMacroView oleMovie", "The film"},
+                                                           {"frmMacroView sldPosition", "Position in the film"}};
         const auto hand = inWords.find(s.view->objectName() + QLatin1Char(' ') + w->objectName());
         const QString expected = hand != inWords.end() ? hand->second : caption.isEmpty() ? w->objectName() : caption;
         QVERIFY2(w->accessibleName() == expected,
