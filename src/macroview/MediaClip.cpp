@@ -187,6 +187,8 @@ MediaClip::MediaClip(QWidget* parent)
     m_seekWait->setInterval(1000);
     connect(m_seekWait, &QTimer::timeout, this, [this] {
         m_soughtTime = -1;
+        m_ended = m_player && m_player->mediaStatus() == QMediaPlayer::EndOfMedia;
+        playIfAsked();
         emit FilmChange();
     });
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &MediaClip::showFrame);
@@ -233,6 +235,8 @@ void MediaClip::CreateEmbed(const QString& file)
     m_picture = QImage();
     m_shownTime = 0;
     m_soughtTime = -1;
+    m_ended = false;
+    m_playWhenShown = false;
     m_seekWait->stop();
     m_firstPicture->stop();
     update();
@@ -267,33 +271,47 @@ void MediaClip::CreateEmbed(const QString& file)
 
 void MediaClip::DoVerb(int verb)
 {
-    if (verb != 0 || failed() || m_file.isEmpty() || !m_player)
+    if (verb != 0 || failed() || m_file.isEmpty() || !m_player || playing())
         return;
-    if (m_player->playbackState() == QMediaPlayer::PlayingState)
+    // Held on a place just sought, the player may still report the end it stood at before; it
+    // plays from that place once its frame is shown.
+    if (m_soughtTime >= 0 && m_seekHeld) {
+        m_playWhenShown = true;
+        emit FilmChange();
         return;
-    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+    }
+    if (m_ended)
         m_player->setPosition(0);
+    m_ended = false;
     m_framesSincePlay = 0;
     m_player->play();
     if (m_picture.isNull())
         m_firstPicture->start();
 }
 
+void MediaClip::playIfAsked()
+{
+    if (!m_playWhenShown || failed() || !m_player)
+        return;
+    m_playWhenShown = false;
+    m_ended = false;
+    m_framesSincePlay = 0;
+    m_player->play();
+}
+
 void MediaClip::Pause()
 {
+    m_playWhenShown = false;
     if (playing())
         m_player->pause();
 }
 
 bool MediaClip::playing() const
 {
-    return m_player && !failed() && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && !failed() && (m_playWhenShown || m_player->playbackState() == QMediaPlayer::PlayingState);
 }
 
-bool MediaClip::ended() const
-{
-    return m_player && !failed() && m_player->mediaStatus() == QMediaPlayer::EndOfMedia;
-}
+bool MediaClip::ended() const { return m_player && !failed() && m_ended; }
 
 bool MediaClip::seekable() const
 {
@@ -325,16 +343,22 @@ void MediaClip::Seek(qint64 ms)
     const qint64 to = ClipTime::StartOf(ClipTime::FrameAt(ms, duration(), rate), rate);
     m_soughtTime = to;
     m_seekWait->start();
-    if (playing()) {
+    m_ended = false;
+    m_seekHeld = m_player->playbackState() != QMediaPlayer::PlayingState;
+    if (m_seekHeld)
+        seekHeld(to);
+    else
         m_player->setPosition(to);
-    } else {
-        // Held, the player shows a frame sought near the end and then no other until it has
-        // been stopped; stopped and held again, it shows the frame sought every time.
-        m_player->stop();
-        m_player->setPosition(to);
-        m_player->pause();
-    }
     emit FilmChange();
+}
+
+void MediaClip::seekHeld(qint64 to)
+{
+    // Held, the player shows a frame sought near the end and then no other until it has been
+    // stopped; stopped and held again, it shows the frame sought every time.
+    m_player->stop();
+    m_player->setPosition(to);
+    m_player->pause();
 }
 
 void MediaClip::StepFrames(int steps)
@@ -347,8 +371,11 @@ void MediaClip::StepFrames(int steps)
 
 void MediaClip::followStatus(QMediaPlayer::MediaStatus status)
 {
-    if (status == QMediaPlayer::EndOfMedia) {
+    // The end a held player reports while the frame sought is on its way is the one it stood at
+    // before the seek.
+    if (status == QMediaPlayer::EndOfMedia && !(m_soughtTime >= 0 && m_seekHeld)) {
         m_soughtTime = -1;
+        m_ended = true;
         // Started again from the event loop, as a click on Play would.
         if (m_loop && m_framesSincePlay > 0)
             QTimer::singleShot(0, this, [this] {
@@ -377,6 +404,7 @@ void MediaClip::showFrame(const QVideoFrame& frame)
     if (m_soughtTime >= 0 && m_shownTime >= m_soughtTime) {
         m_soughtTime = -1;
         m_seekWait->stop();
+        playIfAsked();
     }
     ++m_framesSincePlay;
     update();
@@ -401,6 +429,7 @@ void MediaClip::fail(const QString& reason)
     m_picture = QImage();
     m_firstPicture->stop();
     m_soughtTime = -1;
+    m_playWhenShown = false;
     m_seekWait->stop();
     if (m_player) {
         m_player->stop();

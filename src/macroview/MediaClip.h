@@ -40,7 +40,7 @@ public:
     bool Loop() const { return m_loop; }
     void setLoop(bool v) { m_loop = v; }
 
-    /// Whether the clip plays now.
+    /// Whether the clip plays now (or will as soon as the frame just sought is shown).
     bool playing() const;
     /// Whether it has played to its end and stopped there.
     bool ended() const;
@@ -91,6 +91,8 @@ protected:
 private:
     void showFrame(const QVideoFrame& frame);
     void followStatus(QMediaPlayer::MediaStatus status);
+    void playIfAsked();
+    void seekHeld(qint64 to);
     void reportError(QMediaPlayer::Error error, const QString& errorString);
     void checkLoaded(QMediaPlayer::MediaStatus status);
     void fail(const QString& reason);
@@ -107,6 +109,11 @@ private:
     qint64 m_shownTime = 0;
     qint64 m_soughtTime = -1;
     QTimer* m_seekWait = nullptr;
+    // Whether the last seek was made held; whether the clip played to its end and stands there;
+    // whether it plays as soon as the frame sought is shown.
+    bool m_seekHeld = false;
+    bool m_ended = false;
+    bool m_playWhenShown = false;
     bool m_loop = false;
     // Frames shown since the clip last began to play: a clip that ends at once does not loop.
     int m_framesSincePlay = 0;

@@ -119,6 +119,8 @@ private:
     // the decoder, and die with the watcher.
     struct FrameWatch : QObject {
         qint64 latest = -1;
+        // The earliest since `restart`.
+        qint64 earliest = -1;
         int count = 0;
         explicit FrameWatch(MediaClip* clip)
         {
@@ -126,9 +128,11 @@ private:
                 if (!f.isValid())
                     return;
                 latest = f.startTime() / 1000;
+                earliest = earliest < 0 ? latest : std::min(earliest, latest);
                 ++count;
             });
         }
+        void restart() { earliest = -1; }
     };
 
     // The shipped clip in a window of its own, active, loaded and at rest on its first frame.
@@ -332,15 +336,20 @@ void tst_MacroView::truncatedClip()
         if (clip->player()->duration() > 1000)
             clip->player()->setPosition(clip->player()->duration() - 300);
         QTRY_COMPARE_WITH_TIMEOUT(clip->player()->mediaStatus(), QMediaPlayer::EndOfMedia, 5000);
-        // Sent past what the file holds and stepped there, the film stays where it can be.
+        // Sent past what the file holds and stepped there, the film stays usable: from its start
+        // it plays again.
         clip->Seek(clip->duration() - 100);
         QTest::keyClick(w, Qt::Key_Left);
         QTest::keyClick(w, Qt::Key_Right);
         QTest::qWait(300);
         QVERIFY2(!clip->failed(), qPrintable(clip->errorText()));
-        // And it still plays what the file holds to its end.
+        // Played at once after the seek, while the held player may still report the end it stood
+        // at, it plays what the file holds (a clip of a frame or two comes to its end again).
+        const int before = frames;
+        clip->Seek(0);
         QTest::mouseClick(button(w, 1), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(clip->player()->mediaStatus(), QMediaPlayer::EndOfMedia, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= before + std::min(minFrames, 6), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(clip->player()->playbackState() == QMediaPlayer::PlayingState || clip->ended(), 5000);
         QTest::mouseClick(button(w, 1), Qt::LeftButton);
     } else {
         QTest::qWait(200);
@@ -857,6 +866,17 @@ void tst_MacroView::stepsAtTheEnd()
     // Play then plays from there.
     QTest::mouseClick(button(&w, 1), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(clip->ended(), 5000);
+    // Sent back to the start from its end and played at once, while the held player may still
+    // report the end it stood at: the time is the start's, and it plays from there.
+    frames.restart();
+    w.findChild<QSlider*>(QStringLiteral("sldPosition"))->setValue(0);
+    QTest::keyClick(w.clip(), Qt::Key_Space);
+    QVERIFY(clip->playing());
+    QTRY_COMPARE(frames.earliest, qint64(0));
+    QVERIFY(!clip->ended());
+    QTRY_VERIFY_WITH_TIMEOUT(frames.latest >= 200 && frames.latest < 2000, 5000);
+    QVERIFY(clip->playing());
+    QVERIFY2(timeText(&w).startsWith(QStringLiteral("00:0")), qPrintable(timeText(&w)));
 }
 
 void tst_MacroView::loop_data()
