@@ -1166,6 +1166,33 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>StartPage</name>
+    <message>
+        <source>Read the book</source>
+        <translation>Διαβάστε το βιβλίο</translation>
+    </message>
+    <message>
+        <source>Watch the molecules</source>
+        <translation>Δείτε τα μόρια</translation>
+    </message>
+    <message>
+        <source>Watch the balloon fly</source>
+        <translation>Δείτε το αερόστατο να πετά</translation>
+    </message>
+    <message>
+        <source>Why does a hot-air balloon rise and drift?</source>
+        <translation>Γιατί ένα αερόστατο ανεβαίνει και παρασύρεται;</translation>
+    </message>
+    <message>
+        <source>Where to start</source>
+        <translation>Από πού να ξεκινήσετε</translation>
+    </message>
+    <message>
+        <source>Opens the user guide at its first page</source>
+        <translation>Ανοίγει τον οδηγό χρήσης στην πρώτη του σελίδα</translation>
+    </message>
+</context>
+<context>
     <name>WallForceStats</name>
     <message>
         <source>  Fleft = </source>
@@ -1659,6 +1686,46 @@ cannot be played:
     <message>
         <source>Play</source>
         <translation>Προβολή</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Παύση</translation>
+    </message>
+    <message>
+        <source>One frame back (Left arrow)</source>
+        <translation>Ένα καρέ πίσω (αριστερό βέλος)</translation>
+    </message>
+    <message>
+        <source>One frame forward (Right arrow)</source>
+        <translation>Ένα καρέ μπροστά (δεξί βέλος)</translation>
+    </message>
+    <message>
+        <source>Where the film is: drag to move through it</source>
+        <translation>Πού βρίσκεται η ταινία: σύρτε το για να πάτε σε άλλο σημείο</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Συνεχώς</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Συνέχεια</translation>
+    </message>
+    <message>
+        <source>One frame back</source>
+        <translation>Ένα καρέ πίσω</translation>
+    </message>
+    <message>
+        <source>One frame forward</source>
+        <translation>Ένα καρέ μπροστά</translation>
+    </message>
+    <message>
+        <source>The film</source>
+        <translation>Η ταινία</translation>
+    </message>
+    <message>
+        <source>Position in the film</source>
+        <translation>Θέση στην ταινία</translation>
     </message>
 </context>
 <context>

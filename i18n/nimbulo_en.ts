@@ -1166,6 +1166,33 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>StartPage</name>
+    <message>
+        <source>Read the book</source>
+        <translation>Read the book</translation>
+    </message>
+    <message>
+        <source>Watch the molecules</source>
+        <translation>Watch the molecules</translation>
+    </message>
+    <message>
+        <source>Watch the balloon fly</source>
+        <translation>Watch the balloon fly</translation>
+    </message>
+    <message>
+        <source>Why does a hot-air balloon rise and drift?</source>
+        <translation>Why does a hot-air balloon rise and drift?</translation>
+    </message>
+    <message>
+        <source>Where to start</source>
+        <translation>Where to start</translation>
+    </message>
+    <message>
+        <source>Opens the user guide at its first page</source>
+        <translation>Opens the user guide at its first page</translation>
+    </message>
+</context>
+<context>
     <name>WallForceStats</name>
     <message>
         <source>  Fleft = </source>
@@ -1659,6 +1686,46 @@ cannot be played:
     <message>
         <source>Play</source>
         <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>One frame back (Left arrow)</source>
+        <translation>One frame back (Left arrow)</translation>
+    </message>
+    <message>
+        <source>One frame forward (Right arrow)</source>
+        <translation>One frame forward (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Where the film is: drag to move through it</source>
+        <translation>Where the film is: drag to move through it</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>One frame back</source>
+        <translation>One frame back</translation>
+    </message>
+    <message>
+        <source>One frame forward</source>
+        <translation>One frame forward</translation>
+    </message>
+    <message>
+        <source>The film</source>
+        <translation>The film</translation>
+    </message>
+    <message>
+        <source>Position in the film</source>
+        <translation>Position in the film</translation>
     </message>
 </context>
 <context>

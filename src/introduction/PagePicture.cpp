@@ -1,5 +1,7 @@
 #include "introduction/PagePicture.h"
 
+#include "introduction/PictureSketch.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -7,189 +9,14 @@
 
 namespace {
 
+using namespace SketchColour;
+using Sketch = PictureSketch;
+
 constexpr float D = PagePicture::DesignSize;
 
 // Marks the words of a picture: tools/book_ts.py gathers them into the book's translations,
 // and a label shows them in the current language.
 constexpr const char* pictureWords(const char* asDesigned) { return asDesigned; }
-
-QString inCurrentLanguage(const QString& words)
-{
-    return QCoreApplication::translate("Book", words.toUtf8().constData());
-}
-
-// Colours of the pictures.
-const Color Sky = RGB(176, 214, 250);
-const Color SkyHigh = RGB(120, 175, 235);
-const Color Grass = RGB(90, 160, 70);
-const Color Paper = RGB(250, 248, 240);
-const Color Ink = RGB(30, 30, 40);
-const Color Envelope = RGB(215, 50, 40);
-const Color EnvelopeStripe = RGB(250, 200, 60);
-const Color Basket = RGB(140, 90, 40);
-const Color Rope = RGB(90, 60, 30);
-const Color Flame = RGB(255, 150, 0);
-const Color WallGrey = RGB(130, 130, 140);
-const Color MoleculeBlue = RGB(60, 110, 220);
-const Color MoleculeRed = RGB(220, 60, 50);
-const Color Velocity = RGB(0, 140, 0);
-const Color ForceRed = RGB(200, 0, 0);
-const Color LiftBlue = RGB(0, 70, 200);
-const Color NetPurple = RGB(140, 0, 160);
-const Color Water = RGB(120, 170, 240);
-const Color Glass = RGB(225, 240, 255);
-
-// A pen that lays out in design twips and draws on the surface's scale.
-class Sketch {
-public:
-    explicit Sketch(DrawingSurface& s)
-        : m_s(s), m_sx(s.ScaleWidth() / D), m_sy(s.ScaleHeight() / D),
-          m_scale(std::min(std::fabs(m_sx), std::fabs(m_sy)))
-    {
-    }
-
-    float X(float x) const { return m_s.ScaleLeft() + x * m_sx; }
-    float Y(float y) const { return m_s.ScaleTop() + y * m_sy; }
-
-    void background(Color c) { box(0, 0, D, D, c); }
-    void box(float x1, float y1, float x2, float y2, Color c)
-    {
-        m_s.setDrawWidth(1);
-        m_s.Line(X(x1), Y(y1), X(x2), Y(y2), c, LineBox::BoxFilled);
-    }
-    void frame(float x1, float y1, float x2, float y2, Color c, int width = 1)
-    {
-        m_s.setDrawWidth(int16_t(width));
-        m_s.setFillStyle(1);
-        m_s.Line(X(x1), Y(y1), X(x2), Y(y2), c, LineBox::Box);
-    }
-    void line(float x1, float y1, float x2, float y2, Color c, int width = 1)
-    {
-        m_s.setDrawWidth(int16_t(width));
-        m_s.Line(X(x1), Y(y1), X(x2), Y(y2), c);
-    }
-    void dashed(float x1, float y1, float x2, float y2, Color c, float dash = 120)
-    {
-        const float len = std::hypot(x2 - x1, y2 - y1);
-        const int n = std::max(1, int(len / dash));
-        for (int i = 0; i < n; i += 2) {
-            const float a = float(i) / float(n), b = float(i + 1) / float(n);
-            line(x1 + (x2 - x1) * a, y1 + (y2 - y1) * a, x1 + (x2 - x1) * b, y1 + (y2 - y1) * b, c, 2);
-        }
-    }
-    void disc(float x, float y, float r, Color fill, Color outline)
-    {
-        m_s.setDrawWidth(1);
-        m_s.setFillStyle(0);
-        m_s.setFillColor(fill);
-        m_s.Circle(X(x), Y(y), r * m_scale, outline);
-        m_s.setFillStyle(1);
-    }
-    void ring(float x, float y, float r, Color c, int width = 1)
-    {
-        m_s.setDrawWidth(int16_t(width));
-        m_s.setFillStyle(1);
-        m_s.Circle(X(x), Y(y), r * m_scale, c);
-    }
-    // A filled triangle, as a fan of lines from its first corner; dense enough for any scale.
-    void triangle(float ax, float ay, float bx, float by, float cx, float cy, Color c)
-    {
-        const float edge = std::hypot(cx - bx, cy - by) * m_scale;
-        const int n = std::max(2, int(edge / 6.0f));
-        m_s.setDrawWidth(2);
-        for (int i = 0; i <= n; ++i) {
-            const float t = float(i) / float(n);
-            m_s.Line(X(ax), Y(ay), X(bx + (cx - bx) * t), Y(by + (cy - by) * t), c);
-        }
-    }
-    void arrow(float x1, float y1, float x2, float y2, Color c, int width = 3, float head = 170)
-    {
-        const float len = std::hypot(x2 - x1, y2 - y1);
-        if (len <= 0)
-            return;
-        const float ux = (x2 - x1) / len, uy = (y2 - y1) / len;
-        const float h = std::min(head, len * 0.6f);
-        const float bx = x2 - ux * h, by = y2 - uy * h;
-        line(x1, y1, bx, by, c, width);
-        triangle(x2, y2, bx - uy * h * 0.5f, by + ux * h * 0.5f, bx + uy * h * 0.5f, by - ux * h * 0.5f, c);
-    }
-    enum Align { Left, Centre, Right };
-    // A label whose box has its vertical middle at y.
-    void label(float x, float y, const QString& words, Color c, Align align = Centre, float points = 8)
-    {
-        const QString text = inCurrentLanguage(words);
-        m_s.setFontSize(points * m_scale);
-        m_s.setForeColor(c);
-        // A text longer than the picture has room for (a translation) is set smaller to fit.
-        const float edgeLeft = std::min(m_s.ScaleLeft(), m_s.ScaleLeft() + m_s.ScaleWidth());
-        const float edgeRight = std::max(m_s.ScaleLeft(), m_s.ScaleLeft() + m_s.ScaleWidth());
-        const float at = X(x);
-        const float room = align == Centre ? 2 * std::min(at - edgeLeft, edgeRight - at)
-                           : align == Left ? edgeRight - at
-                                           : at - edgeLeft;
-        if (const float wide = m_s.TextWidth(text); room > 0 && wide > room)
-            m_s.setFontSize(points * m_scale * room / wide);
-        const float w = m_s.TextWidth(text), h = m_s.TextHeight(text);
-        float left = X(x);
-        if (align == Centre)
-            left -= w / 2;
-        else if (align == Right)
-            left -= w;
-        m_s.Print(left, Y(y) - h / 2, text);
-    }
-    // A label on a patch of `paper`, readable over lines.
-    void patchLabel(float x, float y, const QString& words, Color c, Color paper, float points = 8)
-    {
-        const QString text = inCurrentLanguage(words);
-        m_s.setFontSize(points * m_scale);
-        const float w = m_s.TextWidth(text) / m_sx, h = m_s.TextHeight(text) / m_sy;
-        box(x - w / 2 - 40, y - h / 2, x + w / 2 + 40, y + h / 2, paper);
-        label(x, y, words, c, Centre, points);
-    }
-    // A small hot-air balloon with its crown at (cx, top), `size` times the common one
-    // (an envelope of 1800 twips across).
-    void balloon(float cx, float top, float size = 1.0f)
-    {
-        const float r = 900 * size;
-        const float cy = top + r;
-        // The lower envelope narrows to the mouth.
-        triangle(cx, cy + 1.75f * r, cx - 0.93f * r, cy + 0.35f * r, cx + 0.93f * r, cy + 0.35f * r, Envelope);
-        disc(cx, cy, r, Envelope, Envelope);
-        // Gores.
-        for (float k : {-0.5f, 0.0f, 0.5f})
-            line(cx + k * r, cy - 0.86f * r * (1 - std::fabs(k) * 0.3f), cx + k * 0.3f * r, cy + 1.6f * r, EnvelopeStripe, 2);
-        box(cx - 0.25f * r, cy + 1.6f * r, cx + 0.25f * r, cy + 1.75f * r, Rope);
-        line(cx - 0.2f * r, cy + 1.75f * r, cx - 0.15f * r, cy + 2.1f * r, Rope);
-        line(cx + 0.2f * r, cy + 1.75f * r, cx + 0.15f * r, cy + 2.1f * r, Rope);
-        triangle(cx, cy + 1.8f * r, cx - 0.08f * r, cy + 2.05f * r, cx + 0.08f * r, cy + 2.05f * r, Flame);
-        box(cx - 0.2f * r, cy + 2.1f * r, cx + 0.2f * r, cy + 2.4f * r, Basket);
-    }
-    /// From the crown to the bottom of the basket.
-    float balloonHeight(float size = 1.0f) const { return 900 * size * 3.4f; }
-    void sky(bool ground = true)
-    {
-        background(Sky);
-        box(0, 0, D, 700, SkyHigh);
-        if (ground)
-            box(0, 4100, D, D, Grass);
-    }
-    void molecule(float x, float y, Color c, float r = 90) { disc(x, y, r, c, Ink); }
-
-private:
-    DrawingSurface& m_s;
-    float m_sx, m_sy, m_scale;
-};
-
-// Places that look scattered but are the same at every drawing; the program's shared random
-// numbers stay untouched.
-float scatter(int i, int salt)
-{
-    uint32_t h = uint32_t(i) * 2654435761u ^ uint32_t(salt) * 40503u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return float(h % 10000u) / 10000.0f;
-}
 
 // A velocity arrow from a molecule at (x, y) at angle `a`, turned round when it would leave the
 // box it flies in.
@@ -213,8 +40,8 @@ std::vector<std::pair<float, float>> spread(float left, float top, float right, 
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const int i = r * cols + c;
-            const float jx = (scatter(i, salt) - 0.5f) * cw * (1 - 2 * keepOut);
-            const float jy = (scatter(i, salt + 1) - 0.5f) * ch * (1 - 2 * keepOut);
+            const float jx = (Scatter(i, salt) - 0.5f) * cw * (1 - 2 * keepOut);
+            const float jy = (Scatter(i, salt + 1) - 0.5f) * ch * (1 - 2 * keepOut);
             places.emplace_back(left + (float(c) + 0.5f) * cw + jx, top + (float(r) + 0.5f) * ch + jy);
         }
     return places;
@@ -273,9 +100,9 @@ void drawThreeViews(Sketch& k)
     k.frame(500, 1650, 1500, 2650, Ink);
     k.box(1380, 1650, 1500, 2650, WallGrey);
     for (int i = 0; i < 7; ++i) {
-        const float x = 620 + scatter(i, 3) * 650, y = 1780 + scatter(i, 4) * 750;
+        const float x = 620 + Scatter(i, 3) * 650, y = 1780 + Scatter(i, 4) * 750;
         k.molecule(x, y, MoleculeBlue, 60);
-        k.arrow(x, y, x + 180 * (scatter(i, 5) - 0.5f) * 2, y + 180 * (scatter(i, 6) - 0.5f) * 2, Velocity, 1, 60);
+        k.arrow(x, y, x + 180 * (Scatter(i, 5) - 0.5f) * 2, y + 180 * (Scatter(i, 6) - 0.5f) * 2, Velocity, 1, 60);
     }
     k.label(1800, 2000, pictureWords("Microscopic View"), Ink, Sketch::Left, 9);
     k.label(1800, 2250, pictureWords("molecules at the walls"), Ink, Sketch::Left);
@@ -303,8 +130,8 @@ void drawMolecules(Sketch& k)
     k.disc(2700, 1700, 1500, Glass, Ink);
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 7; ++col) {
-            const float x = 1650 + col * 350 + (row % 2) * 170 + (scatter(row * 7 + col, 7) - 0.5f) * 80;
-            const float y = 720 + row * 320 + (scatter(row * 7 + col, 8) - 0.5f) * 80;
+            const float x = 1650 + col * 350 + (row % 2) * 170 + (Scatter(row * 7 + col, 7) - 0.5f) * 80;
+            const float y = 720 + row * 320 + (Scatter(row * 7 + col, 8) - 0.5f) * 80;
             if (std::hypot(x - 2700, y - 1700) > 1330)
                 continue;
             // A water molecule: oxygen with its two hydrogens.
@@ -331,7 +158,7 @@ void drawLattice(Sketch& k)
         }
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
-            const float dx = (scatter(r * n + c, 9) - 0.5f) * 140, dy = (scatter(r * n + c, 10) - 0.5f) * 140;
+            const float dx = (Scatter(r * n + c, 9) - 0.5f) * 140, dy = (Scatter(r * n + c, 10) - 0.5f) * 140;
             k.molecule(x0 + c * step + dx, y0 + r * step + dy, MoleculeBlue, 150);
         }
     // Vibration of one molecule about its place.
@@ -351,9 +178,9 @@ void drawLiquid(Sketch& k)
     k.box(800, surface, 3700, 3800, RGB(205, 225, 250));
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 10; ++col) {
-            const float x = 980 + col * 280 + (row % 2) * 130 + (scatter(row * 10 + col, 11) - 0.5f) * 110;
-            const float y = surface + 170 + row * 270 + (scatter(row * 10 + col, 12) - 0.5f) * 100;
-            if (x > 3560 || scatter(row * 10 + col, 13) < 0.08f)
+            const float x = 980 + col * 280 + (row % 2) * 130 + (Scatter(row * 10 + col, 11) - 0.5f) * 110;
+            const float y = surface + 170 + row * 270 + (Scatter(row * 10 + col, 12) - 0.5f) * 100;
+            if (x > 3560 || Scatter(row * 10 + col, 13) < 0.08f)
                 continue;
             k.molecule(x, y, MoleculeBlue, 100);
         }
@@ -375,7 +202,7 @@ void drawGas(Sketch& k)
     const auto places = spread(600, 600, 3900, 3600, 4, 3, 14);
     for (size_t i = 0; i < places.size(); ++i) {
         const auto [x, y] = places[i];
-        const float a = scatter(int(i), 16) * 6.2832f, len = 300 + scatter(int(i), 17) * 200;
+        const float a = Scatter(int(i), 16) * 6.2832f, len = 300 + Scatter(int(i), 17) * 200;
         k.arrow(x, y, x + len * std::cos(a), y + len * std::sin(a), Velocity, 2, 100);
         k.molecule(x, y, MoleculeBlue, 100);
     }
@@ -390,7 +217,7 @@ void gasPanel(Sketch& k, float left, float top, float size, float speed, Color r
     const auto places = spread(left + 150, top + 150, left + size - 150, top + size - 150, 3, 3, salt, 0.3f);
     for (size_t i = 0; i < places.size(); ++i) {
         const auto [x, y] = places[i];
-        const float a = scatter(int(i), salt + 2) * 6.2832f;
+        const float a = Scatter(int(i), salt + 2) * 6.2832f;
         velocityArrow(k, x, y, a, speed, left + 60, top + 60, left + size - 60, top + size - 60);
         k.molecule(x, y, MoleculeBlue, 80);
     }
@@ -471,10 +298,10 @@ void drawImpulses(Sketch& k)
     const float pulse = 40, end = right - 300;
     float t = left + 100, area = 0;
     for (int i = 0; t < end - pulse; ++i) {
-        const float height = 900 + scatter(i, 30) * 1500;
+        const float height = 900 + Scatter(i, 30) * 1500;
         k.box(t, base - height, t + pulse, base, ForceRed);
         area += height * pulse;
-        t += 60 + scatter(i, 31) * 180;
+        t += 60 + Scatter(i, 31) * 180;
     }
     const float mean = base - area / (end - left);
     k.line(left, mean, end, mean, NetPurple, 3);
@@ -489,7 +316,7 @@ void magnifier(Sketch& k, float x, float y, float r, float hx, float hy, int sal
     k.line(x, y, hx, hy, Basket, 3);
     k.disc(x, y, r, RGB(255, 255, 255), Ink);
     for (int i = 0; i < 5; ++i)
-        k.molecule(x + (scatter(i, salt) - 0.5f) * r, y + (scatter(i, salt + 1) - 0.5f) * r, MoleculeBlue, 45);
+        k.molecule(x + (Scatter(i, salt) - 0.5f) * r, y + (Scatter(i, salt + 1) - 0.5f) * r, MoleculeBlue, 45);
     k.ring(x, y, r, Ink, 3);
 }
 
@@ -515,7 +342,7 @@ void pushPanel(Sketch& k, float top, float speed, float push, const char* title,
     const auto places = spread(450, top + 350, 3150, top + 1450, 4, 2, salt, 0.3f);
     for (size_t i = 0; i < places.size(); ++i) {
         const auto [x, y] = places[i];
-        const float a = scatter(int(i), salt + 2) * 6.2832f;
+        const float a = Scatter(int(i), salt + 2) * 6.2832f;
         velocityArrow(k, x, y, a, speed, 360, top + 60, 3240, top + 1540);
         k.molecule(x, y, MoleculeBlue, 80);
     }

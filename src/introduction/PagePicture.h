@@ -1,4 +1,5 @@
 #pragma once
+#include "introduction/PictureSketch.h"
 #include "surface/DrawingSurface.h"
 
 #include <QString>
@@ -15,7 +16,7 @@
 class PagePicture {
 public:
     /// Side of the square the pictures are laid out on, in twips: the Introduction's picture.
-    static constexpr float DesignSize = 4500;
+    static constexpr float DesignSize = PictureSketch::DesignSize;
 
     /// Every picture there is, in the order of the book.
     static QStringList Names();

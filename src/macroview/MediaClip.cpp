@@ -1,6 +1,8 @@
 #include "macroview/MediaClip.h"
 
 #include "macroview/AviHeader.h"
+#include "macroview/ClipTime.h"
+#include "macroview/FrameConverter.h"
 #include "macroview/MediaBackend.h"
 #include "shell/FileCheck.h"
 
@@ -14,6 +16,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -88,138 +91,32 @@ QString pictureSizeProblem(qint64 width, qint64 height)
     return QString();
 }
 
-// ---------------------------------------------------------------- frame conversion
-
-struct Planes {
-    const uchar* bits[3] = {};
-    int stride[3] = {};
-};
-
-inline uchar clamp255(int v)
+// The converter's name for a pixel format of the player; formats that differ only in what
+// their fourth byte means are read alike.
+FrameConverter::PixelFormat converterFormat(QVideoFrameFormat::PixelFormat format)
 {
-    return uchar(v < 0 ? 0 : v > 255 ? 255 : v);
-}
-
-// Y'CbCr to RGB in 8.8 fixed point, for the two colour spaces a clip of this kind uses.
-struct YuvToRgb {
-    bool full = false;
-    bool bt709 = false;
-    QRgb operator()(int y, int u, int v) const
-    {
-        const int d = u - 128;
-        const int e = v - 128;
-        if (full) {
-            const int c = y << 8;
-            return bt709 ? qRgb(clamp255((c + 403 * e + 128) >> 8), clamp255((c - 48 * d - 120 * e + 128) >> 8),
-                                clamp255((c + 475 * d + 128) >> 8))
-                         : qRgb(clamp255((c + 359 * e + 128) >> 8), clamp255((c - 88 * d - 183 * e + 128) >> 8),
-                                clamp255((c + 454 * d + 128) >> 8));
-        }
-        const int c = 298 * (y - 16);
-        return bt709 ? qRgb(clamp255((c + 459 * e + 128) >> 8), clamp255((c - 55 * d - 136 * e + 128) >> 8),
-                            clamp255((c + 541 * d + 128) >> 8))
-                     : qRgb(clamp255((c + 409 * e + 128) >> 8), clamp255((c - 100 * d - 208 * e + 128) >> 8),
-                            clamp255((c + 516 * d + 128) >> 8));
-    }
-};
-
-// How one pixel format lays out its planes: bytes per row and rows of each plane.
-struct Layout {
-    int planes = 0;
-    qint64 rowBytes[3] = {};
-    qint64 rows[3] = {};
-};
-
-bool layoutOf(QVideoFrameFormat::PixelFormat format, qint64 w, qint64 h, Layout& l)
-{
-    const qint64 cw = (w + 1) / 2;
-    const qint64 ch = (h + 1) / 2;
+    using F = FrameConverter::PixelFormat;
     switch (format) {
-    case QVideoFrameFormat::Format_YUV420P:
-    case QVideoFrameFormat::Format_YV12: l = {3, {w, cw, cw}, {h, ch, ch}}; return true;
-    case QVideoFrameFormat::Format_YUV422P: l = {3, {w, cw, cw}, {h, h, h}}; return true;
-    case QVideoFrameFormat::Format_NV12:
-    case QVideoFrameFormat::Format_NV21: l = {2, {w, 2 * cw, 0}, {h, ch, 0}}; return true;
-    case QVideoFrameFormat::Format_UYVY:
-    case QVideoFrameFormat::Format_YUYV: l = {1, {4 * cw, 0, 0}, {h, 0, 0}}; return true;
-    case QVideoFrameFormat::Format_Y8: l = {1, {w, 0, 0}, {h, 0, 0}}; return true;
+    case QVideoFrameFormat::Format_YUV420P: return F::YUV420P;
+    case QVideoFrameFormat::Format_YV12: return F::YV12;
+    case QVideoFrameFormat::Format_YUV422P: return F::YUV422P;
+    case QVideoFrameFormat::Format_NV12: return F::NV12;
+    case QVideoFrameFormat::Format_NV21: return F::NV21;
+    case QVideoFrameFormat::Format_UYVY: return F::UYVY;
+    case QVideoFrameFormat::Format_YUYV: return F::YUYV;
+    case QVideoFrameFormat::Format_Y8: return F::Y8;
     case QVideoFrameFormat::Format_ARGB8888:
     case QVideoFrameFormat::Format_ARGB8888_Premultiplied:
-    case QVideoFrameFormat::Format_XRGB8888:
+    case QVideoFrameFormat::Format_XRGB8888: return F::XRGB32;
     case QVideoFrameFormat::Format_BGRA8888:
     case QVideoFrameFormat::Format_BGRA8888_Premultiplied:
-    case QVideoFrameFormat::Format_BGRX8888:
+    case QVideoFrameFormat::Format_BGRX8888: return F::BGRX32;
     case QVideoFrameFormat::Format_ABGR8888:
-    case QVideoFrameFormat::Format_XBGR8888:
+    case QVideoFrameFormat::Format_XBGR8888: return F::XBGR32;
     case QVideoFrameFormat::Format_RGBA8888:
-    case QVideoFrameFormat::Format_RGBX8888: l = {1, {4 * w, 0, 0}, {h, 0, 0}}; return true;
-    default: return false;
+    case QVideoFrameFormat::Format_RGBX8888: return F::RGBX32;
+    default: return F::Unknown;
     }
-}
-
-// Byte offsets of red, green and blue in a pixel of a 32-bit format.
-void rgbOffsets(QVideoFrameFormat::PixelFormat format, int& r, int& g, int& b)
-{
-    switch (format) {
-    case QVideoFrameFormat::Format_ARGB8888:
-    case QVideoFrameFormat::Format_ARGB8888_Premultiplied:
-    case QVideoFrameFormat::Format_XRGB8888: r = 1, g = 2, b = 3; return;
-    case QVideoFrameFormat::Format_BGRA8888:
-    case QVideoFrameFormat::Format_BGRA8888_Premultiplied:
-    case QVideoFrameFormat::Format_BGRX8888: r = 2, g = 1, b = 0; return;
-    case QVideoFrameFormat::Format_ABGR8888:
-    case QVideoFrameFormat::Format_XBGR8888: r = 3, g = 2, b = 1; return;
-    default: r = 0, g = 1, b = 2; return;
-    }
-}
-
-QImage convert(QVideoFrameFormat::PixelFormat format, const Planes& p, int w, int h, QSize out, const YuvToRgb& yuv)
-{
-    QImage image(out, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    int r = 0, g = 1, b = 2;
-    rgbOffsets(format, r, g, b);
-    for (int oy = 0; oy < out.height(); ++oy) {
-        const int y = int(qint64(oy) * h / out.height());
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(oy));
-        const uchar* row0 = p.bits[0] + qint64(y) * p.stride[0];
-        for (int ox = 0; ox < out.width(); ++ox) {
-            const int x = int(qint64(ox) * w / out.width());
-            switch (format) {
-            case QVideoFrameFormat::Format_YUV420P:
-            case QVideoFrameFormat::Format_YV12: {
-                const int u = p.bits[1][qint64(y / 2) * p.stride[1] + x / 2];
-                const int v = p.bits[2][qint64(y / 2) * p.stride[2] + x / 2];
-                line[ox] = format == QVideoFrameFormat::Format_YV12 ? yuv(row0[x], v, u) : yuv(row0[x], u, v);
-                break;
-            }
-            case QVideoFrameFormat::Format_YUV422P:
-                line[ox] = yuv(row0[x], p.bits[1][qint64(y) * p.stride[1] + x / 2], p.bits[2][qint64(y) * p.stride[2] + x / 2]);
-                break;
-            case QVideoFrameFormat::Format_NV12:
-            case QVideoFrameFormat::Format_NV21: {
-                const uchar* c = p.bits[1] + qint64(y / 2) * p.stride[1] + (x / 2) * 2;
-                line[ox] = format == QVideoFrameFormat::Format_NV12 ? yuv(row0[x], c[0], c[1]) : yuv(row0[x], c[1], c[0]);
-                break;
-            }
-            case QVideoFrameFormat::Format_UYVY:
-            case QVideoFrameFormat::Format_YUYV: {
-                const uchar* q = row0 + (x / 2) * 4;
-                line[ox] = format == QVideoFrameFormat::Format_UYVY ? yuv(q[1 + (x & 1) * 2], q[0], q[2])
-                                                                    : yuv(q[(x & 1) * 2], q[1], q[3]);
-                break;
-            }
-            case QVideoFrameFormat::Format_Y8: line[ox] = qRgb(row0[x], row0[x], row0[x]); break;
-            default: {
-                const uchar* q = row0 + qint64(x) * 4;
-                line[ox] = qRgb(q[r], q[g], q[b]);
-                break;
-            }
-            }
-        }
-    }
-    return image;
 }
 
 } // namespace
@@ -232,53 +129,47 @@ QImage MediaClip::FrameToImage(const QVideoFrame& source, QSize fit, QString* pr
         return QImage();
     };
     QVideoFrame frame(source);
-    const int w = frame.width();
-    const int h = frame.height();
-    if (const QString why = pictureSizeProblem(w, h); !why.isEmpty())
+    FrameConverter::Frame planes;
+    planes.width = frame.width();
+    planes.height = frame.height();
+    if (const QString why = pictureSizeProblem(planes.width, planes.height); !why.isEmpty())
         return refuse(why);
-    Layout layout;
-    if (!layoutOf(frame.pixelFormat(), w, h, layout))
+    planes.format = converterFormat(frame.pixelFormat());
+    if (planes.format == FrameConverter::PixelFormat::Unknown)
         return refuse(
             QCoreApplication::translate("MediaClip", "Its pictures are stored in a form this window cannot show (%1).")
                 .arg(QVideoFrameFormat::pixelFormatToString(frame.pixelFormat())));
     if (!frame.map(QVideoFrame::ReadOnly))
         return refuse(QCoreApplication::translate("MediaClip", "Its pictures cannot be read from the player."));
-    Planes planes;
-    bool fits = frame.planeCount() == layout.planes;
-    for (int i = 0; fits && i < layout.planes; ++i) {
-        // A plane stored bottom-up has a negative stride: its rows run downwards in memory from
-        // the first, and the mapped size is negative too.
-        const qint64 stride = frame.bytesPerLine(i);
-        planes.bits[i] = frame.bits(i);
-        planes.stride[i] = int(stride);
-        fits = planes.bits[i] && qAbs(stride) >= layout.rowBytes[i]
-            && qAbs(qint64(frame.mappedBytes(i))) >= qAbs(stride) * (layout.rows[i] - 1) + layout.rowBytes[i];
-    }
+    planes.planeCount = frame.planeCount();
+    for (int i = 0; i < std::min(planes.planeCount, 3); ++i)
+        // A plane stored bottom-up has a negative stride, and its mapped size is negative too.
+        planes.planes[i] = {frame.bits(i), frame.bytesPerLine(i), frame.mappedBytes(i)};
+    const QVideoFrameFormat format = frame.surfaceFormat();
+    planes.range = format.colorRange() == QVideoFrameFormat::ColorRange_Full ? FrameConverter::Range::Full
+                                                                              : FrameConverter::Range::Studio;
+    planes.matrix = format.colorSpace() == QVideoFrameFormat::ColorSpace_BT709 ? FrameConverter::Matrix::BT709
+                                                                                : FrameConverter::Matrix::BT601;
     QImage image;
-    if (fits) {
-        QSize out = QSize(w, h).scaled(fit.boundedTo(QSize(w, h)).expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
-        out = out.expandedTo(QSize(1, 1));
-        const QVideoFrameFormat format = frame.surfaceFormat();
-        YuvToRgb yuv;
-        yuv.full = format.colorRange() == QVideoFrameFormat::ColorRange_Full;
-        yuv.bt709 = format.colorSpace() == QVideoFrameFormat::ColorSpace_BT709;
-        image = convert(frame.pixelFormat(), planes, w, h, out, yuv);
-    }
+    const FrameConverter::Result result = FrameConverter::ToImage(planes, fit, image);
     frame.unmap();
-    if (!fits)
+    switch (result) {
+    case FrameConverter::Result::Done: return image;
+    case FrameConverter::Result::NoMemory:
+        return refuse(QCoreApplication::translate("MediaClip", "There is not enough memory for its pictures."));
+    default:
         return refuse(QCoreApplication::translate(
                           "MediaClip", "Its decoded pictures hold fewer bytes than their size of %1×%2 pixels needs.")
-                          .arg(w)
-                          .arg(h));
-    if (image.isNull())
-        return refuse(QCoreApplication::translate("MediaClip", "There is not enough memory for its pictures."));
-    return image;
+                          .arg(planes.width)
+                          .arg(planes.height));
+    }
 }
 
 MediaClip::MediaClip(QWidget* parent)
     : QWidget(parent)
     , m_sink(new QVideoSink(this))
     , m_firstPicture(new QTimer(this))
+    , m_seekWait(new QTimer(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!MediaBackend().isEmpty()) {
@@ -287,7 +178,19 @@ MediaClip::MediaClip(QWidget* parent)
         m_player->setVideoSink(m_sink);
         connect(m_player, &QMediaPlayer::errorOccurred, this, &MediaClip::reportError);
         connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &MediaClip::checkLoaded);
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &MediaClip::followStatus);
+        connect(m_player, &QMediaPlayer::playbackStateChanged, this, &MediaClip::FilmChange);
+        connect(m_player, &QMediaPlayer::durationChanged, this, &MediaClip::FilmChange);
     }
+    // A seek whose frame never comes (a place the file does not hold) leaves the frame shown.
+    m_seekWait->setSingleShot(true);
+    m_seekWait->setInterval(1000);
+    connect(m_seekWait, &QTimer::timeout, this, [this] {
+        m_soughtTime = -1;
+        m_ended = m_player && m_player->mediaStatus() == QMediaPlayer::EndOfMedia;
+        playIfAsked();
+        emit FilmChange();
+    });
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &MediaClip::showFrame);
     m_firstPicture->setSingleShot(true);
     m_firstPicture->setInterval(FirstPictureTimeout);
@@ -330,8 +233,14 @@ void MediaClip::CreateEmbed(const QString& file)
     m_errorText.clear();
     m_noticeText.clear();
     m_picture = QImage();
+    m_shownTime = 0;
+    m_soughtTime = -1;
+    m_ended = false;
+    m_playWhenShown = false;
+    m_seekWait->stop();
     m_firstPicture->stop();
     update();
+    emit FilmChange();
     if (m_player)
         m_player->setSource(QUrl());
     if (const QString why = refusalOf(file); !why.isEmpty()) {
@@ -362,15 +271,119 @@ void MediaClip::CreateEmbed(const QString& file)
 
 void MediaClip::DoVerb(int verb)
 {
-    if (verb != 0 || failed() || m_file.isEmpty() || !m_player)
+    if (verb != 0 || failed() || m_file.isEmpty() || !m_player || playing())
         return;
-    if (m_player->playbackState() == QMediaPlayer::PlayingState)
+    // Held on a place just sought, the player may still report the end it stood at before; it
+    // plays from that place once its frame is shown.
+    if (m_soughtTime >= 0 && m_seekHeld) {
+        m_playWhenShown = true;
+        emit FilmChange();
         return;
-    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+    }
+    if (m_ended)
         m_player->setPosition(0);
+    m_ended = false;
+    m_framesSincePlay = 0;
     m_player->play();
     if (m_picture.isNull())
         m_firstPicture->start();
+}
+
+void MediaClip::playIfAsked()
+{
+    if (!m_playWhenShown || failed() || !m_player)
+        return;
+    m_playWhenShown = false;
+    m_ended = false;
+    m_framesSincePlay = 0;
+    m_player->play();
+}
+
+void MediaClip::Pause()
+{
+    m_playWhenShown = false;
+    if (playing())
+        m_player->pause();
+}
+
+bool MediaClip::playing() const
+{
+    return m_player && !failed() && (m_playWhenShown || m_player->playbackState() == QMediaPlayer::PlayingState);
+}
+
+bool MediaClip::ended() const { return m_player && !failed() && m_ended; }
+
+bool MediaClip::seekable() const
+{
+    return m_player && !failed() && !m_file.isEmpty() && m_player->isSeekable() && duration() > 0;
+}
+
+qint64 MediaClip::duration() const { return m_player && !failed() ? std::max<qint64>(0, m_player->duration()) : 0; }
+
+double MediaClip::framesPerSecond() const
+{
+    return m_player ? m_player->metaData().value(QMediaMetaData::VideoFrameRate).toDouble() : 0;
+}
+
+qint64 MediaClip::time() const
+{
+    if (m_soughtTime >= 0)
+        return m_soughtTime;
+    if (ended())
+        return duration();
+    return m_shownTime;
+}
+
+void MediaClip::Seek(qint64 ms)
+{
+    if (!seekable())
+        return;
+    // The start of the frame that is on there: a place past the last frame's start shows none.
+    const double rate = framesPerSecond();
+    const qint64 to = ClipTime::StartOf(ClipTime::FrameAt(ms, duration(), rate), rate);
+    m_soughtTime = to;
+    m_seekWait->start();
+    m_ended = false;
+    m_seekHeld = m_player->playbackState() != QMediaPlayer::PlayingState;
+    if (m_seekHeld)
+        seekHeld(to);
+    else
+        m_player->setPosition(to);
+    emit FilmChange();
+}
+
+void MediaClip::seekHeld(qint64 to)
+{
+    // Held, the player shows a frame sought near the end and then no other until it has been
+    // stopped; stopped and held again, it shows the frame sought every time.
+    m_player->stop();
+    m_player->setPosition(to);
+    m_player->pause();
+}
+
+void MediaClip::StepFrames(int steps)
+{
+    if (!seekable())
+        return;
+    Pause();
+    Seek(ClipTime::Step(time(), duration(), framesPerSecond(), steps));
+}
+
+void MediaClip::followStatus(QMediaPlayer::MediaStatus status)
+{
+    // The end a held player reports while the frame sought is on its way is the one it stood at
+    // before the seek.
+    if (status == QMediaPlayer::EndOfMedia && !(m_soughtTime >= 0 && m_seekHeld)) {
+        m_soughtTime = -1;
+        m_ended = true;
+        // Started again from the event loop, as a click on Play would.
+        if (m_loop && m_framesSincePlay > 0)
+            QTimer::singleShot(0, this, [this] {
+                if (m_loop && ended())
+                    DoVerb(0);
+            });
+    }
+    emit FilmChange();
 }
 
 void MediaClip::showFrame(const QVideoFrame& frame)
@@ -385,7 +398,17 @@ void MediaClip::showFrame(const QVideoFrame& frame)
     }
     m_picture = std::move(picture);
     m_firstPicture->stop();
+    if (frame.startTime() >= 0)
+        m_shownTime = frame.startTime() / 1000;
+    // The frame sought, or one after it, has come; an earlier one was on its way before.
+    if (m_soughtTime >= 0 && m_shownTime >= m_soughtTime) {
+        m_soughtTime = -1;
+        m_seekWait->stop();
+        playIfAsked();
+    }
+    ++m_framesSincePlay;
     update();
+    emit FilmChange();
 }
 
 // The decoder may find a picture size the header did not declare.
@@ -405,6 +428,9 @@ void MediaClip::fail(const QString& reason)
                       .arg(QDir::toNativeSeparators(m_file), reason);
     m_picture = QImage();
     m_firstPicture->stop();
+    m_soughtTime = -1;
+    m_playWhenShown = false;
+    m_seekWait->stop();
     if (m_player) {
         m_player->stop();
         // Let go of the file and the decoder's buffers now.
@@ -414,6 +440,7 @@ void MediaClip::fail(const QString& reason)
         });
     }
     update();
+    emit FilmChange();
 }
 
 void MediaClip::reportError(QMediaPlayer::Error error, const QString& errorString)

@@ -7,6 +7,7 @@
 #include "shell/ProgramLanguage.h"
 #include "shell/OptionChoices.h"
 #include "shell/ProgramSettings.h"
+#include "shell/StartPage.h"
 #include "shell/StatusLine.h"
 #include "surface/PictureBox.h"
 #include "surface/Toolkit.h"
@@ -15,6 +16,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -122,12 +124,22 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent)
     m_mdiArea->setBackground(m_mdiArea->palette().brush(QPalette::Dark));
     setWorkAreaScrolls();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MDIMain::setWorkAreaScrolls);
-    layout->addWidget(m_mdiArea, 1);
+    // The start page lies over the work area, which keeps its size beneath it.
+    auto* work = new QGridLayout;
+    work->addWidget(m_mdiArea, 0, 0);
+    m_startPage = new StartPage(body);
+    work->addWidget(m_startPage, 0, 0);
+    connect(m_startPage, &StartPage::ViewChosen, this, &MDIMain::mnuContentsItem_Click);
+    connect(m_startPage, &StartPage::GuideChosen, this,
+            [this] { frmHelp::ShowGuide(this, StartEntries::GuidePage()); });
+    connect(m_startPage, &StartPage::LanguageChosen, this, &MDIMain::mnuOptionsLanguageItem_Click);
+    layout->addLayout(work, 1);
     setCentralWidget(body);
 
     buildMenus();
     buildStatusLine();
     layout->addWidget(m_picStatusLine);
+    ShowStartPage();
 
     current() = this;
 }
@@ -306,10 +318,14 @@ bool MDIMain::eventFilter(QObject* watched, QEvent* e)
     // so no activation signal tells the work area; its own state change does, once over
     // (maximising hides and shows it on the way).
     if (qobject_cast<QMdiSubWindow*>(watched)
-        && (e->type() == QEvent::WindowStateChange || e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        && (e->type() == QEvent::WindowStateChange || e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
         QTimer::singleShot(0, this, &MDIMain::setWorkAreaScrolls);
+        QTimer::singleShot(0, this, &MDIMain::ShowStartPage);
+    }
+    // A sub-window being laid out again reports itself not maximised for a moment, and a view
+    // that grows with it may move it then: every move is checked.
     if (e->type() == QEvent::Move)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && sub->isMaximized())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched))
             QTimer::singleShot(0, sub, [sub] {
                 if (sub->isMaximized() && sub->pos() != QPoint(0, 0))
                     sub->move(0, 0);
@@ -336,6 +352,13 @@ bool MDIMain::isOpen(const QMdiSubWindow* sub)
     return sub && !sub->isHidden();
 }
 
+void MDIMain::ShowStartPage()
+{
+    const QList<QMdiSubWindow*> subs = m_mdiArea->subWindowList();
+    const bool anyOpen = std::any_of(subs.begin(), subs.end(), [](const QMdiSubWindow* s) { return isOpen(s); });
+    m_startPage->setVisible(!anyOpen);
+}
+
 void MDIMain::ShowView(int index)
 {
     QPointer<QMdiSubWindow>& slot = m_views[size_t(index)];
@@ -350,6 +373,7 @@ void MDIMain::ShowView(int index)
     QWidget* w = make ? make() : makeEmptyView(index);
     if (!w)
         return;
+    m_startPage->hide();
     // The view's own size, which the sub-window's frame goes around.
     const QSize designed = w->size();
     auto* sub = m_mdiArea->addSubWindow(w);

@@ -10,6 +10,7 @@
 
 class PictureBox;
 class QAction;
+class StartPage;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -36,6 +37,8 @@ public:
     /// The open view of `index`, or nullptr when it is not open.
     QWidget* view(int index) const;
     QMdiArea* mdiArea() const { return m_mdiArea; }
+    /// What the work area shows while no child window is open.
+    StartPage* startPage() const { return m_startPage; }
 
     // Handlers.
     void mnuContentsItem_Click(int Index);
@@ -64,9 +67,12 @@ private:
     void ShowView(int index);
     void fitRestoredGeometry();
     void setWorkAreaScrolls();
+    // The start page shows while no child window is open, over the empty work area.
+    void ShowStartPage();
     static bool isOpen(const QMdiSubWindow* sub);
 
     QMdiArea* m_mdiArea = nullptr;
+    StartPage* m_startPage = nullptr;
     PictureBox* m_picStatusLine = nullptr;
     QLabel* m_lblStatusLine = nullptr;
     std::array<QPointer<QMdiSubWindow>, ViewCount> m_views;

@@ -48,6 +48,7 @@ namespace {
 constexpr const char* GeometryKey = "nimbuloTwipsGeometry";
 constexpr const char* FixedSizeKey = "nimbuloTwipsFixedSize";
 constexpr const char* FixedHeightKey = "nimbuloTwipsFixedHeight";
+constexpr const char* MinimumSizeKey = "nimbuloTwipsMinimumSize";
 constexpr const char* FontPointsKey = "nimbuloFontPoints";
 
 void placeTwips(QWidget* w, const QRectF& r)
@@ -79,6 +80,12 @@ void SetFixedHeightTwips(QWidget* w, double height)
     }
     w->setProperty(FixedHeightKey, height);
     w->setFixedHeight(PixelsY(height));
+}
+
+void SetMinimumSizeTwips(QWidget* w, double width, double height)
+{
+    w->setProperty(MinimumSizeKey, QSizeF(width, height));
+    w->setMinimumSize(PixelsX(width), PixelsY(height));
 }
 
 void SetFontPoints(QWidget* w, QFont font, double points)
@@ -119,6 +126,8 @@ void ApplyDisplaySize()
             SetFixedSizeTwips(w, size.toSizeF().width(), size.toSizeF().height());
         if (const QVariant height = w->property(FixedHeightKey); height.isValid())
             SetFixedHeightTwips(w, height.toDouble());
+        if (const QVariant least = w->property(MinimumSizeKey); least.isValid())
+            SetMinimumSizeTwips(w, least.toSizeF().width(), least.toSizeF().height());
         if (const QVariant r = w->property(GeometryKey); r.isValid()) {
             placeTwips(w, r.toRectF());
             TextFit::ForgetDesign(w);

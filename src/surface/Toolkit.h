@@ -29,6 +29,8 @@ void SetGeometryTwips(QWidget* w, double left, double top, double width, double 
 void SetFixedSizeTwips(QWidget* w, double width, double height);
 /// A widget's fixed height given in twips (its fixed width, if given in twips, stays).
 void SetFixedHeightTwips(QWidget* w, double height);
+/// A widget's least size given in twips, kept the same way; it may grow beyond it.
+void SetMinimumSizeTwips(QWidget* w, double width, double height);
 /// `font` at `points` times the display size's factor, kept the same way.
 void SetFontPoints(QWidget* w, QFont font, double points);
 /// Shows every open window at the display size now chosen: the program's font, the geometry

@@ -1,3 +1,4 @@
+#include "PictureCompare.h"
 #include "introduction/BookText.h"
 #include "introduction/IntroductionLayout.h"
 #include "introduction/PagePicture.h"
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTranslator>
-#include <QHash>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -53,19 +53,6 @@ private:
         bottom = std::max(bottom, y);
     }
 };
-
-// The share of the picture taken by its most common colour, and how many colours it has.
-std::pair<double, int> colourSpread(const QImage& image)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
-    int most = 0;
-    for (int c : counts)
-        most = std::max(most, c);
-    return {double(most) / (image.width() * image.height()), int(counts.size())};
-}
 
 } // namespace
 
@@ -136,7 +123,7 @@ void tst_PagePicture::everyPictureDraws()
     QVERIFY(problem.isEmpty());
 
     // Not blank, not one colour, with something besides its background.
-    const auto [share, colours] = colourSpread(s.image());
+    const auto [share, colours] = PictureCompare::ColourSpread(s.image());
     QVERIFY2(colours >= 4, qPrintable(QString::number(colours)));
     QVERIFY2(share < 0.97, qPrintable(QString::number(share)));
     // Its own background covers the black picture box.

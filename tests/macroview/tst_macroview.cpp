@@ -1,10 +1,17 @@
 #include "HostileFiles.h"
+#include "OffscreenScreen.h"
+#include "macroview/ClipTime.h"
 #include "macroview/MediaClip.h"
 #include "macroview/frmMacroView.h"
 #include "shell/GlobDef.h"
+#include "shell/OptionChoices.h"
+#include "surface/DisplaySize.h"
 #include "surface/Toolkit.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QSlider>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -21,6 +28,10 @@
 // The clip lies beside the test executables, as it lies beside the program.
 class tst_MacroView : public QObject {
     Q_OBJECT
+public:
+    // Room for the Projector size to be twice Normal.
+    static void initMain() { UseOffscreenScreen(3840, 2160); }
+
 private slots:
     void clipPath_data();
     void clipPath();
@@ -38,6 +49,16 @@ private slots:
     void uncompressedClipPlays();
     void frameConversion_data();
     void frameConversion();
+    void frameSteps_data();
+    void frameSteps();
+    void spacePlaysAndHolds_data();
+    void spacePlaysAndHolds();
+    void positionBar();
+    void stepsAtTheEnd();
+    void loop_data();
+    void loop();
+    void followsTheDisplaySize_data();
+    void followsTheDisplaySize();
 
 private:
     // The most memory the process has held since the last reset, in megabytes.
@@ -79,6 +100,50 @@ private:
     static QPushButton* button(QWidget* w, int index)
     {
         return w->findChild<QPushButton*>(Toolkit::IndexedName("cmdCommand", index));
+    }
+    static QString timeText(QWidget* w) { return w->findChild<QLabel*>(QStringLiteral("lblTime"))->text(); }
+    // A clip that cannot be played leaves the film's controls disabled and its keys without
+    // effect; Play and Exit stay as they are.
+    static bool filmControlsIdle(QWidget* w)
+    {
+        for (int i = 2; i <= 4; ++i)
+            if (button(w, i)->isEnabled())
+                return false;
+        for (const char* name : {"sldPosition", "chkLoop", "lblTime"})
+            if (w->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled())
+                return false;
+        return button(w, 0)->isEnabled() && button(w, 1)->isEnabled();
+    }
+
+    // The start of the latest frame the clip was given, in milliseconds; frames come queued from
+    // the decoder, and die with the watcher.
+    struct FrameWatch : QObject {
+        qint64 latest = -1;
+        // The earliest since `restart`.
+        qint64 earliest = -1;
+        int count = 0;
+        explicit FrameWatch(MediaClip* clip)
+        {
+            connect(clip->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) {
+                if (!f.isValid())
+                    return;
+                latest = f.startTime() / 1000;
+                earliest = earliest < 0 ? latest : std::min(earliest, latest);
+                ++count;
+            });
+        }
+        void restart() { earliest = -1; }
+    };
+
+    // The shipped clip in a window of its own, active, loaded and at rest on its first frame.
+    static bool openClip(frmMacroView& w)
+    {
+        w.show();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            return false;
+        return QTest::qWaitFor([&w] { return w.clip()->seekable() && !w.clip()->picture().isNull(); }, 5000)
+               && w.clip()->duration() == 15000;
     }
 };
 
@@ -192,11 +257,15 @@ void tst_MacroView::unplayableClip()
     QVERIFY(clip->errorText().contains(QStringLiteral("cannot be played")));
     QVERIFY2(clip->errorText().contains(reason), qPrintable(clip->errorText()));
 
+    QVERIFY(filmControlsIdle(&w));
+
     QObject receiver;
     int frames = 0;
     connect(clip->videoSink(), &QVideoSink::videoFrameChanged, &receiver, [&] { ++frames; });
     QTest::mouseClick(button(&w, 1), Qt::LeftButton);
     QTest::mouseClick(button(&w, 1), Qt::LeftButton);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Left, Qt::Key_Space})
+        QTest::keyClick(&w, key);
     QTest::qWait(200);
     QVERIFY(clip->player()->playbackState() != QMediaPlayer::PlayingState);
     QCOMPARE(frames, 0);
@@ -267,6 +336,20 @@ void tst_MacroView::truncatedClip()
         if (clip->player()->duration() > 1000)
             clip->player()->setPosition(clip->player()->duration() - 300);
         QTRY_COMPARE_WITH_TIMEOUT(clip->player()->mediaStatus(), QMediaPlayer::EndOfMedia, 5000);
+        // Sent past what the file holds and stepped there, the film stays usable: from its start
+        // it plays again.
+        clip->Seek(clip->duration() - 100);
+        QTest::keyClick(w, Qt::Key_Left);
+        QTest::keyClick(w, Qt::Key_Right);
+        QTest::qWait(300);
+        QVERIFY2(!clip->failed(), qPrintable(clip->errorText()));
+        // Played at once after the seek, while the held player may still report the end it stood
+        // at, it plays what the file holds (a clip of a frame or two comes to its end again).
+        const int before = frames;
+        clip->Seek(0);
+        QTest::mouseClick(button(w, 1), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= before + std::min(minFrames, 6), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(clip->player()->playbackState() == QMediaPlayer::PlayingState || clip->ended(), 5000);
         QTest::mouseClick(button(w, 1), Qt::LeftButton);
     } else {
         QTest::qWait(200);
@@ -290,68 +373,100 @@ void tst_MacroView::truncatedClip()
 void tst_MacroView::layout_data()
 {
     QTest::addColumn<bool>("inMdi");
-    // Inside the main window the child can be maximised along with its neighbours.
+    // What is done to the window's frame: nothing, pulled larger or smaller, maximised, and
+    // maximised and restored.
     QTest::addColumn<QString>("state");
-    QTest::newRow("own window") << false << "";
-    QTest::newRow("child of the main window") << true << "";
-    QTest::newRow("child, maximised") << true << "maximised";
-    QTest::newRow("child, maximised and restored") << true << "restored";
+    QTest::addColumn<bool>("enlarged");
+    QTest::newRow("own window") << false << "" << false;
+    QTest::newRow("own window, pulled larger") << false << "larger" << true;
+    QTest::newRow("child of the main window") << true << "" << false;
+    QTest::newRow("child, pulled larger") << true << "larger" << true;
+    QTest::newRow("child, pulled smaller") << true << "smaller" << false;
+    QTest::newRow("child, maximised") << true << "maximised" << true;
+    QTest::newRow("child, maximised and restored") << true << "restored" << false;
 }
 
 void tst_MacroView::layout()
 {
     QFETCH(bool, inMdi);
     QFETCH(QString, state);
+    QFETCH(bool, enlarged);
     QMdiArea area;
     auto* w = new frmMacroView;
     QWidget* outer = w;
     if (inMdi) {
-        area.resize(1000, 800);
+        area.resize(1400, 1000);
         outer = area.addSubWindow(w);
         area.show();
     }
     outer->show();
     QVERIFY(QTest::qWaitForWindowExposed(outer));
-    if (inMdi) {
-        // The border is fixed: pulling at the frame leaves it, and the layout, as designed.
-        const QSize designed = outer->size();
-        outer->resize(designed + QSize(60, 40));
-        QCoreApplication::processEvents();
-        QCOMPARE(outer->size(), designed);
-        QVERIFY(!(outer->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        if (!state.isEmpty()) {
-            outer->showMaximized();
-            QTRY_VERIFY(outer->isMaximized());
-        }
-        if (state == "restored") {
-            outer->showNormal();
-            QTRY_VERIFY(!outer->isMaximized());
-            QTRY_COMPARE(outer->size(), designed);
-        }
-        QCoreApplication::processEvents();
+    const QSize designedView(Toolkit::PixelsX(6105), Toolkit::PixelsY(5055));
+    QCOMPARE(w->size(), designedView);
+    const QSize designed = outer->size();
+    if (inMdi)
+        QVERIFY((outer->windowFlags() & Qt::WindowMaximizeButtonHint) && !(outer->windowFlags() & Qt::WindowMinimizeButtonHint));
+    if (state == "larger" || state == "smaller") {
+        outer->resize(designed + (state == "larger" ? QSize(180, 120) : QSize(-60, -40)));
+        QTRY_COMPARE(outer->size(), state == "larger" ? designed + QSize(180, 120) : designed);
+    } else if (state == "maximised" || state == "restored") {
+        outer->showMaximized();
+        QTRY_VERIFY(outer->isMaximized());
     }
-    // A window manager adds its frame some time after the window shows; the layout follows it.
-    if (!inMdi && QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (state == "restored") {
+        outer->showNormal();
+        QTRY_VERIFY(!outer->isMaximized());
+        QTRY_COMPARE(outer->size(), designed);
+    }
+    // A window manager adds its frame some time after the window shows (and after it was
+    // pulled larger); the layout follows it.
+    const auto at = [w](const char* name) { return w->findChild<QWidget*>(QString::fromLatin1(name))->geometry(); };
+    if (!inMdi && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         QTRY_VERIFY(w->frameGeometry().size() != w->size());
+        QTRY_VERIFY(qAbs(2 * at("picMovie").left() + at("picMovie").width() - w->frameGeometry().width()) <= 2);
+    }
     QCoreApplication::processEvents();
     const QSize outerSize = inMdi ? outer->size() : w->frameGeometry().size();
 
-    const QRect pic = w->findChild<QWidget*>(QStringLiteral("picMovie"))->geometry();
-    const QRect exitButton = button(w, 0)->geometry();
-    const QRect play = button(w, 1)->geometry();
-    QCOMPARE(pic.size(), QSize(Toolkit::PixelsX(4815), Toolkit::PixelsY(3375)));
-    QCOMPARE(w->size(), QSize(Toolkit::PixelsX(6105), Toolkit::PixelsY(4455)));
+    const QRect pic = at("picMovie");
+    const QRect exitButton = button(w, 0)->geometry(), play = button(w, 1)->geometry(), pause = button(w, 2)->geometry();
+    const QRect back = button(w, 3)->geometry(), on = button(w, 4)->geometry();
+    const QRect slider = at("sldPosition"), time = at("lblTime"), loop = at("chkLoop");
+    // Designed, the frame has its designed size; enlarged, it is larger with the same proportions.
+    const QSize designedPicture(Toolkit::PixelsX(4815), Toolkit::PixelsY(3375));
+    if (enlarged) {
+        QVERIFY2(pic.width() > designedPicture.width() + 20, qPrintable(QString::number(pic.width())));
+        QVERIFY(qAbs(pic.width() * 3375.0 / 4815.0 - pic.height()) <= 1.5);
+    } else {
+        QCOMPARE(pic.size(), designedPicture);
+        QCOMPARE(w->size(), designedView);
+    }
+    QCOMPARE(w->findChild<QWidget*>(QStringLiteral("oleMovie"))->size(), pic.size());
 
-    // Centred across, a third of the free height from the top.
-    QVERIFY(qAbs(2 * pic.left() + pic.width() - outerSize.width()) <= 2);
-    QVERIFY(qAbs(3 * pic.top() - (outerSize.height() - pic.height())) <= 3);
-    // Both buttons under the clip's right end, in one row, 250 twips apart.
-    QVERIFY(qAbs((exitButton.right()) - pic.right()) <= 1);
-    QVERIFY(qAbs(exitButton.top() - (pic.bottom() + 1) - exitButton.height() / 3) <= 1);
-    QCOMPARE(play.top(), exitButton.top());
+    // The frame and the rows under it centred across, a third of the free height from the top.
+    QVERIFY2(qAbs(2 * pic.left() + pic.width() - outerSize.width()) <= 2,
+             qPrintable(QStringLiteral("frame at %1 of %2, window %3 wide").arg(pic.left()).arg(pic.width()).arg(outerSize.width())));
+    const int block = exitButton.bottom() + 1 - pic.top();
+    QVERIFY2(qAbs(3 * pic.top() - (outerSize.height() - block)) <= 3, qPrintable(QString::number(pic.top())));
+    // The position bar right under the frame and as wide: a frame back, the bar, a frame on, the time.
+    const int gap = exitButton.height() / 3;
+    QVERIFY(qAbs(slider.top() - (pic.bottom() + 1) - gap) <= 1);
+    QCOMPARE(back.left(), pic.left());
+    QVERIFY(back.right() < slider.left() && slider.right() < on.left() && on.right() < time.left());
+    QVERIFY(qAbs(time.right() - pic.right()) <= 1);
+    for (const QRect& r : {back, on, time})
+        QCOMPARE(r.top(), slider.top());
+    // The buttons under it: Exit under the frame's right end, Play 250 twips before it; Pause
+    // and Loop under its left end.
+    QVERIFY(qAbs(exitButton.right() - pic.right()) <= 1);
+    QVERIFY(qAbs(exitButton.top() - (slider.bottom() + 1) - gap) <= 1);
     QVERIFY(qAbs(exitButton.left() - (play.right() + 1) - Toolkit::PixelsX(250)) <= 1);
-    QVERIFY(QRect(QPoint(0, 0), w->size()).contains(exitButton));
-    QVERIFY(QRect(QPoint(0, 0), w->size()).contains(play));
+    QCOMPARE(pause.left(), pic.left());
+    QVERIFY(pause.right() < loop.left() && loop.right() < play.left());
+    for (const QRect& r : {play, pause, loop})
+        QCOMPARE(r.top(), exitButton.top());
+    for (const QRect& r : {pic, exitButton, play, pause, back, on, slider, time, loop})
+        QVERIFY(QRect(QPoint(0, 0), w->size()).contains(r));
     if (!inMdi)
         delete w;
 }
@@ -449,11 +564,16 @@ void tst_MacroView::hostileClip()
     QVERIFY2(clip->errorText().contains(w->ClipPath()), qPrintable(clip->errorText()));
     QVERIFY2(clip->errorText().contains(reason), qPrintable(clip->errorText()));
 
-    // Play does nothing more; the buttons still answer and the words are on the frame.
+    QVERIFY(filmControlsIdle(w));
+
+    // Play and the film's keys do nothing more; the buttons still answer and the words are on
+    // the frame.
     QObject receiver;
     int frames = 0;
     connect(clip->videoSink(), &QVideoSink::videoFrameChanged, &receiver, [&] { ++frames; });
     QTest::mouseClick(button(w, 1), Qt::LeftButton);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Left})
+        QTest::keyClick(w, key);
     QTest::qWait(300);
     QVERIFY(clip->player()->playbackState() != QMediaPlayer::PlayingState);
     QVERIFY(clip->picture().isNull());
@@ -573,6 +693,270 @@ void tst_MacroView::frameConversion()
         const QColor c = image.pixelColor(at);
         QVERIFY2(c.blue() > 240 && c.green() < 15 && c.red() < 15, qPrintable(c.name()));
     }
+}
+
+void tst_MacroView::frameSteps_data()
+{
+    // How the user steps: with the buttons, or with the arrows wherever the focus is.
+    QTest::addColumn<QString>("by");
+    QTest::newRow("buttons") << "";
+    QTest::newRow("arrows on the film") << "oleMovie";
+    QTest::newRow("arrows on the position bar") << "sldPosition";
+    QTest::newRow("arrows on a button") << "cmdCommand(1)";
+}
+
+// One frame on or back at a time, from the clip's start: the shipped clip has a frame every
+// 40 ms, and stepping stops at its first frame.
+void tst_MacroView::frameSteps()
+{
+    QFETCH(QString, by);
+    frmMacroView w;
+    QVERIFY(openClip(w));
+    MediaClip* clip = w.clip();
+    QCOMPARE(timeText(&w), QStringLiteral("00:00.0 / 00:15.0"));
+    QWidget* focus = by.isEmpty() ? nullptr : w.findChild<QWidget*>(by);
+    if (focus) {
+        focus->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+    }
+    FrameWatch frames(clip);
+    auto step = [&](int n) {
+        for (int i = 0; i < std::abs(n); ++i) {
+            if (focus)
+                QTest::keyClick(QApplication::focusWidget(), n > 0 ? Qt::Key_Right : Qt::Key_Left);
+            else
+                QTest::mouseClick(button(&w, n > 0 ? 4 : 3), Qt::LeftButton);
+        }
+    };
+    step(3);
+    QTRY_COMPARE(frames.latest, qint64(120));
+    QCOMPARE(clip->time(), qint64(120));
+    QCOMPARE(timeText(&w), QStringLiteral("00:00.1 / 00:15.0"));
+    QVERIFY(!clip->playing());
+    step(-1);
+    QTRY_COMPARE(frames.latest, qint64(80));
+    // Held partway, the film can be continued.
+    QCOMPARE(button(&w, 2)->text(), QStringLiteral("Continue"));
+    QVERIFY(button(&w, 2)->isEnabled());
+    step(-5);
+    QTRY_COMPARE(frames.latest, qint64(0));
+    QTest::qWait(200);
+    QCOMPARE(frames.latest, qint64(0));
+    QCOMPARE(timeText(&w), QStringLiteral("00:00.0 / 00:15.0"));
+    QCOMPARE(button(&w, 2)->text(), QStringLiteral("Pause"));
+    QVERIFY(!button(&w, 2)->isEnabled());
+    // The focus stayed where it was.
+    if (focus)
+        QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+void tst_MacroView::spacePlaysAndHolds_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the film has the focus") << "oleMovie";
+    QTest::newRow("the position bar has it") << "sldPosition";
+}
+
+// Space plays, and holds a film that plays; Pause and Continue do the same. A click on a button
+// leaves the focus on the film, so Space goes on doing so.
+void tst_MacroView::spacePlaysAndHolds()
+{
+    QFETCH(QString, focus);
+    frmMacroView w;
+    QVERIFY(openClip(w));
+    MediaClip* clip = w.clip();
+    QWidget* f = w.findChild<QWidget*>(focus);
+    f->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), f);
+    QTest::keyClick(f, Qt::Key_Space);
+    QVERIFY(clip->playing());
+    QCOMPARE(button(&w, 2)->text(), QStringLiteral("Pause"));
+    QVERIFY(button(&w, 2)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(clip->time() >= 400, 5000);
+    QTest::keyClick(f, Qt::Key_Space);
+    QVERIFY(!clip->playing());
+    QTRY_COMPARE(button(&w, 2)->text(), QStringLiteral("Continue"));
+    // A frame already on its way still comes; then the film stands still.
+    QTest::qWait(150);
+    const qint64 heldAt = clip->time();
+    QTest::qWait(300);
+    QCOMPARE(clip->time(), heldAt);
+    QVERIFY(timeText(&w).startsWith(ClipTime::Text(heldAt)));
+
+    // Continue plays on from where the film was held.
+    FrameWatch frames(clip);
+    QTest::mouseClick(button(&w, 2), Qt::LeftButton);
+    QVERIFY(clip->playing());
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count >= 3, 5000);
+    QVERIFY2(frames.latest >= heldAt && frames.latest < heldAt + 2000, qPrintable(QString::number(frames.latest)));
+    QCOMPARE(QApplication::focusWidget(), f);
+    QTest::mouseClick(button(&w, 2), Qt::LeftButton);
+    QVERIFY(!clip->playing());
+
+    // On a check box Space ticks it, as everywhere: the film stays held.
+    auto* loop = w.findChild<QCheckBox*>(QStringLiteral("chkLoop"));
+    loop->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(loop, Qt::Key_Space);
+    QVERIFY(loop->isChecked());
+    QVERIFY(clip->Loop());
+    QVERIFY(!clip->playing());
+}
+
+// The position bar shows where the film is and moves it there, held or playing.
+void tst_MacroView::positionBar()
+{
+    frmMacroView w;
+    QVERIFY(openClip(w));
+    MediaClip* clip = w.clip();
+    auto* bar = w.findChild<QSlider*>(QStringLiteral("sldPosition"));
+    QCOMPARE(bar->maximum(), 15000);
+    QCOMPARE(bar->value(), 0);
+    FrameWatch frames(clip);
+    bar->setValue(7010);
+    // The frame that is on at that place: the one from 7000 ms.
+    QTRY_COMPARE(frames.latest, qint64(7000));
+    QCOMPARE(timeText(&w), QStringLiteral("00:07.0 / 00:15.0"));
+    QCOMPARE(bar->value(), 7000);
+    QVERIFY(!clip->playing());
+    // A click on the bar goes to the moment under the pointer.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 4, bar->height() / 2));
+    QTRY_VERIFY(frames.latest < 5000);
+    QVERIFY2(qAbs(frames.latest - 3750) < 1000, qPrintable(QString::number(frames.latest)));
+    QVERIFY(!clip->playing());
+
+    // Dragged while the film plays, it plays on from where it is let go.
+    QTest::mouseClick(button(&w, 1), Qt::LeftButton);
+    QVERIFY(clip->playing());
+    bar->setSliderDown(true);
+    bar->setSliderPosition(3000);
+    bar->setSliderPosition(12000);
+    bar->setSliderDown(false);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.latest >= 12200, 5000);
+    QVERIFY2(frames.latest < 14000, qPrintable(QString::number(frames.latest)));
+    QVERIFY(clip->playing());
+    QTRY_VERIFY(bar->value() >= 12200);
+}
+
+// Near its end and after it the film still steps: the player shows a frame sought close to the
+// end and then, held, no other until it is stopped and held again.
+void tst_MacroView::stepsAtTheEnd()
+{
+    frmMacroView w;
+    QVERIFY(openClip(w));
+    MediaClip* clip = w.clip();
+    FrameWatch frames(clip);
+    w.findChild<QSlider*>(QStringLiteral("sldPosition"))->setValue(14960);
+    QTRY_COMPARE(frames.latest, qint64(14960));
+    for (qint64 expected : {14920, 14880, 14840}) {
+        QTest::keyClick(&w, Qt::Key_Left);
+        QTRY_COMPARE(frames.latest, expected);
+    }
+    QTest::keyClick(&w, Qt::Key_Right);
+    QTRY_COMPARE(frames.latest, qint64(14880));
+
+    // Played to its end, it stands at its length and steps back from its last frame.
+    QTest::mouseClick(button(&w, 1), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(clip->ended(), 5000);
+    QCOMPARE(timeText(&w), QStringLiteral("00:15.0 / 00:15.0"));
+    QCOMPARE(w.findChild<QSlider*>(QStringLiteral("sldPosition"))->value(), 15000);
+    QVERIFY(!button(&w, 2)->isEnabled());
+    QTest::keyClick(&w, Qt::Key_Left);
+    QTRY_COMPARE(frames.latest, qint64(14920));
+    QVERIFY(!clip->ended());
+    // Play then plays from there.
+    QTest::mouseClick(button(&w, 1), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(clip->ended(), 5000);
+    // Sent back to the start from its end and played at once, while the held player may still
+    // report the end it stood at: the time is the start's, and it plays from there.
+    frames.restart();
+    w.findChild<QSlider*>(QStringLiteral("sldPosition"))->setValue(0);
+    QTest::keyClick(w.clip(), Qt::Key_Space);
+    QVERIFY(clip->playing());
+    QTRY_COMPARE(frames.earliest, qint64(0));
+    QVERIFY(!clip->ended());
+    QTRY_VERIFY_WITH_TIMEOUT(frames.latest >= 200 && frames.latest < 2000, 5000);
+    QVERIFY(clip->playing());
+    QVERIFY2(timeText(&w).startsWith(QStringLiteral("00:0")), qPrintable(timeText(&w)));
+}
+
+void tst_MacroView::loop_data()
+{
+    QTest::addColumn<bool>("loop");
+    QTest::newRow("loop") << true;
+    QTest::newRow("no loop") << false;
+}
+
+// With Loop ticked the film starts again at its end, and on until Loop is taken off.
+void tst_MacroView::loop()
+{
+    QFETCH(bool, loop);
+    frmMacroView w;
+    QVERIFY(openClip(w));
+    MediaClip* clip = w.clip();
+    auto* box = w.findChild<QCheckBox*>(QStringLiteral("chkLoop"));
+    if (loop)
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QCOMPARE(clip->Loop(), loop);
+    QTest::mouseClick(button(&w, 1), Qt::LeftButton);
+    clip->Seek(14600);
+    FrameWatch frames(clip);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.latest >= 14900, 5000);
+    if (loop) {
+        QTRY_VERIFY_WITH_TIMEOUT(frames.latest >= 0 && frames.latest < 1000, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.latest >= 400, 5000);
+        QVERIFY(clip->playing());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QVERIFY(!clip->Loop());
+        clip->Seek(14600);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(clip->ended(), 5000);
+    const int count = frames.count;
+    QTest::qWait(500);
+    QCOMPARE(frames.count, count);
+    QVERIFY(!clip->playing());
+}
+
+void tst_MacroView::followsTheDisplaySize_data()
+{
+    QTest::addColumn<bool>("enlarged");
+    QTest::newRow("at its designed size") << false;
+    QTest::newRow("made larger") << true;
+}
+
+// A film window at its designed size takes the designed size of the new display size; one made
+// larger grows by as much as everything else, and comes back to its size.
+void tst_MacroView::followsTheDisplaySize()
+{
+    QFETCH(bool, enlarged);
+    QMdiArea area;
+    area.resize(3600, 2000);
+    auto* w = new frmMacroView;
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    area.show();
+    sub->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    if (enlarged) {
+        sub->resize(sub->size() + QSize(200, 140));
+        QTRY_COMPARE(w->size(), QSize(Toolkit::PixelsX(6105), Toolkit::PixelsY(5055)) + QSize(200, 140));
+    }
+    const QSize atNormal = w->size();
+    OptionChoices::instance().chooseSize(DisplaySize::Projector);
+    const double k = DisplaySize::Factor();
+    QVERIFY2(k > 1.9, qPrintable(QString::number(k)));
+    const QSize designed(Toolkit::PixelsX(6105), Toolkit::PixelsY(5055));
+    if (enlarged) {
+        QVERIFY2(qAbs(w->width() - atNormal.width() * k) <= 2 && qAbs(w->height() - atNormal.height() * k) <= 2,
+                 qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+    } else {
+        QCOMPARE(w->size(), designed);
+    }
+    // The layout follows: the frame in proportion, inside the window.
+    const QRect pic = w->findChild<QWidget*>(QStringLiteral("picMovie"))->geometry();
+    QVERIFY(qAbs(pic.width() * 3375.0 / 4815.0 - pic.height()) <= 1.5);
+    QVERIFY(pic.width() >= Toolkit::PixelsX(4815));
+    QVERIFY(QRect(QPoint(0, 0), w->size()).contains(button(w, 0)->geometry()));
+    OptionChoices::instance().chooseSize(DisplaySize::Normal);
+    QVERIFY(qAbs(w->width() - atNormal.width()) <= 2 && qAbs(w->height() - atNormal.height()) <= 2);
 }
 
 QTEST_MAIN(tst_MacroView)

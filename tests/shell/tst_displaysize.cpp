@@ -13,6 +13,7 @@
 #include "surface/Toolkit.h"
 
 #include "OffscreenScreen.h"
+#include "PictureCompare.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,13 +48,7 @@ double MeanDifference(const QImage& a, const QImage& b)
     const QSize small = a.size() / 8;
     const QImage x = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     const QImage y = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int j = 0; j < small.height(); ++j)
-        for (int i = 0; i < small.width(); ++i) {
-            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * small.width() * small.height());
+    return PictureCompare::MeanDifference(x, y);
 }
 constexpr double MaxDifference = 8;
 } // namespace

@@ -113,7 +113,7 @@ std::map<QString, QString> allTexts()
 bool movesOnItsOwn(const QString& where)
 {
     static const QRegularExpression moving(QStringLiteral(
-        "/(lblCurrentFx\\(\\d\\)|lblMeanFx\\(\\d\\)|lblCurrentFy|lblMeanFy|lblFxMeanTotal|lblFyMeanTotal|lblReplayTime|"
+        "/(lblCurrentFx\\(\\d\\)|lblMeanFx\\(\\d\\)|lblCurrentFy|lblMeanFy|lblFxMeanTotal|lblFyMeanTotal|lblReplayTime|lblTime|"
         "lblStatusLine|lblInfo|lblMass|lblRadius|lblTemp|lbldt|lblNoOfMolecules\\(\\d\\)|fraDraw)<"));
     return where.contains(moving);
 }

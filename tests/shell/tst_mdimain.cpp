@@ -65,6 +65,25 @@ protected:
     }
 };
 
+// A view that grows with its frame and goes to its centring place whenever it is resized, as the
+// Macroscopic View does.
+class GrowingView : public QWidget {
+public:
+    GrowingView()
+    {
+        setWindowTitle(QStringLiteral("Growing"));
+        setMinimumSize(300, 200);
+        resize(300, 200);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        CenterForm(this);
+    }
+};
+
 } // namespace
 
 // The main window driven through its menus: views at most once each, the status line, and ending the program after the question.
@@ -97,6 +116,7 @@ private slots:
     void maximisedInAScrolledAreaSettles();
     void maximisedChildFollowsTheRestoredMainWindow();
     void maximisedUnderAMinimisedMainWindowSettles();
+    void maximisedGrowingViewKeepsTheCornerThroughSizes();
 
 private:
     void choose(const char* menu, const QString& item);
@@ -655,6 +675,23 @@ void tst_MDIMain::maximisedUnderAMinimisedMainWindowSettles()
     QTRY_VERIFY(!sub->isMaximized());
     QTRY_COMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QTRY_COMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
+// A maximised view that grows with its frame stays at the work area's corner when the display
+// size changes (the frame, laid out again, said for a moment it was not maximised, and the view
+// moved it to its centring place).
+void tst_MDIMain::maximisedGrowingViewKeepsTheCornerThroughSizes()
+{
+    MDIMain::SetViewFactory(1, [] { return new GrowingView; });
+    choose("mnuContents", Toolkit::IndexedName("mnuContentsItem", 1));
+    auto* sub = qobject_cast<QMdiSubWindow*>(m_main->view(1)->parentWidget());
+    sub->showMaximized();
+    QTRY_VERIFY(sub->isMaximized());
+    for (DisplaySize::Size size : {DisplaySize::Large, DisplaySize::Normal}) {
+        m_main->mnuOptionsSizeItem_Click(size);
+        QTest::qWait(50);
+        QTRY_COMPARE(sub->geometry(), m_main->mdiArea()->viewport()->rect());
+    }
 }
 
 QTEST_MAIN(tst_MDIMain)

@@ -618,12 +618,13 @@ private:
         return true;
     }
 
+    // Scroll bars and sliders (the film's position) alike.
     bool scroll(const std::vector<QWidget*>& widgets)
     {
-        const auto bars = only<QScrollBar>(widgets);
+        const auto bars = only<QAbstractSlider>(widgets);
         if (bars.empty())
             return false;
-        QPointer<QScrollBar> bar = m_dice.pick(bars);
+        QPointer<QAbstractSlider> bar = m_dice.pick(bars);
         if (m_dice.chance(30)) {
             const QPoint at = somewhere(bar);
             send("scroll", QStringLiteral("click (%1,%2) on %3").arg(at.x()).arg(at.y()).arg(describe(bar)),
@@ -642,10 +643,10 @@ private:
 
     bool drag(const std::vector<QWidget*>& widgets)
     {
-        const auto bars = only<QScrollBar>(widgets);
+        const auto bars = only<QAbstractSlider>(widgets);
         if (bars.empty())
             return false;
-        QPointer<QScrollBar> bar = m_dice.pick(bars);
+        QPointer<QAbstractSlider> bar = m_dice.pick(bars);
         send("drag", QStringLiteral("grab the thumb of %1").arg(describe(bar)), [bar] { bar->setSliderDown(true); });
         const int moves = 1 + m_dice.below(5);
         for (int i = 0; i < moves && bar; ++i) {
@@ -741,7 +742,8 @@ private:
         static const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
             {Qt::Key_Tab, Qt::NoModifier},  {Qt::Key_Tab, Qt::NoModifier},    {Qt::Key_Backtab, Qt::ShiftModifier},
             {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier},
-            {Qt::Key_O, Qt::AltModifier},   {Qt::Key_Up, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier}};
+            {Qt::Key_O, Qt::AltModifier},   {Qt::Key_Up, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Left, Qt::NoModifier}};
         const auto [key, mods] = m_dice.pick(keys);
         QWidget* target = root->focusWidget();
         if (!target || !target->isVisible() || !target->isEnabled())

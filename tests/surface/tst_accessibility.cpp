@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 // Every window can be worked from the keyboard in reading order, and tells assistive technology
@@ -141,8 +142,11 @@ void tst_Accessibility::tabFollowsReadingOrder_data()
                           "cmdCommand(2)", "cmdCommand(0)", "cmdCommand(1)"};
     QTest::newRow("Gas molecules options, page 6") << "Gas 6" << gas;
     QTest::newRow("Gas molecules options, page 8 (buttons lifted)") << "Gas 8" << gas;
-    // Placed by the window when it is shown: Play stands left of Exit.
-    QTest::newRow("Macroscopic View") << "Macroscopic View" << QStringList{"cmdCommand(1)", "cmdCommand(0)"};
+    // Placed by the window when it is shown: the film, the position bar with a step back and
+    // on at its ends, then Loop and Play left of Exit ("Pause" waits for the film to play).
+    QTest::newRow("Macroscopic View") << "Macroscopic View"
+                                      << QStringList{"oleMovie", "cmdCommand(3)", "sldPosition", "cmdCommand(4)",
+                                                     "chkLoop", "cmdCommand(1)", "cmdCommand(0)"};
     QTest::newRow("Introduction") << "Introduction"
                                   // "Options" is disabled on the first page: it has no laboratory.
                                   << QStringList{"txtIntro",      "txtUnit",       "txtPage",
@@ -165,8 +169,9 @@ void tst_Accessibility::tabFollowsReadingOrder()
     QFETCH(QString, window);
     QFETCH(QStringList, order);
     Shown s = show(window);
-    // Tab stops at every control that can take it, none left out.
-    QCOMPARE(sorted(order), tabStops(s.view));
+    // Tab stops at every control that can take it, none left out (a clip's controls once it
+    // has loaded).
+    QTRY_COMPARE(tabStops(s.view), sorted(order));
 
     auto* first = s.view->findChild<QWidget*>(order.first());
     QVERIFY(first);
@@ -219,7 +224,13 @@ void tst_Accessibility::namesFromCaptions()
             caption = g->title();
         caption = caption.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'))
                       .replace(QLatin1Char('\x01'), QLatin1Char('&')).simplified();
-        const QString expected = caption.isEmpty() ? w->objectName() : caption;
+        // The film, its position bar and its step buttons (signs, "◀|") are named in words.
+        static const std::map<QString, QString> inWords = {{"frmMacroView cmdCommand(3)", "One frame back"},
+                                                           {"frmMacroView cmdCommand(4)", "One frame forward"},
+                                                           {"frmMacroView oleMovie", "The film"},
+                                                           {"frmMacroView sldPosition", "Position in the film"}};
+        const auto hand = inWords.find(s.view->objectName() + QLatin1Char(' ') + w->objectName());
+        const QString expected = hand != inWords.end() ? hand->second : caption.isEmpty() ? w->objectName() : caption;
         QVERIFY2(w->accessibleName() == expected,
                  qPrintable(QStringLiteral("%1: \"%2\", not \"%3\"").arg(w->objectName(), w->accessibleName(), expected)));
         // What the tooltip says, the description says.
