@@ -243,7 +243,12 @@ void frmMicroView::HScrTemp_Change()
 {
     const int t = HScrTemp->Value();
     lblTemp->setText(QStringLiteral("T=%1").arg(t));
-    ForEachSample([t](Gas& g) { g.setTemperature(int16_t(t)); });
+    // The envelope's reference temperature follows the gas's, as at the start.
+    const int16_t reference = GasSetup().EquilibriumTemperatureAt(int16_t(t));
+    ForEachSample([t, reference](Gas& g) {
+        g.setTemperature(int16_t(t));
+        g.setEquilibriumTemperature(reference);
+    });
     // Red for a gas, blue for a solid, black for a liquid.
     QColor colour = Qt::black;
     if (const Gas* g = m_Sample[0].get()) {

@@ -185,9 +185,17 @@ void Gas::setTemperature(int16_t v)
     m_Temperature = v;
     m_TemperatureChange = v < m_PreviousTemperature ? 1 : 0;
     m_PreviousTemperature = v;
-    // The thermal speed is Temperature + 1, kept within 16 bits at the top of the range.
-    SetMaxV(clamp16(int32_t(v) + 1));
+    SetMaxV(ThermalSpeed(v));
     CheckCooling();
+}
+
+int16_t Gas::ThermalSpeed(int16_t t)
+{
+    if (t <= 0)
+        return 0;
+    // Kinetic energy in proportion to the temperature: the speed grows as its square root. At
+    // the top of the 16-bit range this is about 3100, well within it.
+    return CInt(double(ReferenceSpeed) * std::sqrt(double(t) / ReferenceTemperature));
 }
 
 void Gas::SetMaxV(int16_t v)

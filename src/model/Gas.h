@@ -39,7 +39,15 @@ public:
     void setTimeStep(float v) { m_TimeStep = v; }
     int16_t NoOfMolecules() const { return m_NoOfMolecules; }
     void setNoOfMolecules(int16_t v) { m_NoOfMolecules = v; }
-    /// The thermal speed, Temperature + 1, in canvas units per unit of time.
+    /// The temperature at which the thermal speed is `ReferenceSpeed`: the view's start, 293 K.
+    static constexpr int16_t ReferenceTemperature = 293;
+    /// The thermal speed at `ReferenceTemperature`, in canvas units per unit of time.
+    static constexpr int16_t ReferenceSpeed = 294;
+    /// The thermal speed at temperature `t`: `ReferenceSpeed` x sqrt(t / ReferenceTemperature),
+    /// rounded half to even, 0 at and below 0 K. The mean kinetic energy, and with it the force
+    /// on a wall, then grows in proportion to the temperature.
+    static int16_t ThermalSpeed(int16_t t);
+    /// The thermal speed, `ThermalSpeed`(Temperature), in canvas units per unit of time.
     int16_t MaxV() const { return m_MaxV; }
     /// Gives every molecule the thermal speed, which a free axis then pulls its speed towards.
     void setMaxV(int16_t v) { SetMaxV(v); }
@@ -127,7 +135,7 @@ public:
     /// On the program's temperature scale.
     int16_t Temperature() const { return m_Temperature; }
     /// Notes whether the sample was cooled, gives the molecules the thermal speed
-    /// Temperature + 1 and, when cooled, stiffens the springs near the phase temperatures.
+    /// `ThermalSpeed`(Temperature) and, when cooled, stiffens the springs near the phase temperatures.
     void setTemperature(int16_t v);
     /// Stored values without a unit: nothing in the program sets or reads them but their own
     /// properties.

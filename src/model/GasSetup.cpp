@@ -1,6 +1,12 @@
 #include "model/GasSetup.h"
 
 #include "model/Gas.h"
+#include "shell/Numeric.h"
+
+int16_t GasSetup::EquilibriumTemperatureAt(int16_t t) const
+{
+    return CInt(double(EquilibriumTemperature) * t / Gas::ReferenceTemperature);
+}
 
 float GasSetup::WallCoordFor(int16_t wall, const DrawingSurface& canvas)
 {
@@ -21,7 +27,7 @@ void GasSetup::ApplyTo(Gas& g, DrawingSurface* canvas, int16_t wall, float wallC
     g.setWallCoord(wallCoord);
     g.setSolidLiquidTemperature(SolidLiquidTemperature);
     g.setLiquidGasTemperature(LiquidGasTemperature);
-    g.setEquilibriumTemperature(EquilibriumTemperature);
+    g.setEquilibriumTemperature(EquilibriumTemperatureAt(Temperature));
     g.setMoleculesMass(MoleculesMass);
     g.setRadius(Radius);
     if (!AtRest)

@@ -21,12 +21,18 @@ struct GasSetup {
     /// Melting and boiling points, on the temperature's scale.
     int16_t SolidLiquidTemperature = 100;
     int16_t LiquidGasTemperature = 200;
-    /// Reference temperature of the top wall's rule: half the top of the temperature bar (330).
+    /// Reference temperature of the top wall's rule at 293 K: half the top of the temperature
+    /// bar (330). The samples are given `EquilibriumTemperatureAt` their temperature.
     int16_t EquilibriumTemperature = 165;
     bool Perturbation = false;
     /// Molecules across (columns) and down (rows).
     int16_t Columns = 3;
     int16_t Rows = 3;
+
+    /// The top wall's reference temperature when the gas is at `t`: the same fraction of it as
+    /// `EquilibriumTemperature` is of 293 K. Heating the gas heats the envelope alike, so every
+    /// speed of the sample, and with them the force on the top wall, scale together.
+    int16_t EquilibriumTemperatureAt(int16_t t) const;
 
     /// Where the window puts the wall of a sample on `canvas`: a third of the way in from the
     /// left (wall 0), two thirds (wall 1) or a third of the way down (wall 2), in canvas units.

@@ -270,7 +270,10 @@ void tst_MicroView::parameterBarsReachTheSamples()
         QCOMPARE(g->MoleculesMass(), int16_t(11));
         QCOMPARE(g->Molecules(9)->mass(), 11.0f);
         QCOMPARE(g->Temperature(), int16_t(303));
-        QCOMPARE(g->MaxV(), int16_t(304));
+        // The speed grows as the square root of the temperature: 294 x sqrt(303 / 293); the
+        // envelope's reference temperature keeps its fraction of it, 165 x 303 / 293.
+        QCOMPARE(g->MaxV(), int16_t(299));
+        QCOMPARE(g->EquilibriumTemperature(), int16_t(171));
         QCOMPARE(g->radius(), int16_t(150));
         QCOMPARE(g->Molecules(1)->radius(), int16_t(150));
     }

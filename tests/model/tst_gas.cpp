@@ -161,10 +161,20 @@ void tst_Gas::temperatureChange()
     QCOMPARE(g.TemperatureChange(), int16_t(0));
     g.setTemperature(330);
     QCOMPARE(g.TemperatureChange(), int16_t(0));
-    QCOMPARE(g.MaxV(), int16_t(331));
+    // The kinetic energy grows in proportion to the temperature, the speed as its root:
+    // 294 x sqrt(330 / 293) = 312.01.
+    QCOMPARE(g.MaxV(), int16_t(312));
+    QCOMPARE(g.Molecules(1)->Vxmax(), 312.0f);
+    // Four times the temperature, twice the speed; none at 0 K and below.
+    g.setTemperature(1172);
+    QCOMPARE(g.MaxV(), int16_t(588));
+    g.setTemperature(0);
+    QCOMPARE(g.MaxV(), int16_t(0));
+    g.setTemperature(-5);
+    QCOMPARE(g.MaxV(), int16_t(0));
     // The top of the 16-bit range keeps the thermal speed within it.
     g.setTemperature(32767);
-    QCOMPARE(g.MaxV(), int16_t(32767));
+    QCOMPARE(g.MaxV(), int16_t(3109));
 }
 
 void tst_Gas::phaseStiffening_data()
