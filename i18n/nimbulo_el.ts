@@ -426,6 +426,29 @@
     </message>
 </context>
 <context>
+    <name>DriftDisplay</name>
+    <message>
+        <source>%1 squares up</source>
+        <translation>%1 τετράγωνα πάνω</translation>
+    </message>
+    <message>
+        <source>%1 squares down</source>
+        <translation>%1 τετράγωνα κάτω</translation>
+    </message>
+    <message>
+        <source>%1 to the right</source>
+        <translation>%1 προς τα δεξιά</translation>
+    </message>
+    <message>
+        <source>%1 to the left</source>
+        <translation>%1 προς τα αριστερά</translation>
+    </message>
+    <message>
+        <source>net force</source>
+        <translation>συνισταμένη δύναμη</translation>
+    </message>
+</context>
+<context>
     <name>FileCheck</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -470,6 +493,28 @@
     <message>
         <source>the file cannot be read</source>
         <translation>το αρχείο δεν μπορεί να διαβαστεί</translation>
+    </message>
+</context>
+<context>
+    <name>ForceChart</name>
+    <message>
+        <source>the last %1 s</source>
+        <translation>τα τελευταία %1 s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>τώρα</translation>
+    </message>
+</context>
+<context>
+    <name>ForceFormat</name>
+    <message>
+        <source>units</source>
+        <translation>μονάδες</translation>
+    </message>
+    <message>
+        <source>in %1 s, %2 hits</source>
+        <translation>σε %1 s, %2 κρούσεις</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1030,38 @@ cannot be played:
         <source>Click to begin simulation</source>
         <translation>Πατήστε για έναρξη της προσομοίωσης</translation>
     </message>
+    <message>
+        <source>Force on the left wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Η δύναμη στο αριστερό τοίχωμα με τον χρόνο: μια αιχμή για κάθε κρούση, η μέση τιμή με το σφάλμα της, η δύναμη που προβλέπει η κινητική θεωρία (διακεκομμένη) και, δεξιά, η δύναμη τώρα</translation>
+    </message>
+    <message>
+        <source>Force on the right wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Η δύναμη στο δεξί τοίχωμα με τον χρόνο: μια αιχμή για κάθε κρούση, η μέση τιμή με το σφάλμα της, η δύναμη που προβλέπει η κινητική θεωρία (διακεκομμένη) και, δεξιά, η δύναμη τώρα</translation>
+    </message>
+    <message>
+        <source>Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now</source>
+        <translation>Η δύναμη στο πάνω τοίχωμα με τον χρόνο: μια αιχμή για κάθε κρούση, η μέση τιμή με το σφάλμα της και, δεξιά, η δύναμη τώρα</translation>
+    </message>
+    <message>
+        <source>Down to 50 K</source>
+        <translation>Έως 50 K</translation>
+    </message>
+    <message>
+        <source>Check to let the temperature go down to 50 K, below the boiling point (200 K) and the melting point (100 K)</source>
+        <translation>Επίλεξε για να κατεβαίνει η θερμοκρασία έως 50 K, κάτω από το σημείο βρασμού (200 K) και το σημείο τήξης (100 K)</translation>
+    </message>
+    <message>
+        <source>Measure...</source>
+        <translation>Μέτρηση...</translation>
+    </message>
+    <message>
+        <source>Click to measure the mean force on each wall at a list of temperatures</source>
+        <translation>Πάτησε για να μετρήσεις τη μέση δύναμη σε κάθε τοίχωμα σε μια σειρά θερμοκρασιών</translation>
+    </message>
+    <message>
+        <source>The net force on the balloon, and the way it has moved since the history was cleared</source>
+        <translation>Η συνισταμένη δύναμη στο αερόστατο και η διαδρομή του από τότε που καθαρίστηκε το ιστορικό</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -1098,36 +1175,36 @@ cannot be played:
 <context>
     <name>WallForceStats</name>
     <message>
-        <source>  Fleft = </source>
-        <translation>  Fαριστ = </translation>
+        <source>Fleft = %1</source>
+        <translation>Fαριστ = %1</translation>
     </message>
     <message>
-        <source>  Fright = </source>
-        <translation>  Fδεξ = </translation>
+        <source>Fright = %1</source>
+        <translation>Fδεξ = %1</translation>
     </message>
     <message>
-        <source>  Ftop = </source>
-        <translation>  Fπάνω = </translation>
+        <source>Ftop = %1</source>
+        <translation>Fπάνω = %1</translation>
     </message>
     <message>
-        <source>&lt;Fleft&gt; = </source>
-        <translation>&lt;Fαριστ&gt; = </translation>
+        <source>&lt;Fleft&gt; = %1</source>
+        <translation>&lt;Fαριστ&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fright&gt; = </source>
-        <translation>&lt;Fδεξ&gt; = </translation>
+        <source>&lt;Fright&gt; = %1</source>
+        <translation>&lt;Fδεξ&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Ftop&gt; = </source>
-        <translation>&lt;Fπάνω&gt; = </translation>
+        <source>&lt;Ftop&gt; = %1</source>
+        <translation>&lt;Fπάνω&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fhorizontal&gt; = </source>
-        <translation>&lt;Fοριζ&gt; = </translation>
+        <source>&lt;Fhorizontal&gt; = %1</source>
+        <translation>&lt;Fοριζ&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fvertical&gt; = </source>
-        <translation>&lt;Fκατ&gt; = </translation>
+        <source>&lt;Fvertical&gt; = %1</source>
+        <translation>&lt;Fκατ&gt; = %1</translation>
     </message>
 </context>
 <context>

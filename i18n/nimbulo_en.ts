@@ -426,6 +426,29 @@
     </message>
 </context>
 <context>
+    <name>DriftDisplay</name>
+    <message>
+        <source>%1 squares up</source>
+        <translation>%1 squares up</translation>
+    </message>
+    <message>
+        <source>%1 squares down</source>
+        <translation>%1 squares down</translation>
+    </message>
+    <message>
+        <source>%1 to the right</source>
+        <translation>%1 to the right</translation>
+    </message>
+    <message>
+        <source>%1 to the left</source>
+        <translation>%1 to the left</translation>
+    </message>
+    <message>
+        <source>net force</source>
+        <translation>net force</translation>
+    </message>
+</context>
+<context>
     <name>FileCheck</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -470,6 +493,28 @@
     <message>
         <source>the file cannot be read</source>
         <translation>the file cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>ForceChart</name>
+    <message>
+        <source>the last %1 s</source>
+        <translation>the last %1 s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>now</translation>
+    </message>
+</context>
+<context>
+    <name>ForceFormat</name>
+    <message>
+        <source>units</source>
+        <translation>units</translation>
+    </message>
+    <message>
+        <source>in %1 s, %2 hits</source>
+        <translation>in %1 s, %2 hits</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1030,38 @@ cannot be played:
         <source>Click to begin simulation</source>
         <translation>Click to begin simulation</translation>
     </message>
+    <message>
+        <source>Force on the left wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Force on the left wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</translation>
+    </message>
+    <message>
+        <source>Force on the right wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Force on the right wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</translation>
+    </message>
+    <message>
+        <source>Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now</source>
+        <translation>Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now</translation>
+    </message>
+    <message>
+        <source>Down to 50 K</source>
+        <translation>Down to 50 K</translation>
+    </message>
+    <message>
+        <source>Check to let the temperature go down to 50 K, below the boiling point (200 K) and the melting point (100 K)</source>
+        <translation>Check to let the temperature go down to 50 K, below the boiling point (200 K) and the melting point (100 K)</translation>
+    </message>
+    <message>
+        <source>Measure...</source>
+        <translation>Measure...</translation>
+    </message>
+    <message>
+        <source>Click to measure the mean force on each wall at a list of temperatures</source>
+        <translation>Click to measure the mean force on each wall at a list of temperatures</translation>
+    </message>
+    <message>
+        <source>The net force on the balloon, and the way it has moved since the history was cleared</source>
+        <translation>The net force on the balloon, and the way it has moved since the history was cleared</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -1098,36 +1175,36 @@ cannot be played:
 <context>
     <name>WallForceStats</name>
     <message>
-        <source>  Fleft = </source>
-        <translation>  Fleft = </translation>
+        <source>Fleft = %1</source>
+        <translation>Fleft = %1</translation>
     </message>
     <message>
-        <source>  Fright = </source>
-        <translation>  Fright = </translation>
+        <source>Fright = %1</source>
+        <translation>Fright = %1</translation>
     </message>
     <message>
-        <source>  Ftop = </source>
-        <translation>  Ftop = </translation>
+        <source>Ftop = %1</source>
+        <translation>Ftop = %1</translation>
     </message>
     <message>
-        <source>&lt;Fleft&gt; = </source>
-        <translation>&lt;Fleft&gt; = </translation>
+        <source>&lt;Fleft&gt; = %1</source>
+        <translation>&lt;Fleft&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fright&gt; = </source>
-        <translation>&lt;Fright&gt; = </translation>
+        <source>&lt;Fright&gt; = %1</source>
+        <translation>&lt;Fright&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Ftop&gt; = </source>
-        <translation>&lt;Ftop&gt; = </translation>
+        <source>&lt;Ftop&gt; = %1</source>
+        <translation>&lt;Ftop&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fhorizontal&gt; = </source>
-        <translation>&lt;Fhorizontal&gt; = </translation>
+        <source>&lt;Fhorizontal&gt; = %1</source>
+        <translation>&lt;Fhorizontal&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fvertical&gt; = </source>
-        <translation>&lt;Fvertical&gt; = </translation>
+        <source>&lt;Fvertical&gt; = %1</source>
+        <translation>&lt;Fvertical&gt; = %1</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,7 @@ void Gas::ShowNextSnapshot(float& SumLeft, float& SumRight, float& SumUp, float&
     // is renewed right after it moves.
     for (int k = 1; k <= n; ++k)
         RoundCentre(k);
+    m_WallStrikes = 0;
     for (int i = 1; i <= n; ++i) {
         Particle* p = m_Molecules[size_t(i - 1)].get();
         if (!p)
@@ -409,6 +410,9 @@ void Gas::ShowNextSnapshot(float& SumLeft, float& SumRight, float& SumUp, float&
         p->Move(m_TimeStep, efx, efy, m_Perturbation, m_Temperature, m_EquilibriumTemperature, ix, iy);
         p->DrawYourself(m_DrawCenterLine);
         RoundCentre(i);
+        // A strike always leaves an impulse: the molecule was moving into the wall.
+        if (ix != 0 || iy != 0)
+            ++m_WallStrikes;
         if (ix > 0)
             SumRight += ix;
         else

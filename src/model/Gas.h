@@ -28,6 +28,8 @@ public:
 
     /// The surface of the sample's box; shared, not owned.
     void setCanvas(DrawingSurface* v) { m_Canvas = v; }
+    /// The box, for what is worked out from its size; null before `setCanvas`.
+    const DrawingSurface* Canvas() const { return m_Canvas; }
     /// Follows molecule 1: all molecules red and outlined, molecule 1 solid blue with a trail
     /// when trails were on; the display flags are saved first. Redraws the sample.
     void HandleObservedMolecule();
@@ -124,6 +126,8 @@ public:
     /// impulse per unit mass in canvas units per unit of time) to the sums: horizontal ones <= 0 to SumLeft, > 0 to SumRight; vertical ones <= 0 to SumUp,
     /// > 0 to SumDown.
     void ShowNextSnapshot(float& SumLeft, float& SumRight, float& SumUp, float& SumDown);
+    /// How many molecules struck the wall in the last snapshot.
+    int16_t WallStrikes() const { return m_WallStrikes; }
     bool Perturbation() const { return m_Perturbation; }
     void setPerturbation(bool v) { m_Perturbation = v; }
     /// External force on the lattice, in force units (a LatticeKapa times canvas units); the
@@ -206,6 +210,7 @@ private:
     float m_ForceTop = 0, m_ForceBottom = 0, m_ForceLeft = 0, m_ForceRight = 0;
     int16_t m_Wall = 0;
     float m_WallCoord = 0;
+    int16_t m_WallStrikes = 0;
     // Whether the saved display flags hold the ones from before the observation began, so that
     // rebuilding or re-observing during an observation does not overwrite them with its own.
     bool m_FlagsSaved = false;

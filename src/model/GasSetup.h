@@ -14,6 +14,10 @@ struct GasSetup {
     /// The sample's temperature, on the program's scale (the window's bar runs 290 to 330); the
     /// thermal speed is one more, in canvas units per unit of simulated time.
     int16_t Temperature = 293;
+    /// The range of the view's temperature bar in kelvin, where the sample is a gas.
+    static constexpr int16_t GasTemperatures[2] = {290, 330};
+    /// The bar's lowest temperature with the phase changes within reach: below the melting point.
+    static constexpr int16_t LowestTemperature = 50;
     /// Leaves the temperature unset, so that the molecules are built at rest.
     bool AtRest = false;
     /// Simulated time per snapshot (the window's dt bar reads hundredths of it).

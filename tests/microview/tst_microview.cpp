@@ -1,5 +1,6 @@
 #include "microview/StaticShape.h"
 #include "microview/SimulationSpeed.h"
+#include "microview/ForceFormat.h"
 #include "microview/frmMicroView.h"
 #include "model/SharedRandom.h"
 #include "shell/GlobDef.h"
@@ -199,14 +200,32 @@ void tst_MicroView::controlTexts_data()
     QTest::newRow("left calculations") << "fraCalculations(1)" << "Left Wall Calculations" << "";
     QTest::newRow("top calculations") << "fraCalculations(2)" << "Top Wall Calculations" << "";
     QTest::newRow("right calculations") << "fraCalculations(3)" << "Right Wall Calculations" << "";
-    QTest::newRow("left current") << "lblCurrentFx(0)" << "  Fx =" << "Current value of force on left wall";
-    QTest::newRow("right current") << "lblCurrentFx(1)" << "  Fx =" << "Current value of force on right wall";
-    QTest::newRow("left mean") << "lblMeanFx(0)" << "<Fx> =" << "Mean value of force on left wall";
-    QTest::newRow("right mean") << "lblMeanFx(1)" << "<Fx> =" << "Mean value of force on right wall";
-    QTest::newRow("top current") << "lblCurrentFy" << "  Fy =" << "Current value of force on top wall";
-    QTest::newRow("top mean") << "lblMeanFy" << "<Fy> =" << "Mean value of force on top wall";
-    QTest::newRow("horizontal total") << "lblFxMeanTotal" << "<Fx> =" << "Mean value (in time) of horizontal force";
-    QTest::newRow("vertical total") << "lblFyMeanTotal" << "<Fy> =" << "Mean value (in time) of vertical force";
+    // The readings say from the start what they say while the gas runs.
+    const QString none = QStringLiteral(" = –\nin 0 s, 0 hits");
+    QTest::newRow("left current") << "lblCurrentFx(0)" << "Fleft = 0 units" << "Current value of force on left wall";
+    QTest::newRow("right current") << "lblCurrentFx(1)" << "Fright = 0 units" << "Current value of force on right wall";
+    QTest::newRow("left mean") << "lblMeanFx(0)" << "<Fleft>" + none << "Mean value of force on left wall";
+    QTest::newRow("right mean") << "lblMeanFx(1)" << "<Fright>" + none << "Mean value of force on right wall";
+    QTest::newRow("top current") << "lblCurrentFy" << "Ftop = 0 units" << "Current value of force on top wall";
+    QTest::newRow("top mean") << "lblMeanFy" << "<Ftop>" + none << "Mean value of force on top wall";
+    QTest::newRow("horizontal total") << "lblFxMeanTotal" << "<Fhorizontal>" + none
+                                      << "Mean value (in time) of horizontal force";
+    QTest::newRow("vertical total") << "lblFyMeanTotal" << "<Fvertical>" + none << "Mean value (in time) of vertical force";
+    const QString chart = QStringLiteral(
+        "Force on the %1 wall in time: a spike for each hit, the mean and its error, the force kinetic theory "
+        "predicts (dashed) and, on the right, the force now");
+    QTest::newRow("left chart") << "picForceChart(0)" << "" << chart.arg("left");
+    QTest::newRow("right chart") << "picForceChart(1)" << "" << chart.arg("right");
+    QTest::newRow("top chart, no prediction")
+        << "picForceChart(2)" << ""
+        << "Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now";
+    QTest::newRow("drift") << "picDrift" << ""
+                           << "The net force on the balloon, and the way it has moved since the history was cleared";
+    QTest::newRow("measure") << "cmdCommand(3)" << "Measure..."
+                             << "Click to measure the mean force on each wall at a list of temperatures";
+    QTest::newRow("phase changes") << "ChkPhaseChanges" << "Down to 50 K"
+                                   << "Check to let the temperature go down to 50 K, below the boiling point (200 K) "
+                                      "and the melting point (100 K)";
     QTest::newRow("macro frame") << "fraMacroView" << "Macroscopic Movement" << "";
     QTest::newRow("macro picture") << "picMacroView" << "" << "Macroscopic view of Nimbulo's direction of movement";
     QTest::newRow("horizontal bar") << "picForceXIndicator" << "" << "Horizontal force indicator";
@@ -241,14 +260,14 @@ void tst_MicroView::controlTexts()
 
 void tst_MicroView::forceLabelsStartWithTheirCaptions()
 {
-    // Labels are laid out as plain text: a caption such as "<Fx> =" is not taken for markup.
+    // Labels are laid out as plain text: a reading such as "<Fleft> =" is not taken for markup.
     QLabel* mean = child<QLabel>("lblMeanFx(0)");
     QCOMPARE(mean->textFormat(), Qt::PlainText);
-    QVERIFY(mean->sizeHint().width() > mean->fontMetrics().horizontalAdvance("Fx ="));
+    QVERIFY(mean->sizeHint().width() > mean->fontMetrics().horizontalAdvance("<Fleft> ="));
     // Waiting a frame shows nothing new before the first tick.
     QTest::qWait(2 * PictureBox::FrameInterval);
-    QCOMPARE(text("lblFyMeanTotal"), QString("<Fy> ="));
-    QCOMPARE(text("lblCurrentFy"), QString("  Fy ="));
+    QCOMPARE(text("lblFyMeanTotal"), QString("<Fvertical> = –\nin 0 s, 0 hits"));
+    QCOMPARE(text("lblCurrentFy"), QString("Ftop = 0 units"));
 }
 
 void tst_MicroView::parameterBarsReachTheSamples()
@@ -548,24 +567,26 @@ void tst_MicroView::firstTickMeansEqualCurrents()
     const float bottom = 0;
     m_w->UpdateForceIndicators(left, right, top, bottom);
     m_w->ShowForceLabels();
-    const auto number = [this](const char* name) { return text(name).section(" = ", 1); };
-    QCOMPARE(text("lblCurrentFx(0)"), "  Fleft = " + frmMicroView::FormatForce(left));
-    QCOMPARE(text("lblCurrentFx(1)"), "  Fright = " + frmMicroView::FormatForce(right));
-    QCOMPARE(text("lblCurrentFy"), "  Ftop = " + frmMicroView::FormatForce(top));
-    QVERIFY(text("lblMeanFx(0)").startsWith("<Fleft> = "));
-    QVERIFY(text("lblMeanFx(1)").startsWith("<Fright> = "));
-    QVERIFY(text("lblMeanFy").startsWith("<Ftop> = "));
-    QCOMPARE(number("lblMeanFx(0)"), number("lblCurrentFx(0)"));
-    QCOMPARE(number("lblMeanFx(1)"), number("lblCurrentFx(1)"));
-    QCOMPARE(number("lblMeanFy"), number("lblCurrentFy"));
-    QCOMPARE(text("lblFxMeanTotal"), "<Fhorizontal> = " + frmMicroView::FormatForce(double(float(left + double(right)))));
-    QCOMPARE(text("lblFyMeanTotal"), "<Fvertical> = " + frmMicroView::FormatForce(top));
+    const WallForceStats& s = m_w->Statistics();
+    QCOMPARE(text("lblCurrentFx(0)"), "Fleft = " + ForceFormat::WithUnit(s.Force(WallForceStats::Left).Current()));
+    QCOMPARE(text("lblCurrentFx(1)"), "Fright = " + ForceFormat::WithUnit(s.Force(WallForceStats::Right).Current()));
+    QCOMPARE(text("lblCurrentFy"), "Ftop = " + ForceFormat::WithUnit(s.Force(WallForceStats::Top).Current()));
+    // The first tick's means are its impulses per second of the time step, the earlier ticks
+    // forgotten.
+    const double dt = m_w->Sample(0)->TimeStep();
+    const auto mean = [&](const char* name) { return text(name).section(" = ", 1).section('\n', 0, 0); };
+    QCOMPARE(mean("lblMeanFx(0)"), ForceFormat::Mean(left / dt, std::nullopt));
+    QCOMPARE(mean("lblMeanFx(1)"), ForceFormat::Mean(right / dt, std::nullopt));
+    QCOMPARE(mean("lblMeanFy"), ForceFormat::Mean(top / dt, std::nullopt));
+    QCOMPARE(mean("lblFxMeanTotal"), ForceFormat::Mean((double(left) + right) / dt, std::nullopt));
+    QCOMPARE(mean("lblFyMeanTotal"), ForceFormat::Mean(top / dt, std::nullopt));
+    QCOMPARE(s.Force(WallForceStats::Horizontal).Strikes(), int64_t((left != 0) + (right != 0)));
 
-    // The second tick shows the mean of both.
+    // The second tick halves the mean; the current force decays.
     m_w->UpdateForceIndicators(bottom, bottom, bottom, bottom);
     m_w->ShowForceLabels();
-    QCOMPARE(number("lblMeanFx(0)"), frmMicroView::FormatForce(left / 2.0));
-    QCOMPARE(number("lblCurrentFx(0)"), QString("0.0"));
+    QCOMPARE(mean("lblMeanFx(0)"), ForceFormat::Mean(left / (2 * dt), std::nullopt));
+    QVERIFY(std::fabs(s.Force(WallForceStats::Left).Current()) <= std::fabs(left / dt));
 }
 
 void tst_MicroView::labelsFollowWithinAFrame()
@@ -573,8 +594,11 @@ void tst_MicroView::labelsFollowWithinAFrame()
     m_w->InitialiseCounters();
     const float l = -294, r = 0, t = -12.5f, b = 0;
     m_w->UpdateForceIndicators(l, r, t, b);
-    QTRY_COMPARE_WITH_TIMEOUT(text("lblCurrentFx(0)"), QString("  Fleft = -294.0"), 500);
-    QCOMPARE(text("lblMeanFy"), QString("<Ftop> = -12.5"));
+    // A strike of -294 in a step of 0.1 s: -294 (1 - e^-0.1) / 0.1 = -279.8 now, -2940 per second
+    // on average.
+    QTRY_COMPARE_WITH_TIMEOUT(text("lblCurrentFx(0)"), QString("Fleft = -280 units"), 500);
+    QCOMPARE(text("lblMeanFx(0)"), QString("<Fleft> = -2940 ± … units\nin 0 s, 1 hits"));
+    QCOMPARE(text("lblMeanFy"), QString("<Ftop> = -125 ± … units\nin 0 s, 1 hits"));
 }
 
 void tst_MicroView::equalAndOppositeForcesDoNotDrift()
@@ -586,8 +610,9 @@ void tst_MicroView::equalAndOppositeForcesDoNotDrift()
     }
     m_w->ShowForceIndicators();
     m_w->ShowForceLabels();
-    QCOMPARE(text("lblFxMeanTotal"), QString("<Fhorizontal> = 0.0"));
-    QCOMPARE(text("lblMeanFx(1)"), QString("<Fright> = 450.0"));
+    // Five snapshots of 0.1 s: 2250 on the right wall, as much the other way on the left.
+    QVERIFY2(text("lblFxMeanTotal").startsWith("<Fhorizontal> = 0 ± … units\n"), qPrintable(text("lblFxMeanTotal")));
+    QVERIFY2(text("lblMeanFx(1)").startsWith("<Fright> = 4500 ± … units\n"), qPrintable(text("lblMeanFx(1)")));
     QCOMPARE(m_w->GridOffsetX(), 0.0f);
     QCOMPARE(m_w->MaxFx(), 1.0f);
     // Only the black middle line: no red on either side of it.
@@ -622,9 +647,11 @@ void tst_MicroView::constantTopForce()
     QCOMPARE(bar.image().pixel(x, int(H * 0.1)) & 0xFFFFFF, qRgb(255, 255, 255) & 0xFFFFFF);
     QCOMPARE(bar.image().pixel(x, int(H * 0.75)) & 0xFFFFFF, qRgb(255, 255, 255) & 0xFFFFFF);
     m_w->ShowForceLabels();
-    QCOMPARE(text("lblFyMeanTotal"), QString("<Fvertical> = -100.0"));
-    QCOMPARE(text("lblMeanFy"), QString("<Ftop> = -100.0"));
-    QCOMPARE(text("lblCurrentFy"), QString("  Ftop = -100.0"));
+    // -100 every 0.1 s is -1000 a second; after 0.4 s the current force has come to
+    // -1000 (1 - e^-0.4) = -329.7.
+    QVERIFY(text("lblFyMeanTotal").startsWith("<Fvertical> = -1000 ± … units\n"));
+    QVERIFY(text("lblMeanFy").startsWith("<Ftop> = -1000 ± … units\n"));
+    QCOMPARE(text("lblCurrentFy"), QString("Ftop = -330 units"));
 }
 
 void tst_MicroView::clearHistoryRestartsScale()
@@ -673,8 +700,7 @@ void tst_MicroView::countGoesPast32Bits()
     const float left = -2147483648.0f, none = 0;
     m_w->UpdateForceIndicators(left, none, none, none);
     QCOMPARE(m_w->NoOfSnapshots(), int64_t(1) << 31);
-    m_w->ShowForceLabels();
-    QCOMPARE(text("lblMeanFx(0)"), QString("<Fleft> = -1.0"));
+    QCOMPARE(m_w->SumFLeft(), double(left));
     m_w->UpdateForceIndicators(none, none, none, none);
     QCOMPARE(m_w->NoOfSnapshots(), (int64_t(1) << 31) + 1);
 }
