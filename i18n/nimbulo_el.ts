@@ -518,6 +518,25 @@
     </message>
 </context>
 <context>
+    <name>ForceMeasurement</name>
+    <message>
+        <source>T (K): &lt;Fleft&gt;, &lt;Fright&gt;, &lt;Ftop&gt;</source>
+        <translation>T (K): &lt;Fαριστ&gt;, &lt;Fδεξ&gt;, &lt;Fπάνω&gt;</translation>
+    </message>
+    <message>
+        <source>k (per K): %1</source>
+        <translation>k (ανά K): %1</translation>
+    </message>
+    <message>
+        <source>T (K),Fleft (%1),error of Fleft (%1),hits on the left,Fright (%1),error of Fright (%1),hits on the right,Ftop (%1),error of Ftop (%1),hits on the top,time at T (s)</source>
+        <translation>T (K),Fαριστ (%1),σφάλμα της Fαριστ (%1),κρούσεις αριστερά,Fδεξ (%1),σφάλμα της Fδεξ (%1),κρούσεις δεξιά,Fπάνω (%1),σφάλμα της Fπάνω (%1),κρούσεις πάνω,χρόνος στη T (s)</translation>
+    </message>
+    <message>
+        <source>k (%1 per K)</source>
+        <translation>k (%1 ανά K)</translation>
+    </message>
+</context>
+<context>
     <name>GlobDef</name>
     <message>
         <source>Are you sure you want to exit ?</source>
@@ -723,6 +742,33 @@
     <message>
         <source>Simulation s&amp;peed</source>
         <translation>&amp;Ταχύτητα προσομοίωσης</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPlot</name>
+    <message>
+        <source>size of the mean force (%1)</source>
+        <translation>μέτρο της μέσης δύναμης (%1)</translation>
+    </message>
+    <message>
+        <source>temperature (K)</source>
+        <translation>θερμοκρασία (K)</translation>
+    </message>
+    <message>
+        <source>left wall</source>
+        <translation>αριστερό τοίχωμα</translation>
+    </message>
+    <message>
+        <source>right wall</source>
+        <translation>δεξί τοίχωμα</translation>
+    </message>
+    <message>
+        <source>top wall</source>
+        <translation>πάνω τοίχωμα</translation>
+    </message>
+    <message>
+        <source>%1: k = %2 per K</source>
+        <translation>%1: k = %2 ανά K</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1688,97 @@ cannot be played:
     <message>
         <source>Play</source>
         <translation>Προβολή</translation>
+    </message>
+</context>
+<context>
+    <name>frmMeasure</name>
+    <message>
+        <source>Measure the force against the temperature</source>
+        <translation>Μέτρηση της δύναμης σε σχέση με τη θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>Temperatures (K):</source>
+        <translation>Θερμοκρασίες (K):</translation>
+    </message>
+    <message>
+        <source>The temperatures to measure at, in kelvin, with commas between</source>
+        <translation>Οι θερμοκρασίες της μέτρησης, σε κέλβιν, χωρισμένες με κόμματα</translation>
+    </message>
+    <message>
+        <source>Simulated time at each (s):</source>
+        <translation>Χρόνος προσομοίωσης στην καθεμία (s):</translation>
+    </message>
+    <message>
+        <source>Seconds of simulated time the gas runs at each temperature</source>
+        <translation>Δευτερόλεπτα χρόνου προσομοίωσης που κινείται το αέριο σε κάθε θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>The mean force on each wall against the temperature, with its error, and the best line through 0</source>
+        <translation>Η μέση δύναμη σε κάθε τοίχωμα σε σχέση με τη θερμοκρασία, με το σφάλμα της, και η καλύτερη ευθεία που περνά από το 0</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Μέτρηση</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>Save table...</source>
+        <translation>Αποθήκευση πίνακα...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Click to run the gas at each temperature and measure the forces</source>
+        <translation>Πάτησε για να κινηθεί το αέριο σε κάθε θερμοκρασία και να μετρηθούν οι δυνάμεις</translation>
+    </message>
+    <message>
+        <source>Click to stop the measurement, keeping the temperatures measured so far</source>
+        <translation>Πάτησε για να σταματήσει η μέτρηση· οι θερμοκρασίες που μετρήθηκαν ως τώρα μένουν</translation>
+    </message>
+    <message>
+        <source>Click to save the table as comma-separated values</source>
+        <translation>Πάτησε για να αποθηκεύσεις τον πίνακα ως τιμές χωρισμένες με κόμμα</translation>
+    </message>
+    <message>
+        <source>Click to close this window</source>
+        <translation>Πάτησε για να κλείσεις αυτό το παράθυρο</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Έτοιμο</translation>
+    </message>
+    <message>
+        <source>Measuring at %1 K...</source>
+        <translation>Μέτρηση στους %1 K...</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Διακόπηκε</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Save table</source>
+        <translation>Αποθήκευση πίνακα</translation>
+    </message>
+    <message>
+        <source>forces and temperatures.csv</source>
+        <translation>δυνάμεις και θερμοκρασίες.csv</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Τιμές χωρισμένες με κόμμα (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Αποθηκεύτηκε το %1</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,25 @@
     </message>
 </context>
 <context>
+    <name>ForceMeasurement</name>
+    <message>
+        <source>T (K): &lt;Fleft&gt;, &lt;Fright&gt;, &lt;Ftop&gt;</source>
+        <translation>T (K): &lt;Fleft&gt;, &lt;Fright&gt;, &lt;Ftop&gt;</translation>
+    </message>
+    <message>
+        <source>k (per K): %1</source>
+        <translation>k (per K): %1</translation>
+    </message>
+    <message>
+        <source>T (K),Fleft (%1),error of Fleft (%1),hits on the left,Fright (%1),error of Fright (%1),hits on the right,Ftop (%1),error of Ftop (%1),hits on the top,time at T (s)</source>
+        <translation>T (K),Fleft (%1),error of Fleft (%1),hits on the left,Fright (%1),error of Fright (%1),hits on the right,Ftop (%1),error of Ftop (%1),hits on the top,time at T (s)</translation>
+    </message>
+    <message>
+        <source>k (%1 per K)</source>
+        <translation>k (%1 per K)</translation>
+    </message>
+</context>
+<context>
     <name>GlobDef</name>
     <message>
         <source>Are you sure you want to exit ?</source>
@@ -723,6 +742,33 @@
     <message>
         <source>Simulation s&amp;peed</source>
         <translation>Simulation s&amp;peed</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPlot</name>
+    <message>
+        <source>size of the mean force (%1)</source>
+        <translation>size of the mean force (%1)</translation>
+    </message>
+    <message>
+        <source>temperature (K)</source>
+        <translation>temperature (K)</translation>
+    </message>
+    <message>
+        <source>left wall</source>
+        <translation>left wall</translation>
+    </message>
+    <message>
+        <source>right wall</source>
+        <translation>right wall</translation>
+    </message>
+    <message>
+        <source>top wall</source>
+        <translation>top wall</translation>
+    </message>
+    <message>
+        <source>%1: k = %2 per K</source>
+        <translation>%1: k = %2 per K</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1688,97 @@ cannot be played:
     <message>
         <source>Play</source>
         <translation>Play</translation>
+    </message>
+</context>
+<context>
+    <name>frmMeasure</name>
+    <message>
+        <source>Measure the force against the temperature</source>
+        <translation>Measure the force against the temperature</translation>
+    </message>
+    <message>
+        <source>Temperatures (K):</source>
+        <translation>Temperatures (K):</translation>
+    </message>
+    <message>
+        <source>The temperatures to measure at, in kelvin, with commas between</source>
+        <translation>The temperatures to measure at, in kelvin, with commas between</translation>
+    </message>
+    <message>
+        <source>Simulated time at each (s):</source>
+        <translation>Simulated time at each (s):</translation>
+    </message>
+    <message>
+        <source>Seconds of simulated time the gas runs at each temperature</source>
+        <translation>Seconds of simulated time the gas runs at each temperature</translation>
+    </message>
+    <message>
+        <source>The mean force on each wall against the temperature, with its error, and the best line through 0</source>
+        <translation>The mean force on each wall against the temperature, with its error, and the best line through 0</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Save table...</source>
+        <translation>Save table...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Click to run the gas at each temperature and measure the forces</source>
+        <translation>Click to run the gas at each temperature and measure the forces</translation>
+    </message>
+    <message>
+        <source>Click to stop the measurement, keeping the temperatures measured so far</source>
+        <translation>Click to stop the measurement, keeping the temperatures measured so far</translation>
+    </message>
+    <message>
+        <source>Click to save the table as comma-separated values</source>
+        <translation>Click to save the table as comma-separated values</translation>
+    </message>
+    <message>
+        <source>Click to close this window</source>
+        <translation>Click to close this window</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Measuring at %1 K...</source>
+        <translation>Measuring at %1 K...</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Save table</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>forces and temperatures.csv</source>
+        <translation>forces and temperatures.csv</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Comma-separated values (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
     </message>
 </context>
 <context>

@@ -14,27 +14,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QStandardPaths>
-
-namespace {
-
-/// A file name from the save dialog, suggested in the user's documents.
-QString AskSavePath(QWidget* parent, const QString& title, const QString& defaultName, const QString& filter)
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return AskSaveFileName(parent, title, QDir(folder).filePath(defaultName), filter);
-}
-
-} // namespace
 
 void CollisionFiles::SaveData(QWidget* parent, CollisionLab& lab, const CollisionRecord& record, int16_t page)
 {
     if (record.IsEmpty())
         return;
     const QString name = CollisionRun::DataFileName(page, lab.Restitution());
-    const QString path = AskSavePath(parent, tr("Save data"), name, tr("Comma-separated values (*.csv)"));
+    const QString path = AskSaveFileInDocuments(parent, tr("Save data"), name, tr("Comma-separated values (*.csv)"));
     if (path.isEmpty())
         return;
     QString problem = SafeFile::WriteText(path, record.Csv());
@@ -53,7 +39,7 @@ void CollisionFiles::SaveData(QWidget* parent, CollisionLab& lab, const Collisio
 void CollisionFiles::SavePicture(QWidget* parent, const QImage& picture, int16_t page)
 {
     const QString path
-        = AskSavePath(parent, tr("Save picture"), CollisionRun::PictureFileName(page), tr("PNG pictures (*.png)"));
+        = AskSaveFileInDocuments(parent, tr("Save picture"), CollisionRun::PictureFileName(page), tr("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
     const QString problem = SafeFile::WriteImage(path, picture);

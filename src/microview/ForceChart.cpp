@@ -98,29 +98,30 @@ void ForceChart::Draw(DrawingSurface& s, const ForceHistory& h, const Reading& r
                 s.Line(x, m_bottom, x, y, Spike);
         }
 
-    // The running mean in its band, each stretch since the mean last started on its own.
+    // The running mean in its band, each stretch since the mean last started on its own; the
+    // band only where the error is known.
     s.setFillStyle(0);
     s.setFillColor(Band);
     s.setForeColor(Band);
     std::vector<QPoint> upper, lower;
     std::vector<QPointF> line;
-    const auto flush = [&] {
+    const auto flushBand = [&] {
         if (upper.size() >= 2) {
             std::vector<QPoint> band(upper);
             band.insert(band.end(), lower.rbegin(), lower.rend());
             s.Polygon(band.data(), int(band.size()));
         }
-        for (size_t i = 1; i < line.size(); ++i)
-            s.Line(float(line[i - 1].x()), float(line[i - 1].y()), float(line[i].x()), float(line[i].y()), MeanLine);
         upper.clear();
         lower.clear();
-        line.clear();
     };
-    s.setDrawWidth(3);
+    std::vector<std::vector<QPointF>> lines;
     for (size_t i = 0; i < h.MeanCount(); ++i) {
         const ForceHistory::MeanPoint& m = h.MeanAt(i);
-        if (h.BreakBefore(i))
-            flush();
+        if (h.BreakBefore(i)) {
+            flushBand();
+            lines.push_back(std::move(line));
+            line.clear();
+        }
         if (m.t < r.clock - Span)
             continue;
         const float x = std::max(XOf(m.t), m_left);
@@ -130,10 +131,16 @@ void ForceChart::Draw(DrawingSurface& s, const ForceHistory& h, const Reading& r
             upper.emplace_back(qRound(x), qRound(YOf(size + m.error)));
             lower.emplace_back(qRound(x), qRound(YOf(std::max(0.0, size - m.error))));
         } else {
-            flush();
+            flushBand();
         }
     }
-    flush();
+    flushBand();
+    lines.push_back(std::move(line));
+    s.setDrawWidth(3);
+    for (const std::vector<QPointF>& stretch : lines)
+        for (size_t i = 1; i < stretch.size(); ++i)
+            s.Line(float(stretch[i - 1].x()), float(stretch[i - 1].y()), float(stretch[i].x()), float(stretch[i].y()),
+                   MeanLine);
     s.setDrawWidth(1);
 
     // Over the mean, so that where the two agree both are seen.

@@ -10,22 +10,37 @@ int ForceFormat::Decimals(double v, int digits)
     if (!(v > 0) || !std::isfinite(v))
         return 0;
     const int exponent = int(std::floor(std::log10(v)));
-    return std::max(0, digits - 1 - exponent);
+    return std::min(digits - 1 - exponent, MaxDecimals);
 }
 
 QString ForceFormat::Fixed(double v, int decimals)
 {
     if (!std::isfinite(v))
         v = 0;
+    // Fewer than no decimals: the digits before the point are rounded too (1523 to 1520).
+    if (decimals < 0) {
+        const double step = std::pow(10.0, -decimals);
+        v = std::round(v / step) * step;
+        decimals = 0;
+    }
     QString s = QLocale::c().toString(v, 'f', decimals);
     // A value that rounds to nothing has no sign.
-    if (s.startsWith(QLatin1Char('-'))
-        && std::all_of(s.begin() + 1, s.end(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); }))
+    if (s.startsWith(QLatin1Char('-')) && IsZero(s))
         s.remove(0, 1);
     return s;
 }
 
-QString ForceFormat::Number(double v) { return Fixed(v, Decimals(v)); }
+bool ForceFormat::IsZero(const QString& s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c == QLatin1Char('-') || c == QLatin1Char('0') || c == QLatin1Char('.'); });
+}
+
+QString ForceFormat::Number(double v)
+{
+    // Too small for the decimals shown (a current force long after the last hit): a plain 0.
+    const QString s = Fixed(v, Decimals(v));
+    return IsZero(s) ? QStringLiteral("0") : s;
+}
 
 QString ForceFormat::Unit() { return tr("units"); }
 

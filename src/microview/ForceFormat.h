@@ -12,8 +12,11 @@ class ForceFormat {
 public:
     /// Significant digits of every force shown.
     static constexpr int Digits = 3;
+    /// Decimals at most: a force that has decayed to less than half a thousandth of a unit
+    /// (the current force long after the last hit) reads 0.
+    static constexpr int MaxDecimals = 3;
 
-    /// `v` to `Digits` significant digits, in plain decimals ("-258", "25.8", "0.00412", "0").
+    /// `v` to `Digits` significant digits, in plain decimals ("-258", "25.8", "0.0412", "0").
     static QString Number(double v);
     /// The view's unit of force, as it follows a number.
     static QString Unit();
@@ -30,4 +33,5 @@ private:
     // Decimals that give `v` `Digits` significant digits.
     static int Decimals(double v, int digits = Digits);
     static QString Fixed(double v, int decimals);
+    static bool IsZero(const QString& number);
 };

@@ -1,6 +1,8 @@
 #include "microview/ForceSeries.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 void ForceSeries::Add(double impulse, double dt, int strikes)
 {
@@ -53,25 +55,37 @@ std::optional<double> ForceSeries::Mean() const
 
 std::optional<double> ForceSeries::StandardError() const
 {
-    const int B = m_batchCount;
+    if (m_batchCount == 0 || !(m_time > 0))
+        return std::nullopt;
+    // The kept batches, grouped so that each group lasts at least MinBatchSeconds.
+    double kept = 0;
+    for (int i = 0; i < m_batchCount; ++i)
+        kept += m_batches[size_t(i)].time;
+    const int group = std::max(1, int(std::ceil(MinBatchSeconds / (kept / m_batchCount))));
+    const int B = m_batchCount / group;
     if (B < MinBatches)
         return std::nullopt;
+    std::vector<Batch> groups(static_cast<size_t>(B));
     double impulse = 0, time = 0;
     int64_t strikes = 0;
-    for (int i = 0; i < B; ++i) {
-        impulse += m_batches[size_t(i)].impulse;
-        time += m_batches[size_t(i)].time;
-        strikes += m_batches[size_t(i)].strikes;
+    for (int i = 0; i < B * group; ++i) {
+        const Batch& b = m_batches[size_t(i)];
+        Batch& g = groups[size_t(i / group)];
+        g.impulse += b.impulse;
+        g.time += b.time;
+        g.strikes += b.strikes;
+        impulse += b.impulse;
+        time += b.time;
+        strikes += b.strikes;
     }
     if (!(time > 0) || double(strikes) < MinStrikesPerBatch * B)
         return std::nullopt;
-    // The batches' mean forces weighted by their times (equal unless the time step changed).
+    // The groups' mean forces weighted by their times (equal unless the time step changed).
     const double mean = impulse / time;
     double sum = 0;
-    for (int i = 0; i < B; ++i) {
-        const Batch& b = m_batches[size_t(i)];
-        const double w = b.time / time;
-        const double d = b.impulse / b.time - mean;
+    for (const Batch& g : groups) {
+        const double w = g.time / time;
+        const double d = g.impulse / g.time - mean;
         sum += w * w * d * d;
     }
     return std::sqrt(sum * B / (B - 1));

@@ -12,22 +12,25 @@
 /// view's own unit of force. Times are in seconds of simulated time.
 ///
 /// Successive snapshots are far from independent (a molecule strikes again after each round
-/// trip), so the standard error comes from batch means: the run is cut into up to
-/// `MaxBatches` batches of equal numbers of snapshots, each batch's mean force is one reading,
-/// and the spread of those readings gives the error. When the batches fill up, neighbours are
-/// merged, so each batch grows with the run and spans many strikes.
+/// trip, and the molecules' speeds along the wall's normal change only slowly as they collide),
+/// so the standard error comes from batch means: the run is cut into batches of consecutive
+/// snapshots, each batch's mean force is one reading, and the spread of those readings gives
+/// the error. A batch must be long against the time the force remembers its past, which in
+/// the view's gas is about a hundred seconds: the error is given once there are `MinBatches`
+/// batches of at least `MinBatchSeconds` each. The run keeps at most `MaxBatches` short
+/// batches, merging neighbours when they fill up, and groups them into long ones when asked.
 class ForceSeries {
 public:
     /// Time constant of the current force's window, in seconds: each strike lifts the current
     /// force by its impulse / `Window`, which then decays by e every `Window` seconds, so the
     /// current force averages to the mean force.
     static constexpr double Window = 1.0;
-    /// The error is given once there are this many batches.
-    static constexpr int MinBatches = 16;
-    static constexpr int MaxBatches = 64;
-    /// ... and once each batch holds on average this many strikes, so that a batch is long
-    /// against the time in which the strikes are bound together.
+    /// The error is given once there are this many batches of at least `MinBatchSeconds`
+    /// seconds of simulated time, each holding on average `MinStrikesPerBatch` strikes.
+    static constexpr int MinBatches = 10;
+    static constexpr double MinBatchSeconds = 400;
     static constexpr double MinStrikesPerBatch = 4;
+    static constexpr int MaxBatches = 64;
 
     /// One snapshot of `dt` seconds in which `strikes` strikes gave the wall `impulse` together.
     void Add(double impulse, double dt, int strikes);

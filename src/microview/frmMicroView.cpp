@@ -2,6 +2,7 @@
 
 #include "microview/MacroIndicators.h"
 #include "microview/WallImpulses.h"
+#include "microview/frmMeasure.h"
 #include "model/GasSetup.h"
 #include "shell/OptionChoices.h"
 #include "shell/GlobDef.h"
@@ -131,6 +132,7 @@ void frmMicroView::InitialiseProgram()
         gas->setSolidLiquidTemperature(start.SolidLiquidTemperature);
         gas->setLiquidGasTemperature(start.LiquidGasTemperature);
         gas->setEquilibriumTemperature(CInt(HScrTemp->Max() / 2.0));
+        gas->setSpringsFollowPhase(true);
         m_Sample[size_t(i)] = std::move(gas);
     }
     for (int i = 0; i < 3; ++i)
@@ -200,6 +202,10 @@ void frmMicroView::cmdCommand_Click(int Index)
     case 2:
         ClearHistory();
         break;
+    case 3:
+        if (m_Sample[0])
+            frmMeasure::Measure(*m_Sample[0], m_picDraw[0]->surface(), *m_SimulationTimer, this);
+        break;
     default:
         break;
     }
@@ -243,20 +249,11 @@ void frmMicroView::HScrTemp_Change()
 {
     const int t = HScrTemp->Value();
     lblTemp->setText(QStringLiteral("T=%1").arg(t));
-    // The envelope's reference temperature follows the gas's, as at the start.
-    const int16_t reference = GasSetup().EquilibriumTemperatureAt(int16_t(t));
-    ForEachSample([t, reference](Gas& g) {
-        g.setTemperature(int16_t(t));
-        g.setEquilibriumTemperature(reference);
-    });
+    ForEachSample([t](Gas& g) { GasSetup().GiveTemperature(g, int16_t(t)); });
     // Red for a gas, blue for a solid, black for a liquid.
-    QColor colour = Qt::black;
-    if (const Gas* g = m_Sample[0].get()) {
-        if (t >= g->LiquidGasTemperature())
-            colour = QColor(255, 0, 0);
-        else if (t <= g->SolidLiquidTemperature())
-            colour = QColor(0, 0, 255);
-    }
+    const Gas::Phase phase = m_Sample[0] ? m_Sample[0]->PhaseAt(int16_t(t)) : Gas::Phase::Liquid;
+    const QColor colour = phase == Gas::Phase::Gaseous ? QColor(255, 0, 0)
+                          : phase == Gas::Phase::Solid ? QColor(0, 0, 255) : QColor(Qt::black);
     QPalette pal = lblTemp->palette();
     pal.setColor(QPalette::WindowText, colour);
     lblTemp->setPalette(pal);
@@ -348,8 +345,7 @@ void frmMicroView::ChkObserveSingleMolecule_Click()
 
 void frmMicroView::ChkPhaseChanges_Click()
 {
-    // The bar's own range keeps the value within it, and a value it moves is applied as the
-    // user's would be: warmed back into the gas, the molecules fly free again.
+    // A value the bar's range moves is applied as the user's: warmed, the molecules fly again.
     HScrTemp->setRange(ChkPhaseChanges->isChecked() ? GasSetup::LowestTemperature : GasSetup::GasTemperatures[0],
                        GasSetup::GasTemperatures[1]);
 }

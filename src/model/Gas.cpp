@@ -5,6 +5,7 @@
 #include "model/SharedRandom.h"
 #include "shell/Numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -182,11 +183,43 @@ void Gas::setLatticeKapaY(int16_t v)
 
 void Gas::setTemperature(int16_t v)
 {
+    const bool warmer = v > m_PreviousTemperature;
     m_Temperature = v;
     m_TemperatureChange = v < m_PreviousTemperature ? 1 : 0;
     m_PreviousTemperature = v;
     SetMaxV(ThermalSpeed(v));
     CheckCooling();
+    if (m_SpringsFollowPhase) {
+        if (warmer)
+            ReleaseSprings();
+        GiveSprings();
+    }
+}
+
+void Gas::ReleaseSprings()
+{
+    // The bands of PhaseUpdate: up to 2.5 K above the boiling point a liquid's springs (at most
+    // 5), up to 25 K above the melting point a solid's.
+    int16_t most = 50;
+    if (float(m_LiquidGasTemperature + 2.5) < m_Temperature)
+        most = 0;
+    else if (float(m_SolidLiquidTemperature + 25) < m_Temperature)
+        most = 5;
+    m_MoleculesKapaX = std::min(m_MoleculesKapaX, most);
+    m_MoleculesKapaY = std::min(m_MoleculesKapaY, most);
+}
+
+void Gas::GiveSprings()
+{
+    const Particle* first = Molecules(1);
+    if (!first)
+        return;
+    // A molecule given a spring far from its site turns back towards it at once: one swing and
+    // it vibrates about the site; given none, it flies off at a speed drawn below the thermal one.
+    if (first->KapaX() != float(m_MoleculesKapaX))
+        setMoleculesKapaX(m_MoleculesKapaX);
+    if (first->KapaY() != float(m_MoleculesKapaY))
+        setMoleculesKapaY(m_MoleculesKapaY);
 }
 
 int16_t Gas::ThermalSpeed(int16_t t)

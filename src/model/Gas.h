@@ -57,6 +57,13 @@ public:
     void setMoleculeObserved(int16_t v) { m_MoleculeObserved = v; }
     bool MoleculesFrozen() const { return m_MoleculesFrozen; }
     void setMoleculesFrozen(bool v) { m_MoleculesFrozen = v; }
+    /// What the sample is at a temperature: a solid at and below the melting point, a gas at and
+    /// above the boiling point, a liquid between.
+    enum class Phase : int16_t { Solid, Liquid, Gaseous };
+    Phase PhaseAt(int16_t t) const
+    {
+        return t >= m_LiquidGasTemperature ? Phase::Gaseous : t <= m_SolidLiquidTemperature ? Phase::Solid : Phase::Liquid;
+    }
     /// Melting point, on the temperature's scale.
     int16_t SolidLiquidTemperature() const { return m_SolidLiquidTemperature; }
     void setSolidLiquidTemperature(int16_t v) { m_SolidLiquidTemperature = v; }
@@ -136,7 +143,14 @@ public:
     void setExternalForceX(int16_t v) { m_ExternalForceX = v; }
     int16_t ExternalForceY() const { return m_ExternalForceY; }
     void setExternalForceY(int16_t v) { m_ExternalForceY = v; }
-    /// On the program's temperature scale.
+    /// Whether the springs follow the phase at once: off (at the start), a change of the springs
+    /// by `PhaseUpdate` reaches the molecules only when the lattice is built again, and warming
+    /// never softens them; on, every change reaches the molecules at once, so a cooled gas is
+    /// seen to settle into its lattice, and warming above the boiling point frees them again
+    /// (above the melting point, it loosens a solid's springs to a liquid's).
+    bool SpringsFollowPhase() const { return m_SpringsFollowPhase; }
+    void setSpringsFollowPhase(bool v) { m_SpringsFollowPhase = v; }
+    /// In kelvin.
     int16_t Temperature() const { return m_Temperature; }
     /// Notes whether the sample was cooled, gives the molecules the thermal speed
     /// `ThermalSpeed`(Temperature) and, when cooled, stiffens the springs near the phase temperatures.
@@ -172,6 +186,10 @@ private:
     void PropagateMaxV();
     void CheckCooling();
     void PhaseUpdate();
+    // Warmer than a phase's band: the springs of that phase go. Then the molecules take the
+    // sample's springs, if they do not have them.
+    void ReleaseSprings();
+    void GiveSprings();
     void ColourMolecules();
     bool MoleculesOverlap(int i, int j) const;
     void CollideMolecules(int i, int j);
@@ -211,6 +229,7 @@ private:
     int16_t m_Wall = 0;
     float m_WallCoord = 0;
     int16_t m_WallStrikes = 0;
+    bool m_SpringsFollowPhase = false;
     // Whether the saved display flags hold the ones from before the observation began, so that
     // rebuilding or re-observing during an observation does not overwrite them with its own.
     bool m_FlagsSaved = false;

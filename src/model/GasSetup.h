@@ -37,10 +37,16 @@ struct GasSetup {
     /// `EquilibriumTemperature` is of 293 K. Heating the gas heats the envelope alike, so every
     /// speed of the sample, and with them the force on the top wall, scale together.
     int16_t EquilibriumTemperatureAt(int16_t t) const;
+    /// Gives `g` the temperature `t` and the top wall's reference temperature at `t`.
+    void GiveTemperature(Gas& g, int16_t t) const;
 
     /// Where the window puts the wall of a sample on `canvas`: a third of the way in from the
     /// left (wall 0), two thirds (wall 1) or a third of the way down (wall 2), in canvas units.
     static float WallCoordFor(int16_t wall, const DrawingSurface& canvas);
+
+    /// The values that build a sample like `g` now: its molecules, time step, perturbation and
+    /// temperature (the phase temperatures and the envelope's as at the start).
+    static GasSetup Of(const Gas& g);
 
     /// Puts `g` on `canvas` (its wall at `wallCoord`), gives it these values in the order its
     /// owner does and builds the lattice; draws nothing.

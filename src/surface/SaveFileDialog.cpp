@@ -1,6 +1,8 @@
 #include "surface/SaveFileDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace {
 std::function<QString(const QString&, const QString&)>& responder()
@@ -17,4 +19,12 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& su
     if (responder())
         return responder()(title, suggestedPath);
     return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+}
+
+QString AskSaveFileInDocuments(QWidget* parent, const QString& title, const QString& defaultName, const QString& filter)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return AskSaveFileName(parent, title, QDir(folder).filePath(defaultName), filter);
 }

@@ -8,6 +8,9 @@ class QWidget;
 /// empty text when the user cancelled.
 QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter);
 
+/// The same, suggesting `defaultName` in the user's documents (their home when there is none).
+QString AskSaveFileInDocuments(QWidget* parent, const QString& title, const QString& defaultName, const QString& filter);
+
 /// Answers save dialogs without a person (tests): gets the title and the suggested path, returns
 /// the path or an empty text for Cancel. An empty function restores the real dialog.
 void SetSaveFileResponder(std::function<QString(const QString& title, const QString& suggestedPath)> responder);

@@ -1,11 +1,15 @@
 #include "microview/StaticShape.h"
 #include "microview/SimulationSpeed.h"
 #include "microview/ForceFormat.h"
+#include "microview/ForceMeasurement.h"
+#include "microview/frmMeasure.h"
 #include "microview/frmMicroView.h"
 #include "model/SharedRandom.h"
 #include "shell/GlobDef.h"
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
+#include "surface/SaveFileDialog.h"
+#include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
 #include <QCheckBox>
@@ -15,7 +19,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
@@ -63,6 +69,10 @@ private slots:
     void everyPaceStepsTheSameTicks();
     void indicatorsWaitForTheFrame();
     void indicatorsDrawnPerFrameMatchPerTick();
+
+    void chartsAndArrowFollowTheGas();
+    void measureFromTheView();
+    void phaseChangesWithinReach();
 
 private:
     template <class T> T* child(const QString& name)
@@ -937,6 +947,126 @@ void tst_MicroView::wallLinesAreBlack()
                 QFAIL(qPrintable(QStringLiteral("sample %1: the wall line is not black at %2").arg(i).arg(along)));
         }
     }
+}
+
+void tst_MicroView::chartsAndArrowFollowTheGas()
+{
+    // Two thousand ticks of the start options, as if the timer ran: 200 s of simulated time.
+    for (int t = 0; t < 2000; ++t)
+        m_w->SimulationTimer_Timer();
+    m_w->ShowForceIndicators();
+    const QRgb spike = qRgb(235, 120, 120), prediction = qRgb(0, 160, 0);
+    for (int i = 0; i < 3; ++i) {
+        const ImageSurface& chart = m_w->findChild<PictureBox*>(Toolkit::IndexedName("picForceChart", i))->surface();
+        // Hits on every wall, each a spike, and the running mean under them.
+        QVERIFY2(countColour(chart, spike) > 20, qPrintable(QString::number(i)));
+        // Drawn smooth where the mean still moves: its colour give or take the smoothing.
+        int nearMean = 0;
+        for (int y = 0; y < chart.image().height(); ++y)
+            for (int x = 0; x < chart.image().width(); ++x) {
+                const QColor c = chart.image().pixelColor(x, y);
+                nearMean += c.blue() > 150 && c.red() < 60 && c.green() < 90;
+            }
+        QVERIFY2(nearMean > 100, qPrintable(QString::number(nearMean)));
+        // Kinetic theory's prediction for the left and right walls only.
+        QCOMPARE(countColour(chart, prediction) > 20, i < 2);
+        QCOMPARE(m_w->Displays().Prediction(i).has_value(), i < 2);
+    }
+    // The prediction from the molecules' speeds lies near the measured mean.
+    const double measured = *m_w->Statistics().Force(WallForceStats::Left).Mean();
+    QVERIFY2(std::fabs(*m_w->Displays().Prediction(0) / measured - 1) < 0.3, qPrintable(QString::number(measured)));
+    // The net force points up, where the top wall is pushed; the balloon has risen.
+    const QPointF arrow = m_w->Displays().Drift().ArrowTip() - m_w->Displays().Drift().ArrowBase();
+    QVERIFY(arrow.y() < -5 && std::fabs(arrow.x()) < -arrow.y());
+    QVERIFY(m_w->Statistics().DriftY() < 0);
+    QVERIFY(countColour(child<PictureBox>("picDrift")->surface(), qRgb(200, 0, 0)) > 10);
+
+    // Clear history: from the next tick the charts start empty and the path starts again.
+    QTest::mouseClick(child<QPushButton>("cmdCommand(2)"), Qt::LeftButton);
+    m_w->SimulationTimer_Timer();
+    m_w->ShowForceIndicators();
+    const ImageSurface& left = child<PictureBox>("picForceChart(0)")->surface();
+    QVERIFY(countColour(left, spike) < 5);
+    QVERIFY(m_w->Displays().Drift().PathLength() <= 1);
+    QCOMPARE(m_w->Statistics().Clock(), double(m_w->Sample(0)->TimeStep()));
+}
+
+void tst_MicroView::measureFromTheView()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("table.csv");
+    SetSaveFileResponder([&](const QString&, const QString&) { return path; });
+    QTest::mouseClick(child<QPushButton>("cmdCommand(1)"), Qt::LeftButton);
+    QVERIFY(m_w->SimulationTimer()->isActive());
+    // The window opens modal: it is worked from inside its own loop.
+    bool measured = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmMeasure*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        // The view rests meanwhile.
+        QVERIFY(!m_w->SimulationTimer()->isActive());
+        auto* temperatures = d->findChild<TextBox*>("txtTemperatures");
+        auto* seconds = d->findChild<TextBox*>("txtSeconds");
+        auto* start = d->findChild<QPushButton*>("cmdCommand(0)");
+        QCOMPARE(temperatures->Text(), QString("290, 300, 310, 320, 330"));
+        // A list it cannot read holds the start back.
+        temperatures->setText("300, hot");
+        QVERIFY(!start->isEnabled());
+        temperatures->setText("300, 330");
+        seconds->setText("1000");
+        QVERIFY(start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(d->Measurement() && d->Measurement()->Done(), 20000);
+        QCOMPARE(d->Measurement()->Points().size(), size_t(2));
+        // The gas measured is the view's: its time step, on boxes of its pictures' size.
+        QCOMPARE(d->Measurement()->Points()[0].Temperature, int16_t(300));
+        QVERIFY(d->findChild<QPlainTextEdit*>("txtResults")->toPlainText().startsWith("T (K): "));
+        QTest::mouseClick(d->findChild<QPushButton*>("cmdCommand(2)"), Qt::LeftButton);
+        measured = true;
+        QTest::mouseClick(d->findChild<QPushButton*>("cmdCommand(3)"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>("cmdCommand(3)"), Qt::LeftButton);
+    SetSaveFileResponder(nullptr);
+    QVERIFY(measured);
+    // The view runs on; the table was saved whole.
+    QVERIFY(m_w->SimulationTimer()->isActive());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).trimmed().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[1].startsWith("300,") && lines[2].startsWith("330,"));
+}
+
+void tst_MicroView::phaseChangesWithinReach()
+{
+    auto* temp = child<HScrollBar>("HScrTemp");
+    auto* wide = child<QCheckBox>("ChkPhaseChanges");
+    QVERIFY(!wide->isChecked());
+    QCOMPARE(temp->Min(), 290);
+    click(wide);
+    QCOMPARE(temp->Min(), 50);
+    QCOMPARE(temp->Max(), 330);
+    QCOMPARE(temp->Value(), 293);
+    // Cooled a kelvin at a time, as the arrow key does: the springs reach the molecules at once.
+    temp->setFocus();
+    for (int t = 293; t > 50; --t)
+        QTest::keyClick(temp, Qt::Key_Left);
+    QCOMPARE(text("lblTemp"), QString("T=50"));
+    QCOMPARE(child<QLabel>("lblTemp")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(m_w->Sample(i)->MoleculesKapaX(), int16_t(50));
+        QCOMPARE(m_w->Sample(i)->Molecules(5)->KapaX(), 50.0f);
+    }
+    // No prediction for molecules bound to their sites.
+    m_w->SimulationTimer_Timer();
+    QVERIFY(!m_w->Displays().Prediction(0));
+    // Back to the gas's range: the bar moves to 290, and the molecules fly free again.
+    click(wide);
+    QCOMPARE(temp->Min(), 290);
+    QCOMPARE(text("lblTemp"), QString("T=290"));
+    QCOMPARE(child<QLabel>("lblTemp")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_w->Sample(i)->Molecules(5)->KapaX(), 0.0f);
 }
 
 QTEST_MAIN(tst_MicroView)
