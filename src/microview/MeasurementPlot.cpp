@@ -66,11 +66,14 @@ void MeasurementPlot::Draw(DrawingSurface& s, const ForceMeasurement& m)
     s.Line(m_left, m_top, m_left, m_bottom, Axis);
     s.Line(m_left, m_bottom, m_right, m_bottom, Axis);
     s.setForeColor(Axis);
-    s.Print(m_left - 4 - s.TextWidth(QStringLiteral("0")), m_bottom - line / 2, QStringLiteral("0"));
-    s.Print(m_left - 4 - s.TextWidth(topF), m_top - line / 2, topF);
+    // Numbers at every other line of the grid on each axis.
+    for (int i = 0; i <= 10; i += 2) {
+        const QPointF g = At(m_topT * i / 10, m_topF * i / 10);
+        const QString f = ForceFormat::Number(m_topF * i / 10), t = QString::number(m_topT * i / 10, 'g', 6);
+        s.Print(m_left - 4 - s.TextWidth(f), float(g.y()) - line / 2, f);
+        s.Print(float(g.x()) - s.TextWidth(t) / 2, m_bottom + 2, t);
+    }
     s.Print(m_left + 4, m_top - 1.5f * line, tr("size of the mean force (%1)").arg(ForceFormat::Unit()));
-    const QString topT = QString::number(m_topT, 'g', 6);
-    s.Print(m_right - s.TextWidth(topT) / 2, m_bottom + 2, topT);
     const QString axisT = tr("temperature (K)");
     s.Print((m_left + m_right - s.TextWidth(axisT)) / 2, m_bottom + 2 + line, axisT);
 
