@@ -129,9 +129,13 @@ void DriftDisplay::Draw(DrawingSurface& s, std::optional<double> Fx, std::option
     };
     if (scale > 0) {
         s.setDrawWidth(2);
+        // A segment six pixels long at least: a long path costs no more to draw than the
+        // picture has pixels along it.
         QPointF from = place(0, 0);
         for (const QPointF& p : m_path) {
             const QPointF to = place(p.x(), p.y());
+            if (std::fabs(to.x() - from.x()) + std::fabs(to.y() - from.y()) < 6)
+                continue;
             s.Line(float(from.x()), float(from.y()), float(to.x()), float(to.y()), Path);
             from = to;
         }

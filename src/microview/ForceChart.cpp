@@ -35,12 +35,6 @@ float ForceChart::XOf(double t) const
     return float(m_right - (m_clock - t) / Span * (m_right - m_left));
 }
 
-void ForceChart::DashedLine(DrawingSurface& s, float x1, float x2, float y, Color c) const
-{
-    for (float x = x1; x < x2; x += 9)
-        s.Line(x, y, std::min(x + 5, x2), y, c);
-}
-
 void ForceChart::Draw(DrawingSurface& s, const ForceHistory& h, const Reading& r)
 {
     m_clock = r.clock;
@@ -52,27 +46,32 @@ void ForceChart::Draw(DrawingSurface& s, const ForceHistory& h, const Reading& r
     s.setFontSize(7);
     const float textHeight = s.TextHeight(QStringLiteral("0"));
 
-    m_left = 0;
-    m_right = W;
-    // The spikes: in each column of pixels the highest current force of its time (the columns
-    // are those of the plot below, whose edges depend on the scale's text only by a few pixels).
-    const float plotLeft = s.TextWidth(QStringLiteral("0000")) + 4, plotRight = W - BarWidth - BarGap - 1;
-    const int columns = std::max(0, int(plotRight - plotLeft));
+    // The plot's columns of pixels; everything in it is drawn a column at a time, in straight
+    // lines one pixel wide, which the surface sets without a painter.
+    m_left = s.TextWidth(QStringLiteral("0000")) + 4;
+    m_right = W - BarWidth - BarGap - 1;
+    const int columns = std::max(0, int(m_right - m_left));
+    const auto columnTime = [&](int c) { return m_clock - Span * (1 - (c + 0.5) / std::max(columns, 1)); };
+    // The points of the last Span seconds: the history is in the order of time.
+    size_t first = 0;
+    for (size_t step = h.Count(); step > 0; step /= 2)
+        while (first + step <= h.Count() && h.At(first + step - 1).t < r.clock - Span)
+            first += step;
+
+    // The spikes: in each column the highest current force of its time.
     std::vector<float> highest(size_t(columns), 0.0f);
-    m_left = plotLeft;
-    m_right = plotRight;
-    for (size_t i = 0; i < h.Count(); ++i) {
-        const ForceHistory::Point& p = h.At(i);
-        const int c = int(std::floor(XOf(p.t) - m_left));
-        if (c >= 0 && c < columns)
-            highest[size_t(c)] = std::max(highest[size_t(c)], std::fabs(p.force));
-    }
     // What must fit: the peaks of nine spikes in ten (a rare double strike may reach over the
     // top rather than squeeze the mean to the floor), the mean with its band, the prediction.
     std::vector<float> peaks;
-    for (size_t i = 1; i < h.Count(); ++i)
-        if (h.At(i).t >= r.clock - Span && std::fabs(h.At(i).force) > std::fabs(h.At(i - 1).force))
-            peaks.push_back(std::fabs(h.At(i).force));
+    for (size_t i = first; i < h.Count(); ++i) {
+        const ForceHistory::Point& p = h.At(i);
+        const float f = std::fabs(p.force);
+        const int c = int(std::floor(XOf(p.t) - m_left));
+        if (c >= 0 && c < columns)
+            highest[size_t(c)] = std::max(highest[size_t(c)], f);
+        if (i > 0 && f > std::fabs(h.At(i - 1).force))
+            peaks.push_back(f);
+    }
     double needed = 0;
     if (!peaks.empty()) {
         const auto at = peaks.begin() + std::ptrdiff_t(peaks.size() * 9 / 10);
@@ -98,56 +97,52 @@ void ForceChart::Draw(DrawingSurface& s, const ForceHistory& h, const Reading& r
                 s.Line(x, m_bottom, x, y, Spike);
         }
 
-    // The running mean in its band, each stretch since the mean last started on its own; the
-    // band only where the error is known.
-    s.setFillStyle(0);
-    s.setFillColor(Band);
-    s.setForeColor(Band);
-    std::vector<QPoint> upper, lower;
-    std::vector<QPointF> line;
-    const auto flushBand = [&] {
-        if (upper.size() >= 2) {
-            std::vector<QPoint> band(upper);
-            band.insert(band.end(), lower.rbegin(), lower.rend());
-            s.Polygon(band.data(), int(band.size()));
-        }
-        upper.clear();
-        lower.clear();
+    // The running mean in its band (where the error is known), each column showing the mean
+    // as it stood then (a restart of the mean steps the line); columns that show the same make
+    // one run, drawn at once.
+    struct Run {
+        int from = 0, to = -1;
+        int y = 0, bandTop = 0, bandBottom = -1;
     };
-    std::vector<std::vector<QPointF>> lines;
-    for (size_t i = 0; i < h.MeanCount(); ++i) {
-        const ForceHistory::MeanPoint& m = h.MeanAt(i);
-        if (h.BreakBefore(i)) {
-            flushBand();
-            lines.push_back(std::move(line));
-            line.clear();
-        }
-        if (m.t < r.clock - Span)
+    const auto drawRun = [&](const Run& run) {
+        if (run.to < run.from)
+            return;
+        const float x1 = m_left + float(run.from), x2 = m_left + float(run.to) + 1;
+        if (run.bandBottom >= run.bandTop)
+            s.Line(x1, float(run.bandTop), x2 - 1, float(run.bandBottom), Band, LineBox::BoxFilled);
+        for (int dy = -1; dy <= 1; ++dy)
+            s.Line(x1, float(run.y + dy) + 0.5f, x2, float(run.y + dy) + 0.5f, MeanLine);
+    };
+    Run run;
+    size_t m = 0;
+    for (int c = 0; c < columns; ++c) {
+        const double t = columnTime(c);
+        while (m < h.MeanCount() && h.MeanAt(m).t <= t)
+            ++m;
+        if (m == 0)
             continue;
-        const float x = std::max(XOf(m.t), m_left);
-        line.emplace_back(x, YOf(m.mean));
-        if (m.error >= 0) {
-            const double size = std::fabs(double(m.mean));
-            upper.emplace_back(qRound(x), qRound(YOf(size + m.error)));
-            lower.emplace_back(qRound(x), qRound(YOf(std::max(0.0, size - m.error))));
+        const ForceHistory::MeanPoint& p = h.MeanAt(m - 1);
+        const double size = std::fabs(double(p.mean));
+        Run here{c, c, int(std::floor(YOf(size))), 0, -1};
+        if (p.error >= 0) {
+            here.bandTop = int(std::floor(YOf(size + p.error)));
+            here.bandBottom = int(std::floor(YOf(std::max(0.0, size - p.error))));
+        }
+        if (run.to == c - 1 && here.y == run.y && here.bandTop == run.bandTop && here.bandBottom == run.bandBottom) {
+            run.to = c;
         } else {
-            flushBand();
+            drawRun(run);
+            run = here;
         }
     }
-    flushBand();
-    lines.push_back(std::move(line));
-    s.setDrawWidth(3);
-    for (const std::vector<QPointF>& stretch : lines)
-        for (size_t i = 1; i < stretch.size(); ++i)
-            s.Line(float(stretch[i - 1].x()), float(stretch[i - 1].y()), float(stretch[i].x()), float(stretch[i].y()),
-                   MeanLine);
-    s.setDrawWidth(1);
+    drawRun(run);
 
-    // Over the mean, so that where the two agree both are seen.
+    // Over the mean, two pixels high and broken, so that where the two agree both are seen.
     if (r.prediction) {
-        s.setDrawWidth(2);
-        DashedLine(s, m_left, m_right, YOf(*r.prediction), Prediction);
-        s.setDrawWidth(1);
+        const float y = std::round(YOf(*r.prediction));
+        for (float x = m_left; x < m_right; x += 9)
+            for (float dy : {-0.5f, 0.5f})
+                s.Line(x, y + dy, std::min(x + 5, m_right), y + dy, Prediction);
     }
 
     // The axes, the full scale and the unit, in the margin left of the plot.

@@ -47,8 +47,6 @@ public:
     float XOf(double t) const;
 
 private:
-    void DashedLine(DrawingSurface& s, float x1, float x2, float y, Color c) const;
-
     NiceScale m_scale{EmptyScale};
     double m_fullScale = 0;
     double m_clock = 0;

@@ -12,7 +12,7 @@ void ForceHistory::AddForce(double t, float force)
 
 void ForceHistory::AddMean(double t, float mean, float error, bool restart)
 {
-    if (!restart && m_meanCount > 0 && t - MeanAt(m_meanCount - 1).t < MeanStep)
+    if (!KeepsMean(t, restart))
         return;
     if (m_meanCount == MeanCapacity) {
         m_meanFirst = (m_meanFirst + 1) % MeanCapacity;

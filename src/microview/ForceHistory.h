@@ -30,6 +30,11 @@ public:
     /// The running mean at time `t`, kept when `MeanStep` has passed since the last one kept,
     /// or when `restart` (the mean started again: its line does not join the old one).
     void AddMean(double t, float mean, float error, bool restart = false);
+    /// Whether `AddMean` at time `t` would keep its point: its figures need working out only then.
+    bool KeepsMean(double t, bool restart) const
+    {
+        return restart || m_meanCount == 0 || t - MeanAt(m_meanCount - 1).t >= MeanStep;
+    }
     void Clear();
 
     /// Point `i` from the oldest (0) to the newest (`Count() - 1`).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 void ForceSeries::Add(double impulse, double dt, int strikes)
 {
@@ -65,7 +64,7 @@ std::optional<double> ForceSeries::StandardError() const
     const int B = m_batchCount / group;
     if (B < MinBatches)
         return std::nullopt;
-    std::vector<Batch> groups(static_cast<size_t>(B));
+    std::array<Batch, MaxBatches> groups{};
     double impulse = 0, time = 0;
     int64_t strikes = 0;
     for (int i = 0; i < B * group; ++i) {
@@ -83,7 +82,8 @@ std::optional<double> ForceSeries::StandardError() const
     // The groups' mean forces weighted by their times (equal unless the time step changed).
     const double mean = impulse / time;
     double sum = 0;
-    for (const Batch& g : groups) {
+    for (int i = 0; i < B; ++i) {
+        const Batch& g = groups[size_t(i)];
         const double w = g.time / time;
         const double d = g.impulse / g.time - mean;
         sum += w * w * d * d;

@@ -24,10 +24,12 @@ void WallForceStats::AddSnapshot(float FLeft, float FRight, float FTop, float FB
         m_clock += step;
     for (int w = 0; w < 3; ++w) {
         const ForceSeries& s = m_series[size_t(w)];
-        m_history[size_t(w)].AddForce(m_clock, float(s.Current()));
+        ForceHistory& h = m_history[size_t(w)];
+        h.AddForce(m_clock, float(s.Current()));
+        if (!h.KeepsMean(m_clock, m_meansRestarted))
+            continue;
         const std::optional<double> error = s.StandardError();
-        m_history[size_t(w)].AddMean(m_clock, float(s.Mean().value_or(0)), error ? float(*error) : -1.0f,
-                                     m_meansRestarted);
+        h.AddMean(m_clock, float(s.Mean().value_or(0)), error ? float(*error) : -1.0f, m_meansRestarted);
     }
     m_meansRestarted = false;
     m_textsStale = true;

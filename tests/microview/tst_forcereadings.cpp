@@ -5,10 +5,7 @@
 #include "microview/ForceSeries.h"
 #include "microview/NiceScale.h"
 #include "microview/WallForceStats.h"
-#include "model/Gas.h"
-#include "model/GasSetup.h"
-#include "model/NullSurface.h"
-#include "model/SharedRandom.h"
+#include "model/GasRun.h"
 #include "shell/ProgramLanguage.h"
 
 #include <QtTest>
@@ -193,22 +190,7 @@ void tst_ForceReadings::errorIsHonest()
         return f;
     };
     const auto gas = [&](int run) {
-        SharedRandom::seed(uint64_t(5000 + run));
-        NullSurface canvas(4530, 4290);
-        Gas g;
-        const int wall = source == 2 ? 0 : 2;
-        GasSetup().ApplyTo(g, canvas, int16_t(wall));
-        for (int k = 0; k < 3000; ++k) {
-            float s[4] = {0, 0, 0, 0};
-            g.ShowNextSnapshot(s[0], s[1], s[2], s[3]);
-        }
-        ForceSeries f;
-        for (int64_t k = 0; k < snapshots; ++k) {
-            float s[4] = {0, 0, 0, 0};
-            g.ShowNextSnapshot(s[0], s[1], s[2], s[3]);
-            f.Add(wall == 0 ? s[0] : s[2], dt, g.WallStrikes());
-        }
-        return f;
+        return RunSample(source == 2 ? 0 : 2, GasSetup(), uint64_t(5000 + run), snapshots);
     };
     const std::function<ForceSeries(int)> run = source < 2 ? std::function<ForceSeries(int)>(synthetic) : gas;
     // The truth: the mean of the source's force, known, or for the gas the mean of all the runs

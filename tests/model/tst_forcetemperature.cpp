@@ -1,44 +1,22 @@
 // Kinetic theory in the model: with the view's start options, the mean force on each wall grows
 // in proportion to the temperature, from 290 K to 330 K by 330 / 290, measured over enough
 // seeded snapshots that the standard error of the ratio is below 1 %.
-#include "microview/ForceSeries.h"
-#include "model/Gas.h"
-#include "model/GasSetup.h"
-#include "model/NullSurface.h"
-#include "model/SharedRandom.h"
+#include "model/GasRun.h"
 
 #include <QtTest>
 #include <cmath>
 
 namespace {
 
-// The boxes of the view's pictures at Normal size, in twips.
-constexpr float BoxWidth = 4530, BoxHeight = 4290;
-
 struct Measured {
     double mean = 0, error = 0;
 };
 
-// The mean force on `wall` at `temperature` after the start has settled, with its error.
 Measured measure(int wall, int16_t temperature, uint64_t seed, int64_t snapshots)
 {
-    SharedRandom::seed(seed);
-    NullSurface canvas(BoxWidth, BoxHeight);
-    Gas g;
     GasSetup setup;
     setup.Temperature = temperature;
-    setup.ApplyTo(g, canvas, int16_t(wall));
-    // The molecules start in step on their lattice; their first strikes come together.
-    for (int k = 0; k < 3000; ++k) {
-        float s[4] = {0, 0, 0, 0};
-        g.ShowNextSnapshot(s[0], s[1], s[2], s[3]);
-    }
-    ForceSeries f;
-    for (int64_t k = 0; k < snapshots; ++k) {
-        float s[4] = {0, 0, 0, 0};
-        g.ShowNextSnapshot(s[0], s[1], s[2], s[3]);
-        f.Add(wall == 0 ? s[0] : wall == 1 ? s[1] : s[2], g.TimeStep(), g.WallStrikes());
-    }
+    const ForceSeries f = RunSample(wall, setup, seed, snapshots);
     return {*f.Mean(), f.StandardError().value_or(INFINITY)};
 }
 
