@@ -57,7 +57,10 @@ QString DriftDisplay::HorizontalText(double driftX)
 
 void DriftDisplay::PrintFitting(DrawingSurface& s, float left, float width, float y, const QString& text)
 {
-    // Centred, in letters small enough for the half of the picture it belongs to.
+    // Centred, in letters small enough for the half of the picture it belongs to, with a few
+    // pixels to spare from its neighbour.
+    left += 3;
+    width -= 6;
     s.setFontSize(FontSize);
     while (s.TextWidth(text) > width && s.FontSize() > 5)
         s.setFontSize(s.FontSize() - 0.5f);

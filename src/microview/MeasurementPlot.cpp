@@ -49,8 +49,11 @@ void MeasurementPlot::Draw(DrawingSurface& s, const ForceMeasurement& m)
             strongest = std::max(strongest, std::fabs(p.Mean[size_t(w)]) + p.Error[size_t(w)].value_or(0));
     m_topT = NiceScale::Ceiling(std::max(hottest, 1.0));
     m_topF = NiceScale::Ceiling(std::max(strongest * 1.05, 1.0));
-    const QString topF = ForceFormat::Number(m_topF);
-    m_left = s.TextWidth(topF) + 8;
+    // Room on the left for the widest of the force axis's numbers.
+    m_left = 0;
+    for (int i = 0; i <= 10; i += 2)
+        m_left = std::max(m_left, s.TextWidth(ForceFormat::Number(m_topF * i / 10)));
+    m_left += 8;
     m_right = W - 10;
     m_top = 2 * line;
     m_bottom = H - 2 * line - 4;
@@ -71,7 +74,7 @@ void MeasurementPlot::Draw(DrawingSurface& s, const ForceMeasurement& m)
         const QPointF g = At(m_topT * i / 10, m_topF * i / 10);
         const QString f = ForceFormat::Number(m_topF * i / 10), t = QString::number(m_topT * i / 10, 'g', 6);
         s.Print(m_left - 4 - s.TextWidth(f), float(g.y()) - line / 2, f);
-        s.Print(float(g.x()) - s.TextWidth(t) / 2, m_bottom + 2, t);
+        s.Print(std::min(float(g.x()) - s.TextWidth(t) / 2, W - 1 - s.TextWidth(t)), m_bottom + 2, t);
     }
     s.Print(m_left + 4, m_top - 1.5f * line, tr("size of the mean force (%1)").arg(ForceFormat::Unit()));
     const QString axisT = tr("temperature (K)");

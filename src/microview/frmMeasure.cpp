@@ -10,6 +10,7 @@
 #include "surface/PictureBox.h"
 #include "surface/SaveFileDialog.h"
 #include "surface/TextBox.h"
+#include "surface/TextFit.h"
 #include "surface/Toolkit.h"
 #include "surface/Translated.h"
 
@@ -32,10 +33,10 @@ constexpr double ClientWidth = 9600;
 constexpr double ClientHeight = 8400;
 constexpr double Margin = 120;
 constexpr double RowHeight = 300;
-constexpr double LabelWidth = 2700;
+constexpr double LabelWidth = 3300;
 constexpr double PlotTop = 1380, PlotHeight = 4200;
 constexpr double ResultsTop = PlotTop + PlotHeight + 120, ResultsHeight = 1980;
-constexpr double ButtonsTop = ResultsTop + ResultsHeight + 120, ButtonWidth = 1500, ButtonHeight = 420;
+constexpr double ButtonsTop = ResultsTop + ResultsHeight + 120, ButtonWidth = 2000, ButtonHeight = 420;
 static_assert(ButtonsTop + ButtonHeight + 180 == ClientHeight, "the rows fill the window");
 } // namespace
 
@@ -130,6 +131,15 @@ void frmMeasure::BuildControls()
     }
     cmdCommand[0]->setDefault(true);
     Toolkit::SetFixedSizeTwips(this, ClientWidth, ClientHeight);
+    FitTexts();
+}
+
+void frmMeasure::FitTexts()
+{
+    // A language whose words are longer takes room from the boxes and the gaps.
+    TextFit::FitRow({lblTemperatures, txtTemperatures}, txtTemperatures);
+    TextFit::FitRow({lblSeconds, txtSeconds});
+    TextFit::FitRow({cmdCommand[0], cmdCommand[1], cmdCommand[2], cmdCommand[3]});
 }
 
 void frmMeasure::txtTemperatures_Change()
@@ -259,6 +269,7 @@ void frmMeasure::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         Translated::RenewTree(this);
+        FitTexts();
         ShowState();
         DrawPlot();
     }

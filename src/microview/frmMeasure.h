@@ -53,6 +53,7 @@ protected:
 
 private:
     void BuildControls();
+    void FitTexts();
     void RunSlice();
     void ShowState();
     void DrawPlot();
