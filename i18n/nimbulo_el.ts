@@ -473,6 +473,29 @@
     </message>
 </context>
 <context>
+    <name>DriftDisplay</name>
+    <message>
+        <source>%1 squares up</source>
+        <translation>%1 τετράγωνα πάνω</translation>
+    </message>
+    <message>
+        <source>%1 squares down</source>
+        <translation>%1 τετράγωνα κάτω</translation>
+    </message>
+    <message>
+        <source>%1 to the right</source>
+        <translation>%1 προς τα δεξιά</translation>
+    </message>
+    <message>
+        <source>%1 to the left</source>
+        <translation>%1 προς τα αριστερά</translation>
+    </message>
+    <message>
+        <source>net force</source>
+        <translation>συνισταμένη δύναμη</translation>
+    </message>
+</context>
+<context>
     <name>FileCheck</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -517,6 +540,47 @@
     <message>
         <source>the file cannot be read</source>
         <translation>το αρχείο δεν μπορεί να διαβαστεί</translation>
+    </message>
+</context>
+<context>
+    <name>ForceChart</name>
+    <message>
+        <source>the last %1 s</source>
+        <translation>τα τελευταία %1 s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>τώρα</translation>
+    </message>
+</context>
+<context>
+    <name>ForceFormat</name>
+    <message>
+        <source>units</source>
+        <translation>μονάδες</translation>
+    </message>
+    <message>
+        <source>in %1 s, %2 hits</source>
+        <translation>σε %1 s, %2 κρούσεις</translation>
+    </message>
+</context>
+<context>
+    <name>ForceMeasurement</name>
+    <message>
+        <source>T (K): &lt;Fleft&gt;, &lt;Fright&gt;, &lt;Ftop&gt;</source>
+        <translation>T (K): &lt;Fαριστ&gt;, &lt;Fδεξ&gt;, &lt;Fπάνω&gt;</translation>
+    </message>
+    <message>
+        <source>k (per K): %1</source>
+        <translation>k (ανά K): %1</translation>
+    </message>
+    <message>
+        <source>T (K),Fleft (%1),error of Fleft (%1),hits on the left,Fright (%1),error of Fright (%1),hits on the right,Ftop (%1),error of Ftop (%1),hits on the top,time at T (s)</source>
+        <translation>T (K),Fαριστ (%1),σφάλμα της Fαριστ (%1),κρούσεις αριστερά,Fδεξ (%1),σφάλμα της Fδεξ (%1),κρούσεις δεξιά,Fπάνω (%1),σφάλμα της Fπάνω (%1),κρούσεις πάνω,χρόνος στη T (s)</translation>
+    </message>
+    <message>
+        <source>k (%1 per K)</source>
+        <translation>k (%1 ανά K)</translation>
     </message>
 </context>
 <context>
@@ -725,6 +789,33 @@
     <message>
         <source>Simulation s&amp;peed</source>
         <translation>&amp;Ταχύτητα προσομοίωσης</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPlot</name>
+    <message>
+        <source>size of the mean force (%1)</source>
+        <translation>μέτρο της μέσης δύναμης (%1)</translation>
+    </message>
+    <message>
+        <source>temperature (K)</source>
+        <translation>θερμοκρασία (K)</translation>
+    </message>
+    <message>
+        <source>left wall</source>
+        <translation>αριστερό τοίχωμα</translation>
+    </message>
+    <message>
+        <source>right wall</source>
+        <translation>δεξί τοίχωμα</translation>
+    </message>
+    <message>
+        <source>top wall</source>
+        <translation>πάνω τοίχωμα</translation>
+    </message>
+    <message>
+        <source>%1: k = %2 per K</source>
+        <translation>%1: k = %2 ανά K</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1123,38 @@ cannot be played:
         <source>Click to begin simulation</source>
         <translation>Πατήστε για έναρξη της προσομοίωσης</translation>
     </message>
+    <message>
+        <source>Force on the left wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Η δύναμη στο αριστερό τοίχωμα με τον χρόνο: μια αιχμή για κάθε κρούση, η μέση τιμή με το σφάλμα της, η δύναμη που προβλέπει η κινητική θεωρία (διακεκομμένη) και, δεξιά, η δύναμη τώρα</translation>
+    </message>
+    <message>
+        <source>Force on the right wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Η δύναμη στο δεξί τοίχωμα με τον χρόνο: μια αιχμή για κάθε κρούση, η μέση τιμή με το σφάλμα της, η δύναμη που προβλέπει η κινητική θεωρία (διακεκομμένη) και, δεξιά, η δύναμη τώρα</translation>
+    </message>
+    <message>
+        <source>Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now</source>
+        <translation>Η δύναμη στο πάνω τοίχωμα με τον χρόνο: μια αιχμή για κάθε κρούση, η μέση τιμή με το σφάλμα της και, δεξιά, η δύναμη τώρα</translation>
+    </message>
+    <message>
+        <source>Down to 50 K</source>
+        <translation>Έως 50 K</translation>
+    </message>
+    <message>
+        <source>Check to let the temperature go down to 50 K, below the boiling point (200 K) and the melting point (100 K)</source>
+        <translation>Επίλεξε για να κατεβαίνει η θερμοκρασία έως 50 K, κάτω από το σημείο βρασμού (200 K) και το σημείο τήξης (100 K)</translation>
+    </message>
+    <message>
+        <source>Measure...</source>
+        <translation>Μέτρηση...</translation>
+    </message>
+    <message>
+        <source>Click to measure the mean force on each wall at a list of temperatures</source>
+        <translation>Πάτησε για να μετρήσεις τη μέση δύναμη σε κάθε τοίχωμα σε μια σειρά θερμοκρασιών</translation>
+    </message>
+    <message>
+        <source>The net force on the balloon, and the way it has moved since the history was cleared</source>
+        <translation>Η συνισταμένη δύναμη στο αερόστατο και η διαδρομή του από τότε που καθαρίστηκε το ιστορικό</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -1195,36 +1318,36 @@ cannot be played:
 <context>
     <name>WallForceStats</name>
     <message>
-        <source>  Fleft = </source>
-        <translation>  Fαριστ = </translation>
+        <source>Fleft = %1</source>
+        <translation>Fαριστ = %1</translation>
     </message>
     <message>
-        <source>  Fright = </source>
-        <translation>  Fδεξ = </translation>
+        <source>Fright = %1</source>
+        <translation>Fδεξ = %1</translation>
     </message>
     <message>
-        <source>  Ftop = </source>
-        <translation>  Fπάνω = </translation>
+        <source>Ftop = %1</source>
+        <translation>Fπάνω = %1</translation>
     </message>
     <message>
-        <source>&lt;Fleft&gt; = </source>
-        <translation>&lt;Fαριστ&gt; = </translation>
+        <source>&lt;Fleft&gt; = %1</source>
+        <translation>&lt;Fαριστ&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fright&gt; = </source>
-        <translation>&lt;Fδεξ&gt; = </translation>
+        <source>&lt;Fright&gt; = %1</source>
+        <translation>&lt;Fδεξ&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Ftop&gt; = </source>
-        <translation>&lt;Fπάνω&gt; = </translation>
+        <source>&lt;Ftop&gt; = %1</source>
+        <translation>&lt;Fπάνω&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fhorizontal&gt; = </source>
-        <translation>&lt;Fοριζ&gt; = </translation>
+        <source>&lt;Fhorizontal&gt; = %1</source>
+        <translation>&lt;Fοριζ&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fvertical&gt; = </source>
-        <translation>&lt;Fκατ&gt; = </translation>
+        <source>&lt;Fvertical&gt; = %1</source>
+        <translation>&lt;Fκατ&gt; = %1</translation>
     </message>
 </context>
 <context>
@@ -1726,6 +1849,97 @@ cannot be played:
     <message>
         <source>Position in the film</source>
         <translation>Θέση στην ταινία</translation>
+    </message>
+</context>
+<context>
+    <name>frmMeasure</name>
+    <message>
+        <source>Measure the force against the temperature</source>
+        <translation>Μέτρηση της δύναμης σε σχέση με τη θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>Temperatures (K):</source>
+        <translation>Θερμοκρασίες (K):</translation>
+    </message>
+    <message>
+        <source>The temperatures to measure at, in kelvin, with commas between</source>
+        <translation>Οι θερμοκρασίες της μέτρησης, σε κέλβιν, χωρισμένες με κόμματα</translation>
+    </message>
+    <message>
+        <source>Simulated time at each (s):</source>
+        <translation>Χρόνος προσομοίωσης στην καθεμία (s):</translation>
+    </message>
+    <message>
+        <source>Seconds of simulated time the gas runs at each temperature</source>
+        <translation>Δευτερόλεπτα χρόνου προσομοίωσης που κινείται το αέριο σε κάθε θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>The mean force on each wall against the temperature, with its error, and the best line through 0</source>
+        <translation>Η μέση δύναμη σε κάθε τοίχωμα σε σχέση με τη θερμοκρασία, με το σφάλμα της, και η καλύτερη ευθεία που περνά από το 0</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Μέτρηση</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>Save table...</source>
+        <translation>Αποθήκευση πίνακα...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Click to run the gas at each temperature and measure the forces</source>
+        <translation>Πάτησε για να κινηθεί το αέριο σε κάθε θερμοκρασία και να μετρηθούν οι δυνάμεις</translation>
+    </message>
+    <message>
+        <source>Click to stop the measurement, keeping the temperatures measured so far</source>
+        <translation>Πάτησε για να σταματήσει η μέτρηση· οι θερμοκρασίες που μετρήθηκαν ως τώρα μένουν</translation>
+    </message>
+    <message>
+        <source>Click to save the table as comma-separated values</source>
+        <translation>Πάτησε για να αποθηκεύσεις τον πίνακα ως τιμές χωρισμένες με κόμμα</translation>
+    </message>
+    <message>
+        <source>Click to close this window</source>
+        <translation>Πάτησε για να κλείσεις αυτό το παράθυρο</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Έτοιμο</translation>
+    </message>
+    <message>
+        <source>Measuring at %1 K...</source>
+        <translation>Μέτρηση στους %1 K...</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Διακόπηκε</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Save table</source>
+        <translation>Αποθήκευση πίνακα</translation>
+    </message>
+    <message>
+        <source>forces and temperatures.csv</source>
+        <translation>δυνάμεις και θερμοκρασίες.csv</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Τιμές χωρισμένες με κόμμα (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Αποθηκεύτηκε το %1</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,29 @@
     </message>
 </context>
 <context>
+    <name>DriftDisplay</name>
+    <message>
+        <source>%1 squares up</source>
+        <translation>%1 squares up</translation>
+    </message>
+    <message>
+        <source>%1 squares down</source>
+        <translation>%1 squares down</translation>
+    </message>
+    <message>
+        <source>%1 to the right</source>
+        <translation>%1 to the right</translation>
+    </message>
+    <message>
+        <source>%1 to the left</source>
+        <translation>%1 to the left</translation>
+    </message>
+    <message>
+        <source>net force</source>
+        <translation>net force</translation>
+    </message>
+</context>
+<context>
     <name>FileCheck</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -517,6 +540,47 @@
     <message>
         <source>the file cannot be read</source>
         <translation>the file cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>ForceChart</name>
+    <message>
+        <source>the last %1 s</source>
+        <translation>the last %1 s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>now</translation>
+    </message>
+</context>
+<context>
+    <name>ForceFormat</name>
+    <message>
+        <source>units</source>
+        <translation>units</translation>
+    </message>
+    <message>
+        <source>in %1 s, %2 hits</source>
+        <translation>in %1 s, %2 hits</translation>
+    </message>
+</context>
+<context>
+    <name>ForceMeasurement</name>
+    <message>
+        <source>T (K): &lt;Fleft&gt;, &lt;Fright&gt;, &lt;Ftop&gt;</source>
+        <translation>T (K): &lt;Fleft&gt;, &lt;Fright&gt;, &lt;Ftop&gt;</translation>
+    </message>
+    <message>
+        <source>k (per K): %1</source>
+        <translation>k (per K): %1</translation>
+    </message>
+    <message>
+        <source>T (K),Fleft (%1),error of Fleft (%1),hits on the left,Fright (%1),error of Fright (%1),hits on the right,Ftop (%1),error of Ftop (%1),hits on the top,time at T (s)</source>
+        <translation>T (K),Fleft (%1),error of Fleft (%1),hits on the left,Fright (%1),error of Fright (%1),hits on the right,Ftop (%1),error of Ftop (%1),hits on the top,time at T (s)</translation>
+    </message>
+    <message>
+        <source>k (%1 per K)</source>
+        <translation>k (%1 per K)</translation>
     </message>
 </context>
 <context>
@@ -725,6 +789,33 @@
     <message>
         <source>Simulation s&amp;peed</source>
         <translation>Simulation s&amp;peed</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPlot</name>
+    <message>
+        <source>size of the mean force (%1)</source>
+        <translation>size of the mean force (%1)</translation>
+    </message>
+    <message>
+        <source>temperature (K)</source>
+        <translation>temperature (K)</translation>
+    </message>
+    <message>
+        <source>left wall</source>
+        <translation>left wall</translation>
+    </message>
+    <message>
+        <source>right wall</source>
+        <translation>right wall</translation>
+    </message>
+    <message>
+        <source>top wall</source>
+        <translation>top wall</translation>
+    </message>
+    <message>
+        <source>%1: k = %2 per K</source>
+        <translation>%1: k = %2 per K</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1123,38 @@ cannot be played:
         <source>Click to begin simulation</source>
         <translation>Click to begin simulation</translation>
     </message>
+    <message>
+        <source>Force on the left wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Force on the left wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</translation>
+    </message>
+    <message>
+        <source>Force on the right wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Force on the right wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</translation>
+    </message>
+    <message>
+        <source>Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now</source>
+        <translation>Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now</translation>
+    </message>
+    <message>
+        <source>Down to 50 K</source>
+        <translation>Down to 50 K</translation>
+    </message>
+    <message>
+        <source>Check to let the temperature go down to 50 K, below the boiling point (200 K) and the melting point (100 K)</source>
+        <translation>Check to let the temperature go down to 50 K, below the boiling point (200 K) and the melting point (100 K)</translation>
+    </message>
+    <message>
+        <source>Measure...</source>
+        <translation>Measure...</translation>
+    </message>
+    <message>
+        <source>Click to measure the mean force on each wall at a list of temperatures</source>
+        <translation>Click to measure the mean force on each wall at a list of temperatures</translation>
+    </message>
+    <message>
+        <source>The net force on the balloon, and the way it has moved since the history was cleared</source>
+        <translation>The net force on the balloon, and the way it has moved since the history was cleared</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -1195,36 +1318,36 @@ cannot be played:
 <context>
     <name>WallForceStats</name>
     <message>
-        <source>  Fleft = </source>
-        <translation>  Fleft = </translation>
+        <source>Fleft = %1</source>
+        <translation>Fleft = %1</translation>
     </message>
     <message>
-        <source>  Fright = </source>
-        <translation>  Fright = </translation>
+        <source>Fright = %1</source>
+        <translation>Fright = %1</translation>
     </message>
     <message>
-        <source>  Ftop = </source>
-        <translation>  Ftop = </translation>
+        <source>Ftop = %1</source>
+        <translation>Ftop = %1</translation>
     </message>
     <message>
-        <source>&lt;Fleft&gt; = </source>
-        <translation>&lt;Fleft&gt; = </translation>
+        <source>&lt;Fleft&gt; = %1</source>
+        <translation>&lt;Fleft&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fright&gt; = </source>
-        <translation>&lt;Fright&gt; = </translation>
+        <source>&lt;Fright&gt; = %1</source>
+        <translation>&lt;Fright&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Ftop&gt; = </source>
-        <translation>&lt;Ftop&gt; = </translation>
+        <source>&lt;Ftop&gt; = %1</source>
+        <translation>&lt;Ftop&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fhorizontal&gt; = </source>
-        <translation>&lt;Fhorizontal&gt; = </translation>
+        <source>&lt;Fhorizontal&gt; = %1</source>
+        <translation>&lt;Fhorizontal&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fvertical&gt; = </source>
-        <translation>&lt;Fvertical&gt; = </translation>
+        <source>&lt;Fvertical&gt; = %1</source>
+        <translation>&lt;Fvertical&gt; = %1</translation>
     </message>
 </context>
 <context>
@@ -1726,6 +1849,97 @@ cannot be played:
     <message>
         <source>Position in the film</source>
         <translation>Position in the film</translation>
+    </message>
+</context>
+<context>
+    <name>frmMeasure</name>
+    <message>
+        <source>Measure the force against the temperature</source>
+        <translation>Measure the force against the temperature</translation>
+    </message>
+    <message>
+        <source>Temperatures (K):</source>
+        <translation>Temperatures (K):</translation>
+    </message>
+    <message>
+        <source>The temperatures to measure at, in kelvin, with commas between</source>
+        <translation>The temperatures to measure at, in kelvin, with commas between</translation>
+    </message>
+    <message>
+        <source>Simulated time at each (s):</source>
+        <translation>Simulated time at each (s):</translation>
+    </message>
+    <message>
+        <source>Seconds of simulated time the gas runs at each temperature</source>
+        <translation>Seconds of simulated time the gas runs at each temperature</translation>
+    </message>
+    <message>
+        <source>The mean force on each wall against the temperature, with its error, and the best line through 0</source>
+        <translation>The mean force on each wall against the temperature, with its error, and the best line through 0</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Save table...</source>
+        <translation>Save table...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Click to run the gas at each temperature and measure the forces</source>
+        <translation>Click to run the gas at each temperature and measure the forces</translation>
+    </message>
+    <message>
+        <source>Click to stop the measurement, keeping the temperatures measured so far</source>
+        <translation>Click to stop the measurement, keeping the temperatures measured so far</translation>
+    </message>
+    <message>
+        <source>Click to save the table as comma-separated values</source>
+        <translation>Click to save the table as comma-separated values</translation>
+    </message>
+    <message>
+        <source>Click to close this window</source>
+        <translation>Click to close this window</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Measuring at %1 K...</source>
+        <translation>Measuring at %1 K...</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Save table</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>forces and temperatures.csv</source>
+        <translation>forces and temperatures.csv</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Comma-separated values (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,4 @@ public:
     /// The whole laboratory as PNG: the picture with its graphs and the results table, drawn at
     /// twice its size on screen.
     static void SavePicture(QWidget* parent, CollisionLab& lab, const CollisionExport::Shown& shown);
-    /// The folder the save dialogs open in: the one saved to last, else the user's documents.
-    static QString Folder();
 };

@@ -1,6 +1,7 @@
 #include "microview/MicroViewControls.h"
 
 #include "microview/StaticShape.h"
+#include "model/GasSetup.h"
 #include "shell/GlobDef.h"
 #include "surface/DisplaySize.h"
 #include "surface/HScrollBar.h"
@@ -23,36 +24,44 @@ namespace {
 constexpr Color Red = RGB(255, 0, 0);
 constexpr Color White = RGB(255, 255, 255);
 
-// Layout, in twips.
+// Layout, in twips: three columns of samples with the force on each wall under its sample,
+// a fourth column for the balloon's movement and the totals, the controls below.
 constexpr float Margin = 120;
 constexpr float Gap = 120;
 constexpr float FrameTitle = 330;
 constexpr float SampleWidth = 4840;
 constexpr float SampleHeight = 4800;
+constexpr float MacroWidth = 3800;
 constexpr float CalcTop = Margin + SampleHeight + 90;
-constexpr float CalcHeight = 660;
-constexpr float ControlsTop = CalcTop + CalcHeight + 150;
+constexpr float ChartHeight = 900;
+constexpr float LineHeight = 240;
+// A chart, then the current force on a line and the mean on two.
+constexpr float CalcHeight = FrameTitle + ChartHeight + 45 + 3 * LineHeight + 45;
+constexpr float ControlsTop = CalcTop + CalcHeight + 90;
 constexpr float BarRowPitch = 480;
 constexpr float BarHeight = 255;
 constexpr float BarLabelWidth = 1000;
 constexpr float BarWidth = SampleWidth - BarLabelWidth - 40;
-constexpr float CheckTop = ControlsTop + 3 * BarRowPitch;
+constexpr float CheckTop = ControlsTop + 2 * BarRowPitch;
 constexpr float CheckRowPitch = 360;
 // Check box columns: the longest caption gets the widest column.
 constexpr float CheckColumn[4] = {0, 2900, 5400, 7800};
 constexpr float CheckWidth[4] = {2860, 2460, 2360, 2000};
-constexpr float TotalsTop = CheckTop + 2 * CheckRowPitch + 120;
+constexpr float SpeedHeight = 660;
 constexpr float ButtonWidth = 1500;
 constexpr float ButtonHeight = 420;
-constexpr float MacroHeight = TotalsTop + CalcHeight - ControlsTop;
+constexpr float ButtonsTop = CheckTop + 2 * CheckRowPitch + 150;
 constexpr float IndicatorThickness = 240;
-constexpr float SpeedTop = TotalsTop + CalcHeight + 90;
-static_assert(SpeedTop + CalcHeight + Margin == MicroViewControls::ClientHeight, "the controls fill the client area");
-static_assert(Margin + 3 * SampleWidth + 2 * Gap + Margin == MicroViewControls::ClientWidth, "the frames fill the width");
+constexpr float TotalsHeight = FrameTitle + 4 * LineHeight + 60 + 90;
+static_assert(ButtonsTop + ButtonHeight + 2 * Margin <= MicroViewControls::ClientHeight, "the controls fit the client area");
+static_assert(ControlsTop + TotalsHeight + Margin <= MicroViewControls::ClientHeight, "the totals fit the client area");
+static_assert(Margin + 3 * SampleWidth + 3 * Gap + MacroWidth + Margin == MicroViewControls::ClientWidth,
+              "the frames fill the width");
 static_assert(DisplaySize::LargestWindows[1].width() == MicroViewControls::ClientWidth
                   && DisplaySize::LargestWindows[1].height() == MicroViewControls::ClientHeight,
               "the display size fits the screen to this window");
 
+// Columns 0 to 2 hold the samples, column 3 the balloon.
 float columnLeft(int i) { return Margin + i * (SampleWidth + Gap); }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const TrText& tip)
@@ -136,7 +145,8 @@ void MicroViewControls::BuildSamples(QWidget* form)
 
 void MicroViewControls::BuildCalculations(QWidget* form)
 {
-    // The force on each wall, under its sample; the totals beside the buttons.
+    // The force on each wall under its sample, as a chart over its readings; the totals under
+    // the balloon.
     const char* const calcNames[4] = {QT_TRANSLATE_NOOP("MicroViewControls", "Calculations of Totals"),
                                       QT_TRANSLATE_NOOP("MicroViewControls", "Left Wall Calculations"),
                                       QT_TRANSLATE_NOOP("MicroViewControls", "Top Wall Calculations"),
@@ -146,39 +156,56 @@ void MicroViewControls::BuildCalculations(QWidget* form)
         Translated::SetText(fraCalculations[size_t(i)], TrText{"MicroViewControls", calcNames[i]});
         fraCalculations[size_t(i)]->setObjectName(Toolkit::IndexedName("fraCalculations", i));
     }
-    Toolkit::SetGeometryTwips(fraCalculations[1], columnLeft(0), CalcTop, SampleWidth, CalcHeight);
-    Toolkit::SetGeometryTwips(fraCalculations[3], columnLeft(1), CalcTop, SampleWidth, CalcHeight);
-    Toolkit::SetGeometryTwips(fraCalculations[2], columnLeft(2), CalcTop, SampleWidth, CalcHeight);
-    Toolkit::SetGeometryTwips(fraCalculations[0], columnLeft(0), TotalsTop, SampleWidth, CalcHeight);
+    // Frame of the wall of sample 0, 1 and 2.
+    const std::array<QGroupBox*, 3> wallFrames = {fraCalculations[1], fraCalculations[3], fraCalculations[2]};
+    for (int i = 0; i < 3; ++i)
+        Toolkit::SetGeometryTwips(wallFrames[size_t(i)], columnLeft(i), CalcTop, SampleWidth, CalcHeight);
+    Toolkit::SetGeometryTwips(fraCalculations[0], columnLeft(3), ControlsTop, MacroWidth, TotalsHeight);
 
-    const float labelWidth = (SampleWidth - 3 * Margin) / 2;
-    const float labelTop = FrameTitle - 30;
+    const char* const chartTips[3]
+        = {QT_TRANSLATE_NOOP("MicroViewControls", "Force on the left wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Force on the right wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now"),
+           QT_TRANSLATE_NOOP("MicroViewControls", "Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now")};
+    const float innerWidth = SampleWidth - 2 * Margin;
+    for (int i = 0; i < 3; ++i) {
+        auto* chart = new PictureBox(wallFrames[size_t(i)], ImageSurface::ScaleMode::Pixels);
+        chart->setObjectName(Toolkit::IndexedName("picForceChart", i));
+        Translated::SetToolTip(chart, TrText{"MicroViewControls", chartTips[i]});
+        Toolkit::SetGeometryTwips(chart, Margin, FrameTitle, innerWidth, ChartHeight);
+        sizeSurface(chart);
+        chart->Canvas()->setBackColor(White);
+        chart->Canvas()->Cls();
+        picForceChart[size_t(i)] = chart;
+    }
+    const float readingTop = FrameTitle + ChartHeight + 45;
     const auto placePair = [&](QLabel* current, QLabel* mean) {
-        Toolkit::SetGeometryTwips(current, Margin, labelTop, labelWidth, BarHeight);
-        Toolkit::SetGeometryTwips(mean, 2 * Margin + labelWidth, labelTop, labelWidth, BarHeight);
+        Toolkit::SetGeometryTwips(current, Margin, readingTop, innerWidth, LineHeight);
+        Toolkit::SetGeometryTwips(mean, Margin, readingTop + LineHeight, innerWidth, 2 * LineHeight);
     };
     const char* const currentTips[2] = {QT_TRANSLATE_NOOP("MicroViewControls", "Current value of force on left wall"),
                                         QT_TRANSLATE_NOOP("MicroViewControls", "Current value of force on right wall")};
     const char* const meanTips[2] = {QT_TRANSLATE_NOOP("MicroViewControls", "Mean value of force on left wall"),
                                      QT_TRANSLATE_NOOP("MicroViewControls", "Mean value of force on right wall")};
     for (int i = 0; i < 2; ++i) {
-        QGroupBox* f = fraCalculations[i == 0 ? 1 : 3];
-        lblCurrentFx[size_t(i)] = makeLabel(f, Toolkit::IndexedName("lblCurrentFx", i), QStringLiteral("  Fx ="),
+        QGroupBox* f = wallFrames[size_t(i)];
+        lblCurrentFx[size_t(i)] = makeLabel(f, Toolkit::IndexedName("lblCurrentFx", i), QString(),
                                             TrText{"MicroViewControls", currentTips[i]});
-        lblMeanFx[size_t(i)] = makeLabel(f, Toolkit::IndexedName("lblMeanFx", i), QStringLiteral("<Fx> ="),
+        lblMeanFx[size_t(i)] = makeLabel(f, Toolkit::IndexedName("lblMeanFx", i), QString(),
                                          TrText{"MicroViewControls", meanTips[i]});
         placePair(lblCurrentFx[size_t(i)], lblMeanFx[size_t(i)]);
     }
-    lblCurrentFy = makeLabel(fraCalculations[2], QStringLiteral("lblCurrentFy"), QStringLiteral("  Fy ="),
+    lblCurrentFy = makeLabel(fraCalculations[2], QStringLiteral("lblCurrentFy"), QString(),
                              TrText("MicroViewControls", "Current value of force on top wall"));
-    lblMeanFy = makeLabel(fraCalculations[2], QStringLiteral("lblMeanFy"), QStringLiteral("<Fy> ="),
+    lblMeanFy = makeLabel(fraCalculations[2], QStringLiteral("lblMeanFy"), QString(),
                           TrText("MicroViewControls", "Mean value of force on top wall"));
     placePair(lblCurrentFy, lblMeanFy);
-    lblFxMeanTotal = makeLabel(fraCalculations[0], QStringLiteral("lblFxMeanTotal"), QStringLiteral("<Fx> ="),
+    lblFxMeanTotal = makeLabel(fraCalculations[0], QStringLiteral("lblFxMeanTotal"), QString(),
                                TrText("MicroViewControls", "Mean value (in time) of horizontal force"));
-    lblFyMeanTotal = makeLabel(fraCalculations[0], QStringLiteral("lblFyMeanTotal"), QStringLiteral("<Fy> ="),
+    lblFyMeanTotal = makeLabel(fraCalculations[0], QStringLiteral("lblFyMeanTotal"), QString(),
                                TrText("MicroViewControls", "Mean value (in time) of vertical force"));
-    placePair(lblFxMeanTotal, lblFyMeanTotal);
+    const float totalsWidth = MacroWidth - 2 * Margin;
+    Toolkit::SetGeometryTwips(lblFxMeanTotal, Margin, FrameTitle - 30, totalsWidth, 2 * LineHeight);
+    Toolkit::SetGeometryTwips(lblFyMeanTotal, Margin, FrameTitle + 2 * LineHeight + 30, totalsWidth, 2 * LineHeight);
     m_forceLabels = {lblCurrentFx[0], lblCurrentFx[1], lblCurrentFy, lblMeanFx[0],
                      lblMeanFx[1],    lblMeanFy,       lblFxMeanTotal, lblFyMeanTotal};
     for (int i = 0; i < WallForceStats::ForceTextCount; ++i) {
@@ -189,13 +216,13 @@ void MicroViewControls::BuildCalculations(QWidget* form)
 
 void MicroViewControls::BuildBars(QWidget* form)
 {
-    // The parameters, in two columns of scroll bars, each with its value to the left.
+    // The parameters, in three columns of scroll bars, each with its value to the left.
     HScrMass = makeBar(form, QStringLiteral("HScrMass"), 1, 500, 1);
     lblMass = makeLabel(form, QStringLiteral("lblMass"), QString(), TrText("MicroViewControls", "Molecules' mass"));
     HScrRadius = makeBar(form, QStringLiteral("HScrRadius"), 10, 150, 10);
     lblRadius
         = makeLabel(form, QStringLiteral("lblRadius"), QString(), TrText("MicroViewControls", "Molecules' radius"));
-    HScrTemp = makeBar(form, QStringLiteral("HScrTemp"), 290, 330, 293);
+    HScrTemp = makeBar(form, QStringLiteral("HScrTemp"), GasSetup::GasTemperatures[0], GasSetup::GasTemperatures[1], 293);
     HScrTemp->setLargeChange(10);
     lblTemp = makeLabel(form, QStringLiteral("lblTemp"), QString(),
                         TrText("MicroViewControls", "Temperature of sample (K)"));
@@ -214,9 +241,9 @@ void MicroViewControls::BuildBars(QWidget* form)
         HScrollBar* bar;
         int column;
         int row;
-    } bars[] = {{lblMass, HScrMass, 0, 0},         {lblRadius, HScrRadius, 0, 1},
-                {lblTemp, HScrTemp, 0, 2},         {lbldt, HScrdt, 1, 0},
-                {lblNoOfMolecules[0], HScrNoOfMolecules[0], 1, 1}, {lblNoOfMolecules[1], HScrNoOfMolecules[1], 1, 2}};
+    } bars[] = {{lblTemp, HScrTemp, 0, 0},         {lblMass, HScrMass, 0, 1},
+                {lblRadius, HScrRadius, 1, 0},     {lbldt, HScrdt, 1, 1},
+                {lblNoOfMolecules[0], HScrNoOfMolecules[0], 2, 0}, {lblNoOfMolecules[1], HScrNoOfMolecules[1], 2, 1}};
     for (const auto& b : bars) {
         const float left = columnLeft(b.column);
         const float top = ControlsTop + b.row * BarRowPitch;
@@ -246,9 +273,13 @@ void MicroViewControls::BuildChecks(QWidget* form)
                     TrText("MicroViewControls", "Check to draw molecules' current distance from lattice positions"));
     chkDrawGrid = makeCheck(form, QStringLiteral("chkDrawGrid"), TrText("MicroViewControls", "Draw Grid"),
                             TrText("MicroViewControls", "Check to draw lattice grid"));
+    ChkPhaseChanges = makeCheck(
+        form, QStringLiteral("ChkPhaseChanges"), TrText("MicroViewControls", "Down to 50 K"),
+        TrText("MicroViewControls",
+               "Check to let the temperature go down to 50 K, below the boiling point (200 K) and the melting point (100 K)"));
     // The look of the molecules on the first row, their paths and the physics on the second.
     QCheckBox* const checks[2][4] = {{chkFilledMolecules, ChkRandomDrawColor, ChkObserveSingleMolecule, ChkPerturbation},
-                                     {chkDrawCenterLine, chkDrawGrid, ChkLeaveTrail, nullptr}};
+                                     {chkDrawCenterLine, chkDrawGrid, ChkLeaveTrail, ChkPhaseChanges}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
             if (checks[r][c])
@@ -259,35 +290,36 @@ void MicroViewControls::BuildChecks(QWidget* form)
 void MicroViewControls::BuildCommandButtons(QWidget* form)
 {
     m_commands = new QButtonGroup(form);
-    const char* const captions[3]
+    const char* const captions[CommandCount]
         = {QT_TRANSLATE_NOOP("MicroViewControls", "Exit"), QT_TRANSLATE_NOOP("MicroViewControls", "Simulate"),
-           QT_TRANSLATE_NOOP("MicroViewControls", "Clear history")};
-    const int order[3] = {1, 2, 0};
-    const float buttonsRight = columnLeft(1) + SampleWidth;
-    const float buttonGap = (SampleWidth - 3 * ButtonWidth) / 3;
-    for (int i = 0; i < 3; ++i) {
+           QT_TRANSLATE_NOOP("MicroViewControls", "Clear history"), QT_TRANSLATE_NOOP("MicroViewControls", "Measure...")};
+    const int order[CommandCount] = {1, 2, 3, 0};
+    const float buttonsRight = columnLeft(2) + SampleWidth;
+    const float buttonGap = 200;
+    for (int i = 0; i < CommandCount; ++i) {
         cmdCommand[size_t(i)] = new QPushButton(form);
         Translated::SetText(cmdCommand[size_t(i)], TrText{"MicroViewControls", captions[i]});
         cmdCommand[size_t(i)]->setObjectName(Toolkit::IndexedName("cmdCommand", i));
         m_commands->addButton(cmdCommand[size_t(i)], i);
     }
-    for (int k = 0; k < 3; ++k) {
-        const float left = buttonsRight - (3 - k) * ButtonWidth - (2 - k) * buttonGap;
-        Toolkit::SetGeometryTwips(cmdCommand[size_t(order[k])], left, TotalsTop + (CalcHeight - ButtonHeight) / 2 + 60,
-                                  ButtonWidth, ButtonHeight);
+    for (int k = 0; k < CommandCount; ++k) {
+        const float left = buttonsRight - (CommandCount - k) * ButtonWidth - (CommandCount - 1 - k) * buttonGap;
+        Toolkit::SetGeometryTwips(cmdCommand[size_t(order[k])], left, ButtonsTop, ButtonWidth, ButtonHeight);
     }
     Translated::SetToolTip(cmdCommand[0], TrText("MicroViewControls", "Click to exit"));
     Translated::SetToolTip(cmdCommand[2],
                            TrText("MicroViewControls", "Click to restart calculations of mean force values"));
+    Translated::SetToolTip(cmdCommand[3], TrText("MicroViewControls",
+                                                 "Click to measure the mean force on each wall at a list of temperatures"));
 }
 
 void MicroViewControls::BuildSpeed(QWidget* form)
 {
-    // The pace, under the button that starts the simulation.
+    // The pace, beside the check boxes.
     fraSpeed = new QGroupBox(form);
     Translated::SetText(fraSpeed, TrText("MicroViewControls", "Simulation Speed"));
     fraSpeed->setObjectName(QStringLiteral("fraSpeed"));
-    Toolkit::SetGeometryTwips(fraSpeed, columnLeft(1), SpeedTop, SampleWidth, CalcHeight);
+    Toolkit::SetGeometryTwips(fraSpeed, columnLeft(2), CheckTop - 60, SampleWidth, SpeedHeight);
     const char* const speedTips[SimulationSpeed::PaceCount]
         = {QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation slowly, to follow single molecules"),
            QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation one step per picture shown"),
@@ -314,10 +346,14 @@ void MicroViewControls::BuildMacroView(QWidget* form)
     fraMacroView = new QGroupBox(form);
     Translated::SetText(fraMacroView, TrText("MicroViewControls", "Macroscopic Movement"));
     fraMacroView->setObjectName(QStringLiteral("fraMacroView"));
-    Toolkit::SetGeometryTwips(fraMacroView, columnLeft(2), ControlsTop, SampleWidth, MacroHeight);
+    // Beside the samples, as tall as they and the charts under them: the balloon over its grid
+    // with the two bars, and under them the net force and the path of the drift.
+    const float frameHeight = CalcTop + CalcHeight - Margin;
+    Toolkit::SetGeometryTwips(fraMacroView, columnLeft(3), Margin, MacroWidth, frameHeight);
     const float macroLeft = Margin + IndicatorThickness + 60;
-    const float macroWidth = SampleWidth - macroLeft - Margin;
-    const float macroHeight = MacroHeight - FrameTitle - Margin - IndicatorThickness - 60;
+    const float macroWidth = MacroWidth - macroLeft - Margin;
+    const float macroHeight = 3800;
+    const float driftTop = FrameTitle + macroHeight + 60 + IndicatorThickness + 90;
     picMacroView = new PictureBox(fraMacroView, ImageSurface::ScaleMode::Twips);
     picMacroView->setObjectName(QStringLiteral("picMacroView"));
     Translated::SetToolTip(picMacroView,
@@ -344,6 +380,14 @@ void MicroViewControls::BuildMacroView(QWidget* form)
         s->setFillColor(Red);
         s->Cls();
     }
+    picDrift = new PictureBox(fraMacroView, ImageSurface::ScaleMode::Pixels);
+    picDrift->setObjectName(QStringLiteral("picDrift"));
+    Translated::SetToolTip(picDrift, TrText("MicroViewControls",
+                                            "The net force on the balloon, and the way it has moved since the history was cleared"));
+    Toolkit::SetGeometryTwips(picDrift, Margin, driftTop, MacroWidth - 2 * Margin, frameHeight - driftTop - Margin);
+    sizeSurface(picDrift);
+    picDrift->Canvas()->setBackColor(White);
+    picDrift->Canvas()->Cls();
 }
 // The balloon and the three magnifiers over the walls whose gas the samples show.
 void MicroViewControls::BuildMacroShapes()
@@ -393,9 +437,12 @@ void MicroViewControls::LayShapesOverGrid()
     // The shapes never change: they are painted once into a transparent picture, which every
     // frame lays over the grid. A new display size makes the box a new size in pixels, and the
     // picture is painted again at its scale.
-    picMacroView->setOverlay([this](QPainter& p) {
-        const double tx = picMacroView->surface().ScaleWidth() / picMacroView->surface().pixelWidth();
-        const double ty = picMacroView->surface().ScaleHeight() / picMacroView->surface().pixelHeight();
+    // The shapes were placed on the box as it was built: they keep their places in it whatever
+    // the box's frame, whose edges do not grow with the display size, leaves of it in twips.
+    const QSizeF built(picMacroView->surface().ScaleWidth(), picMacroView->surface().ScaleHeight());
+    picMacroView->setOverlay([this, built](QPainter& p) {
+        const double tx = built.width() / picMacroView->surface().pixelWidth();
+        const double ty = built.height() / picMacroView->surface().pixelHeight();
         const qreal dpr = p.device()->devicePixelRatioF();
         const QSize size = picMacroView->contentsRect().size() * dpr;
         if (m_balloonPicture.size() != size || m_balloonPicture.devicePixelRatio() != dpr) {

@@ -19,7 +19,7 @@ class QWidget;
 /// captions and tips, and the balloon with its magnifiers over the grid behind it.
 struct MicroViewControls {
     /// The client area, in twips.
-    static constexpr float ClientWidth = 15000;
+    static constexpr float ClientWidth = 18920;
     static constexpr float ClientHeight = 9630;
 
     /// Builds every control on `form`.
@@ -46,7 +46,10 @@ struct MicroViewControls {
     QCheckBox* ChkObserveSingleMolecule = nullptr;
     QCheckBox* chkDrawCenterLine = nullptr;
     QCheckBox* chkDrawGrid = nullptr;
-    std::array<QPushButton*, 3> cmdCommand{};
+    QCheckBox* ChkPhaseChanges = nullptr;
+    /// Exit, Simulate, Clear history and Measure.
+    static constexpr int CommandCount = 4;
+    std::array<QPushButton*, CommandCount> cmdCommand{};
     QButtonGroup* m_commands = nullptr;
     std::array<QGroupBox*, 4> fraCalculations{};
     std::array<QLabel*, 2> lblCurrentFx{};
@@ -59,6 +62,10 @@ struct MicroViewControls {
     PictureBox* picMacroView = nullptr;
     PictureBox* picForceXIndicator = nullptr;
     PictureBox* picForceYIndicator = nullptr;
+    /// The force–time chart of the wall of sample 0, 1 and 2.
+    std::array<PictureBox*, 3> picForceChart{};
+    /// The net force's arrow and the balloon's path.
+    PictureBox* picDrift = nullptr;
     QGroupBox* fraSpeed = nullptr;
     std::array<QRadioButton*, SimulationSpeed::PaceCount> optSpeed{};
 

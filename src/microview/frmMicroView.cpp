@@ -1,5 +1,8 @@
 #include "microview/frmMicroView.h"
 
+#include "microview/MacroIndicators.h"
+#include "microview/WallImpulses.h"
+#include "microview/frmMeasure.h"
 #include "model/GasSetup.h"
 #include "shell/OptionChoices.h"
 #include "shell/GlobDef.h"
@@ -18,10 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-
-namespace {
-constexpr Color Black = RGB(0, 0, 0);
-} // namespace
+#include <utility>
 
 frmMicroView::frmMicroView(QWidget* parent) : QWidget(parent)
 {
@@ -77,6 +77,9 @@ void frmMicroView::ConnectHandlers()
     connect(ChkLeaveTrail, &QCheckBox::toggled, this, &frmMicroView::ChkLeaveTrail_Click);
     connect(ChkPerturbation, &QCheckBox::toggled, this, &frmMicroView::ChkPerturbation_Click);
     connect(ChkObserveSingleMolecule, &QCheckBox::toggled, this, &frmMicroView::ChkObserveSingleMolecule_Click);
+    connect(ChkPhaseChanges, &QCheckBox::toggled, this, &frmMicroView::ChkPhaseChanges_Click);
+    for (PictureBox* box : {picForceChart[0], picForceChart[1], picForceChart[2], picDrift})
+        connect(box, &PictureBox::Paint, this, &frmMicroView::DrawForceDisplays);
     connect(m_commands, &QButtonGroup::idClicked, this, &frmMicroView::cmdCommand_Click);
     connect(m_SimulationTimer, &QTimer::timeout, this, &frmMicroView::SimulationTimer_Timer);
     connect(m_labelFrame, &QTimer::timeout, this, &frmMicroView::ShowForceLabels);
@@ -129,6 +132,7 @@ void frmMicroView::InitialiseProgram()
         gas->setSolidLiquidTemperature(start.SolidLiquidTemperature);
         gas->setLiquidGasTemperature(start.LiquidGasTemperature);
         gas->setEquilibriumTemperature(CInt(HScrTemp->Max() / 2.0));
+        gas->setSpringsFollowPhase(true);
         m_Sample[size_t(i)] = std::move(gas);
     }
     for (int i = 0; i < 3; ++i)
@@ -155,6 +159,9 @@ void frmMicroView::InitialiseProgram()
     m_SimulationTimer->setInterval(SimulationSpeed::TimerInterval(SimulationSpeed::Current()));
     SetBarValue(HScrNoOfMolecules[0], start.Columns, [this] { HScrNoOfMolecules_Change(0); });
     SetBarValue(HScrNoOfMolecules[1], start.Rows, [this] { HScrNoOfMolecules_Change(1); });
+    // The readings say from the start what they will say once the gas runs.
+    ShowForceLabels();
+    DrawForceDisplays();
 }
 
 void frmMicroView::DestroySample()
@@ -195,6 +202,10 @@ void frmMicroView::cmdCommand_Click(int Index)
     case 2:
         ClearHistory();
         break;
+    case 3:
+        if (m_Sample[0])
+            frmMeasure::Measure(*m_Sample[0], m_picDraw[0]->surface(), *m_SimulationTimer, this);
+        break;
     default:
         break;
     }
@@ -202,16 +213,11 @@ void frmMicroView::cmdCommand_Click(int Index)
 
 void frmMicroView::SimulationTimer_Timer()
 {
-    float FLeft = 0, FRight = 0, FTop = 0, FBottom = 0;
-    float scratch1 = 0, scratch2 = 0, scratch3 = 0;
-    if (m_Sample[0])
-        m_Sample[0]->ShowNextSnapshot(FLeft, scratch1, scratch2, scratch3);
-    if (m_Sample[1])
-        m_Sample[1]->ShowNextSnapshot(scratch1, FRight, scratch2, scratch3);
-    if (m_Sample[2])
-        m_Sample[2]->ShowNextSnapshot(scratch1, scratch2, FTop, scratch3);
-    // No sample watches the bottom wall: its force stays 0. The grid is drawn with the frame.
-    UpdateForceIndicators(FLeft, FRight, FTop, FBottom);
+    const WallImpulses tick = WallImpulses::Step(m_Sample[0].get(), m_Sample[1].get(), m_Sample[2].get());
+    // The grid is drawn with the frame.
+    m_tickStrikes = tick.Strikes;
+    UpdateForceIndicators(tick.FLeft, tick.FRight, tick.FTop, tick.FBottom);
+    m_displays.AddSnapshot(m_Sample[0].get(), m_Sample[1].get());
     // A tick a frame or slower: the frame shows it at once, in the same wake-up.
     if (m_SimulationTimer->interval() >= PictureBox::FrameInterval)
         PictureBox::ShowDrawnNow();
@@ -243,15 +249,11 @@ void frmMicroView::HScrTemp_Change()
 {
     const int t = HScrTemp->Value();
     lblTemp->setText(QStringLiteral("T=%1").arg(t));
-    ForEachSample([t](Gas& g) { g.setTemperature(int16_t(t)); });
+    ForEachSample([t](Gas& g) { GasSetup().GiveTemperature(g, int16_t(t)); });
     // Red for a gas, blue for a solid, black for a liquid.
-    QColor colour = Qt::black;
-    if (const Gas* g = m_Sample[0].get()) {
-        if (t >= g->LiquidGasTemperature())
-            colour = QColor(255, 0, 0);
-        else if (t <= g->SolidLiquidTemperature())
-            colour = QColor(0, 0, 255);
-    }
+    const Gas::Phase phase = m_Sample[0] ? m_Sample[0]->PhaseAt(int16_t(t)) : Gas::Phase::Liquid;
+    const QColor colour = phase == Gas::Phase::Gaseous ? QColor(255, 0, 0)
+                          : phase == Gas::Phase::Solid ? QColor(0, 0, 255) : QColor(Qt::black);
     QPalette pal = lblTemp->palette();
     pal.setColor(QPalette::WindowText, colour);
     lblTemp->setPalette(pal);
@@ -341,6 +343,13 @@ void frmMicroView::ChkObserveSingleMolecule_Click()
     }
 }
 
+void frmMicroView::ChkPhaseChanges_Click()
+{
+    // A value the bar's range moves is applied as the user's: warmed, the molecules fly again.
+    HScrTemp->setRange(ChkPhaseChanges->isChecked() ? GasSetup::LowestTemperature : GasSetup::GasTemperatures[0],
+                       GasSetup::GasTemperatures[1]);
+}
+
 void frmMicroView::optSpeed_Click(int Index)
 {
     // The menu's choice and every other open view follow.
@@ -369,9 +378,6 @@ void frmMicroView::ShowForceLabels()
     m_labelFrame->stop();
     m_labelClock.start();
     m_forceTextsPending = false;
-    // Before the first tick the labels keep their captions.
-    if (m_stats.Text(WallForceStats::CurrentLeft).isEmpty())
-        return;
     for (int i = 0; i < WallForceStats::ForceTextCount; ++i)
         m_forceLabels[size_t(i)]->setText(m_stats.Text(WallForceStats::ForceText(i)));
 }
@@ -416,7 +422,10 @@ void frmMicroView::changeEvent(QEvent* event)
 
 void frmMicroView::UpdateForceIndicators(const float& FLeft, const float& FRight, const float& FTop, const float& FBottom)
 {
-    m_stats.AddSnapshot(FLeft, FRight, FTop, FBottom);
+    // A snapshot lasts the samples' time step; forces handed in without a tick count a strike
+    // for each wall that has one.
+    const float dt = m_Sample[0] ? m_Sample[0]->TimeStep() : 0.0f;
+    m_stats.AddSnapshot(FLeft, FRight, FTop, FBottom, dt, std::exchange(m_tickStrikes, std::nullopt));
     RequestForceFrame();
 }
 
@@ -446,51 +455,41 @@ void frmMicroView::ShowForceIndicators()
         DrawMacroGrid();
         m_drawnGrid = {picMacroView->surface().figureCount(), m_stats.GridOffsetX(), m_stats.GridOffsetY(), {}};
     }
+    DrawForceDisplays();
     // Shown in the pass that is about to paint, not one frame later.
-    for (PictureBox* box : {picForceXIndicator, picForceYIndicator, picMacroView})
+    for (PictureBox* box : {picForceXIndicator, picForceYIndicator, picMacroView, picForceChart[0], picForceChart[1],
+                            picForceChart[2], picDrift})
         if (box->surface().takeDirty())
             box->update(box->contentsRect());
 }
 
 void frmMicroView::DrawSquare(int16_t Indicator, PictureBox* box, float& value)
 {
-    DrawingSurface& s = *box->Canvas();
-    const double W = s.ScaleWidth(), H = s.ScaleHeight();
-    QPoint zeroFrom, zeroTo;
-    if (Indicator == 0) {
-        const int32_t mid = CLng(H / 2), end = CLng((value + 0.5) * H), w = CLng(W);
-        m_SquarePoints = {QPoint(0, mid), QPoint(w, mid), QPoint(w, end), QPoint(0, end)};
-        zeroFrom = QPoint(0, mid);
-        zeroTo = QPoint(w, mid);
-    } else {
-        const int32_t mid = CLng(W / 2), end = CLng((value + 0.5) * W), h = CLng(H);
-        m_SquarePoints = {QPoint(mid, 0), QPoint(mid, h), QPoint(end, h), QPoint(end, 0)};
-        zeroFrom = QPoint(mid, 0);
-        zeroTo = QPoint(mid, h);
-    }
-    s.Cls();
-    s.setDrawWidth(1);
-    s.setPolyFillMode(2);
-    s.Polygon(m_SquarePoints.data(), 4);
-    s.setDrawWidth(3);
-    s.Line(float(zeroFrom.x()), float(zeroFrom.y()), float(zeroTo.x()), float(zeroTo.y()), Black);
+    m_SquarePoints = MacroIndicators::DrawSquare(*box->Canvas(), Indicator, value);
 }
 
 void frmMicroView::DrawMacroGrid()
 {
-    DrawingSurface& s = *picMacroView->Canvas();
-    s.Cls();
-    const float L = s.ScaleLeft(), T = s.ScaleTop(), W = s.ScaleWidth(), H = s.ScaleHeight();
-    const int xEnd = CInt(double(W) + 200), yEnd = CInt(double(H) + 200);
-    for (int x = -200; x <= xEnd; x += 200)
-        s.LineStep(x - m_stats.GridOffsetX(), T, 0, H, s.ForeColor());
-    for (int y = -200; y <= yEnd; y += 200)
-        s.LineStep(L, y - m_stats.GridOffsetY(), W, 0, s.ForeColor());
+    MacroIndicators::DrawMacroGrid(*picMacroView->Canvas(), m_stats.GridOffsetX(), m_stats.GridOffsetY());
 }
 
-void frmMicroView::InitialiseCounters() { m_stats.InitialiseCounters(); }
+void frmMicroView::DrawForceDisplays()
+{
+    m_displays.Draw(m_stats, {picForceChart[0]->Canvas(), picForceChart[1]->Canvas(), picForceChart[2]->Canvas()},
+                    *picDrift->Canvas());
+}
 
-void frmMicroView::ClearHistory() { m_stats.ClearHistory(); }
+void frmMicroView::InitialiseCounters()
+{
+    m_stats.InitialiseCounters();
+    m_displays.RestartMeans();
+}
+
+void frmMicroView::ClearHistory()
+{
+    m_stats.ClearHistory();
+    m_displays.Clear();
+}
 
 void frmMicroView::Form_Resize() { CenterForm(this); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "microview/ForceDisplays.h"
 #include "microview/MicroViewControls.h"
 #include "microview/SimulationSpeed.h"
 #include "microview/WallForceStats.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class HScrollBar;
 class PictureBox;
@@ -52,8 +54,8 @@ public:
     /// Corner `i` (0 to 3) of the force bar drawn last, in the indicator's pixels.
     QPoint SquarePoints(int i) const { return m_SquarePoints[size_t(i & 3)]; }
 
-    /// Pattern "#0.0#": at least one digit before the point, one or two after it.
-    static QString FormatForce(double v) { return WallForceStats::FormatForce(v); }
+    /// The charts, the predictions they show and the drift.
+    const ForceDisplays& Displays() const { return m_displays; }
 
     void Form_Load();
     void Form_Resize();
@@ -80,6 +82,8 @@ public:
     void ChkLeaveTrail_Click();
     void ChkPerturbation_Click();
     void ChkObserveSingleMolecule_Click();
+    /// Lets the temperature bar go down below the phase temperatures, or back to the gas.
+    void ChkPhaseChanges_Click();
     void optSpeed_Click(int Index);
     /// Shows a pace chosen elsewhere (the Options menu, another view) and runs at it.
     void ShowSpeed(SimulationSpeed::Pace pace);
@@ -89,8 +93,9 @@ public:
     void UpdateForceIndicators(const float& FLeft, const float& FRight, const float& FTop, const float& FBottom);
     /// Redraws the grid behind the balloon at the current offsets.
     void DrawMacroGrid();
-    /// Draws the two bars of the latest tick and the grid, if a tick came since they were last
-    /// drawn. Called as the window paints a frame; ticks come far faster than frames.
+    /// Draws the two bars of the latest tick, the grid, the charts and the drift, if a tick came
+    /// since they were last drawn. Called as the window paints a frame; ticks come far faster
+    /// than frames.
     void ShowForceIndicators();
     /// The bar of `value` (-0.5 to 0.5 of the box) from the middle of the box: indicator 0 the
     /// vertical box, 1 the horizontal one.
@@ -124,11 +129,16 @@ private:
     // Sets a scroll bar as the user would; a value it already holds is applied all the same.
     void SetBarValue(HScrollBar* bar, int value, const std::function<void()>& handler);
     void RequestForceFrame();
+    // The charts and the drift, as the latest tick left the statistics.
+    void DrawForceDisplays();
     void WatchPaintingWindow();
 
     std::array<std::unique_ptr<Gas>, 3> m_Sample;
 
     WallForceStats m_stats;
+    ForceDisplays m_displays;
+    // The strikes of the tick whose forces are being counted.
+    std::optional<WallForceStats::Strikes> m_tickStrikes;
     std::array<QPoint, 4> m_SquarePoints{};
     // What an indicator picture shows: drawn from these values when its figure count was this.
     struct Drawn {

@@ -5,6 +5,7 @@
 #include "model/SharedRandom.h"
 #include "shell/Numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -182,12 +183,52 @@ void Gas::setLatticeKapaY(int16_t v)
 
 void Gas::setTemperature(int16_t v)
 {
+    const bool warmer = v > m_PreviousTemperature;
     m_Temperature = v;
     m_TemperatureChange = v < m_PreviousTemperature ? 1 : 0;
     m_PreviousTemperature = v;
-    // The thermal speed is Temperature + 1, kept within 16 bits at the top of the range.
-    SetMaxV(clamp16(int32_t(v) + 1));
+    SetMaxV(ThermalSpeed(v));
     CheckCooling();
+    if (m_SpringsFollowPhase) {
+        if (warmer)
+            ReleaseSprings();
+        GiveSprings();
+    }
+}
+
+void Gas::ReleaseSprings()
+{
+    // The bands of PhaseUpdate: up to 2.5 K above the boiling point a liquid's springs (at most
+    // 5), up to 25 K above the melting point a solid's.
+    int16_t most = 50;
+    if (float(m_LiquidGasTemperature + 2.5) < m_Temperature)
+        most = 0;
+    else if (float(m_SolidLiquidTemperature + 25) < m_Temperature)
+        most = 5;
+    m_MoleculesKapaX = std::min(m_MoleculesKapaX, most);
+    m_MoleculesKapaY = std::min(m_MoleculesKapaY, most);
+}
+
+void Gas::GiveSprings()
+{
+    const Particle* first = Molecules(1);
+    if (!first)
+        return;
+    // A molecule given a spring far from its site turns back towards it at once: one swing and
+    // it vibrates about the site; given none, it flies off at a speed drawn below the thermal one.
+    if (first->KapaX() != float(m_MoleculesKapaX))
+        setMoleculesKapaX(m_MoleculesKapaX);
+    if (first->KapaY() != float(m_MoleculesKapaY))
+        setMoleculesKapaY(m_MoleculesKapaY);
+}
+
+int16_t Gas::ThermalSpeed(int16_t t)
+{
+    if (t <= 0)
+        return 0;
+    // Kinetic energy in proportion to the temperature: the speed grows as its square root. At
+    // the top of the 16-bit range this is about 3100, well within it.
+    return CInt(double(ReferenceSpeed) * std::sqrt(double(t) / ReferenceTemperature));
 }
 
 void Gas::SetMaxV(int16_t v)
@@ -392,6 +433,7 @@ void Gas::ShowNextSnapshot(float& SumLeft, float& SumRight, float& SumUp, float&
     // is renewed right after it moves.
     for (int k = 1; k <= n; ++k)
         RoundCentre(k);
+    m_WallStrikes = 0;
     for (int i = 1; i <= n; ++i) {
         Particle* p = m_Molecules[size_t(i - 1)].get();
         if (!p)
@@ -401,6 +443,9 @@ void Gas::ShowNextSnapshot(float& SumLeft, float& SumRight, float& SumUp, float&
         p->Move(m_TimeStep, efx, efy, m_Perturbation, m_Temperature, m_EquilibriumTemperature, ix, iy);
         p->DrawYourself(m_DrawCenterLine);
         RoundCentre(i);
+        // A strike always leaves an impulse: the molecule was moving into the wall.
+        if (ix != 0 || iy != 0)
+            ++m_WallStrikes;
         if (ix > 0)
             SumRight += ix;
         else

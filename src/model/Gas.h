@@ -28,6 +28,8 @@ public:
 
     /// The surface of the sample's box; shared, not owned.
     void setCanvas(DrawingSurface* v) { m_Canvas = v; }
+    /// The box, for what is worked out from its size; null before `setCanvas`.
+    const DrawingSurface* Canvas() const { return m_Canvas; }
     /// Follows molecule 1: all molecules red and outlined, molecule 1 solid blue with a trail
     /// when trails were on; the display flags are saved first. Redraws the sample.
     void HandleObservedMolecule();
@@ -39,7 +41,15 @@ public:
     void setTimeStep(float v) { m_TimeStep = v; }
     int16_t NoOfMolecules() const { return m_NoOfMolecules; }
     void setNoOfMolecules(int16_t v) { m_NoOfMolecules = v; }
-    /// The thermal speed, Temperature + 1, in canvas units per unit of time.
+    /// The temperature at which the thermal speed is `ReferenceSpeed`: the view's start, 293 K.
+    static constexpr int16_t ReferenceTemperature = 293;
+    /// The thermal speed at `ReferenceTemperature`, in canvas units per unit of time.
+    static constexpr int16_t ReferenceSpeed = 294;
+    /// The thermal speed at temperature `t`: `ReferenceSpeed` x sqrt(t / ReferenceTemperature),
+    /// rounded half to even, 0 at and below 0 K. The mean kinetic energy, and with it the force
+    /// on a wall, then grows in proportion to the temperature.
+    static int16_t ThermalSpeed(int16_t t);
+    /// The thermal speed, `ThermalSpeed`(Temperature), in canvas units per unit of time.
     int16_t MaxV() const { return m_MaxV; }
     /// Gives every molecule the thermal speed, which a free axis then pulls its speed towards.
     void setMaxV(int16_t v) { SetMaxV(v); }
@@ -47,6 +57,13 @@ public:
     void setMoleculeObserved(int16_t v) { m_MoleculeObserved = v; }
     bool MoleculesFrozen() const { return m_MoleculesFrozen; }
     void setMoleculesFrozen(bool v) { m_MoleculesFrozen = v; }
+    /// What the sample is at a temperature: a solid at and below the melting point, a gas at and
+    /// above the boiling point, a liquid between.
+    enum class Phase : int16_t { Solid, Liquid, Gaseous };
+    Phase PhaseAt(int16_t t) const
+    {
+        return t >= m_LiquidGasTemperature ? Phase::Gaseous : t <= m_SolidLiquidTemperature ? Phase::Solid : Phase::Liquid;
+    }
     /// Melting point, on the temperature's scale.
     int16_t SolidLiquidTemperature() const { return m_SolidLiquidTemperature; }
     void setSolidLiquidTemperature(int16_t v) { m_SolidLiquidTemperature = v; }
@@ -116,6 +133,8 @@ public:
     /// impulse per unit mass in canvas units per unit of time) to the sums: horizontal ones <= 0 to SumLeft, > 0 to SumRight; vertical ones <= 0 to SumUp,
     /// > 0 to SumDown.
     void ShowNextSnapshot(float& SumLeft, float& SumRight, float& SumUp, float& SumDown);
+    /// How many molecules struck the wall in the last snapshot.
+    int16_t WallStrikes() const { return m_WallStrikes; }
     bool Perturbation() const { return m_Perturbation; }
     void setPerturbation(bool v) { m_Perturbation = v; }
     /// External force on the lattice, in force units (a LatticeKapa times canvas units); the
@@ -124,10 +143,17 @@ public:
     void setExternalForceX(int16_t v) { m_ExternalForceX = v; }
     int16_t ExternalForceY() const { return m_ExternalForceY; }
     void setExternalForceY(int16_t v) { m_ExternalForceY = v; }
-    /// On the program's temperature scale.
+    /// Whether the springs follow the phase at once: off (at the start), a change of the springs
+    /// by `PhaseUpdate` reaches the molecules only when the lattice is built again, and warming
+    /// never softens them; on, every change reaches the molecules at once, so a cooled gas is
+    /// seen to settle into its lattice, and warming above the boiling point frees them again
+    /// (above the melting point, it loosens a solid's springs to a liquid's).
+    bool SpringsFollowPhase() const { return m_SpringsFollowPhase; }
+    void setSpringsFollowPhase(bool v) { m_SpringsFollowPhase = v; }
+    /// In kelvin.
     int16_t Temperature() const { return m_Temperature; }
     /// Notes whether the sample was cooled, gives the molecules the thermal speed
-    /// Temperature + 1 and, when cooled, stiffens the springs near the phase temperatures.
+    /// `ThermalSpeed`(Temperature) and, when cooled, stiffens the springs near the phase temperatures.
     void setTemperature(int16_t v);
     /// Stored values without a unit: nothing in the program sets or reads them but their own
     /// properties.
@@ -160,6 +186,10 @@ private:
     void PropagateMaxV();
     void CheckCooling();
     void PhaseUpdate();
+    // Warmer than a phase's band: the springs of that phase go. Then the molecules take the
+    // sample's springs, if they do not have them.
+    void ReleaseSprings();
+    void GiveSprings();
     void ColourMolecules();
     bool MoleculesOverlap(int i, int j) const;
     void CollideMolecules(int i, int j);
@@ -198,6 +228,8 @@ private:
     float m_ForceTop = 0, m_ForceBottom = 0, m_ForceLeft = 0, m_ForceRight = 0;
     int16_t m_Wall = 0;
     float m_WallCoord = 0;
+    int16_t m_WallStrikes = 0;
+    bool m_SpringsFollowPhase = false;
     // Whether the saved display flags hold the ones from before the observation began, so that
     // rebuilding or re-observing during an observation does not overwrite them with its own.
     bool m_FlagsSaved = false;

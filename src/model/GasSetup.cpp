@@ -1,6 +1,31 @@
 #include "model/GasSetup.h"
 
 #include "model/Gas.h"
+#include "shell/Numeric.h"
+
+int16_t GasSetup::EquilibriumTemperatureAt(int16_t t) const
+{
+    return CInt(double(EquilibriumTemperature) * t / Gas::ReferenceTemperature);
+}
+
+GasSetup GasSetup::Of(const Gas& g)
+{
+    GasSetup s;
+    s.MoleculesMass = g.MoleculesMass();
+    s.Radius = g.radius();
+    s.Temperature = g.Temperature();
+    s.TimeStep = g.TimeStep();
+    s.Perturbation = g.Perturbation();
+    s.Columns = g.ColumnsOfMolecules();
+    s.Rows = g.RowsOfMolecules();
+    return s;
+}
+
+void GasSetup::GiveTemperature(Gas& g, int16_t t) const
+{
+    g.setEquilibriumTemperature(EquilibriumTemperatureAt(t));
+    g.setTemperature(t);
+}
 
 float GasSetup::WallCoordFor(int16_t wall, const DrawingSurface& canvas)
 {
@@ -25,7 +50,7 @@ void GasSetup::ApplyTo(Gas& g, DrawingSurface* canvas, int16_t wall, float wallC
     g.setMoleculesMass(MoleculesMass);
     g.setRadius(Radius);
     if (!AtRest)
-        g.setTemperature(Temperature);
+        GiveTemperature(g, Temperature);
     g.setTimeStep(TimeStep);
     g.setPerturbation(Perturbation);
     g.setColumnsOfMolecules(Columns);

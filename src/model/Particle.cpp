@@ -160,14 +160,15 @@ void Particle::Move(float TimeStep, float ExternalForceX, float ExternalForceY, 
     }
 
     if (m_Wall == 2) {
-        // The hot wall sends molecules back slower by Equilibrium/Temperature, and the bulk
-        // below returns them faster by the inverse. A zero or negative ratio would divide by
-        // zero or push molecules into the wall, so it is taken as 1.
+        // The wall, at the reference temperature, sends molecules back slower and the bulk
+        // below returns them faster, each by the ratio of the thermal speeds: the square root
+        // of the ratio of the temperatures. A zero or negative ratio would divide by zero or
+        // push molecules into the wall, so it is taken as 1.
         float q = 1.0f;
         if (Temperature != 0 && EquilibriumTemperature != 0) {
-            q = float(double(Temperature) / EquilibriumTemperature);
-            if (!(q > 0))
-                q = 1.0f;
+            const double ratio = double(Temperature) / EquilibriumTemperature;
+            if (ratio > 0)
+                q = float(std::sqrt(ratio));
         }
         if (float(m_Ycoord - r) < wc && m_Vy < 0) {
             WallImpulseY = float(2.0 * m_Vy);

@@ -13,7 +13,7 @@ public:
 
     /// The client areas of the largest windows, in twips at Normal: the Introduction and the
     /// Microscopic View. Every other window is smaller both ways.
-    static constexpr QSizeF LargestWindows[] = {{9540, 9240}, {15000, 9630}};
+    static constexpr QSizeF LargestWindows[] = {{9540, 9240}, {18920, 9630}};
 
     /// The size every window is shown at; Normal at start-up.
     static Size Current();

@@ -1,10 +1,15 @@
 #include "microview/StaticShape.h"
 #include "microview/SimulationSpeed.h"
+#include "microview/ForceFormat.h"
+#include "microview/ForceMeasurement.h"
+#include "microview/frmMeasure.h"
 #include "microview/frmMicroView.h"
 #include "model/SharedRandom.h"
 #include "shell/GlobDef.h"
 #include "surface/HScrollBar.h"
 #include "surface/PictureBox.h"
+#include "surface/SaveFileDialog.h"
+#include "surface/TextBox.h"
 #include "surface/Toolkit.h"
 
 #include <QCheckBox>
@@ -14,7 +19,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
@@ -62,6 +69,10 @@ private slots:
     void everyPaceStepsTheSameTicks();
     void indicatorsWaitForTheFrame();
     void indicatorsDrawnPerFrameMatchPerTick();
+
+    void chartsAndArrowFollowTheGas();
+    void measureFromTheView();
+    void phaseChangesWithinReach();
 
 private:
     template <class T> T* child(const QString& name)
@@ -199,14 +210,32 @@ void tst_MicroView::controlTexts_data()
     QTest::newRow("left calculations") << "fraCalculations(1)" << "Left Wall Calculations" << "";
     QTest::newRow("top calculations") << "fraCalculations(2)" << "Top Wall Calculations" << "";
     QTest::newRow("right calculations") << "fraCalculations(3)" << "Right Wall Calculations" << "";
-    QTest::newRow("left current") << "lblCurrentFx(0)" << "  Fx =" << "Current value of force on left wall";
-    QTest::newRow("right current") << "lblCurrentFx(1)" << "  Fx =" << "Current value of force on right wall";
-    QTest::newRow("left mean") << "lblMeanFx(0)" << "<Fx> =" << "Mean value of force on left wall";
-    QTest::newRow("right mean") << "lblMeanFx(1)" << "<Fx> =" << "Mean value of force on right wall";
-    QTest::newRow("top current") << "lblCurrentFy" << "  Fy =" << "Current value of force on top wall";
-    QTest::newRow("top mean") << "lblMeanFy" << "<Fy> =" << "Mean value of force on top wall";
-    QTest::newRow("horizontal total") << "lblFxMeanTotal" << "<Fx> =" << "Mean value (in time) of horizontal force";
-    QTest::newRow("vertical total") << "lblFyMeanTotal" << "<Fy> =" << "Mean value (in time) of vertical force";
+    // The readings say from the start what they say while the gas runs.
+    const QString none = QStringLiteral(" = –\nin 0 s, 0 hits");
+    QTest::newRow("left current") << "lblCurrentFx(0)" << "Fleft = 0 units" << "Current value of force on left wall";
+    QTest::newRow("right current") << "lblCurrentFx(1)" << "Fright = 0 units" << "Current value of force on right wall";
+    QTest::newRow("left mean") << "lblMeanFx(0)" << "<Fleft>" + none << "Mean value of force on left wall";
+    QTest::newRow("right mean") << "lblMeanFx(1)" << "<Fright>" + none << "Mean value of force on right wall";
+    QTest::newRow("top current") << "lblCurrentFy" << "Ftop = 0 units" << "Current value of force on top wall";
+    QTest::newRow("top mean") << "lblMeanFy" << "<Ftop>" + none << "Mean value of force on top wall";
+    QTest::newRow("horizontal total") << "lblFxMeanTotal" << "<Fhorizontal>" + none
+                                      << "Mean value (in time) of horizontal force";
+    QTest::newRow("vertical total") << "lblFyMeanTotal" << "<Fvertical>" + none << "Mean value (in time) of vertical force";
+    const QString chart = QStringLiteral(
+        "Force on the %1 wall in time: a spike for each hit, the mean and its error, the force kinetic theory "
+        "predicts (dashed) and, on the right, the force now");
+    QTest::newRow("left chart") << "picForceChart(0)" << "" << chart.arg("left");
+    QTest::newRow("right chart") << "picForceChart(1)" << "" << chart.arg("right");
+    QTest::newRow("top chart, no prediction")
+        << "picForceChart(2)" << ""
+        << "Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now";
+    QTest::newRow("drift") << "picDrift" << ""
+                           << "The net force on the balloon, and the way it has moved since the history was cleared";
+    QTest::newRow("measure") << "cmdCommand(3)" << "Measure..."
+                             << "Click to measure the mean force on each wall at a list of temperatures";
+    QTest::newRow("phase changes") << "ChkPhaseChanges" << "Down to 50 K"
+                                   << "Check to let the temperature go down to 50 K, below the boiling point (200 K) "
+                                      "and the melting point (100 K)";
     QTest::newRow("macro frame") << "fraMacroView" << "Macroscopic Movement" << "";
     QTest::newRow("macro picture") << "picMacroView" << "" << "Macroscopic view of Nimbulo's direction of movement";
     QTest::newRow("horizontal bar") << "picForceXIndicator" << "" << "Horizontal force indicator";
@@ -241,14 +270,14 @@ void tst_MicroView::controlTexts()
 
 void tst_MicroView::forceLabelsStartWithTheirCaptions()
 {
-    // Labels are laid out as plain text: a caption such as "<Fx> =" is not taken for markup.
+    // Labels are laid out as plain text: a reading such as "<Fleft> =" is not taken for markup.
     QLabel* mean = child<QLabel>("lblMeanFx(0)");
     QCOMPARE(mean->textFormat(), Qt::PlainText);
-    QVERIFY(mean->sizeHint().width() > mean->fontMetrics().horizontalAdvance("Fx ="));
+    QVERIFY(mean->sizeHint().width() > mean->fontMetrics().horizontalAdvance("<Fleft> ="));
     // Waiting a frame shows nothing new before the first tick.
     QTest::qWait(2 * PictureBox::FrameInterval);
-    QCOMPARE(text("lblFyMeanTotal"), QString("<Fy> ="));
-    QCOMPARE(text("lblCurrentFy"), QString("  Fy ="));
+    QCOMPARE(text("lblFyMeanTotal"), QString("<Fvertical> = –\nin 0 s, 0 hits"));
+    QCOMPARE(text("lblCurrentFy"), QString("Ftop = 0 units"));
 }
 
 void tst_MicroView::parameterBarsReachTheSamples()
@@ -270,7 +299,10 @@ void tst_MicroView::parameterBarsReachTheSamples()
         QCOMPARE(g->MoleculesMass(), int16_t(11));
         QCOMPARE(g->Molecules(9)->mass(), 11.0f);
         QCOMPARE(g->Temperature(), int16_t(303));
-        QCOMPARE(g->MaxV(), int16_t(304));
+        // The speed grows as the square root of the temperature: 294 x sqrt(303 / 293); the
+        // envelope's reference temperature keeps its fraction of it, 165 x 303 / 293.
+        QCOMPARE(g->MaxV(), int16_t(299));
+        QCOMPARE(g->EquilibriumTemperature(), int16_t(171));
         QCOMPARE(g->radius(), int16_t(150));
         QCOMPARE(g->Molecules(1)->radius(), int16_t(150));
     }
@@ -545,24 +577,26 @@ void tst_MicroView::firstTickMeansEqualCurrents()
     const float bottom = 0;
     m_w->UpdateForceIndicators(left, right, top, bottom);
     m_w->ShowForceLabels();
-    const auto number = [this](const char* name) { return text(name).section(" = ", 1); };
-    QCOMPARE(text("lblCurrentFx(0)"), "  Fleft = " + frmMicroView::FormatForce(left));
-    QCOMPARE(text("lblCurrentFx(1)"), "  Fright = " + frmMicroView::FormatForce(right));
-    QCOMPARE(text("lblCurrentFy"), "  Ftop = " + frmMicroView::FormatForce(top));
-    QVERIFY(text("lblMeanFx(0)").startsWith("<Fleft> = "));
-    QVERIFY(text("lblMeanFx(1)").startsWith("<Fright> = "));
-    QVERIFY(text("lblMeanFy").startsWith("<Ftop> = "));
-    QCOMPARE(number("lblMeanFx(0)"), number("lblCurrentFx(0)"));
-    QCOMPARE(number("lblMeanFx(1)"), number("lblCurrentFx(1)"));
-    QCOMPARE(number("lblMeanFy"), number("lblCurrentFy"));
-    QCOMPARE(text("lblFxMeanTotal"), "<Fhorizontal> = " + frmMicroView::FormatForce(double(float(left + double(right)))));
-    QCOMPARE(text("lblFyMeanTotal"), "<Fvertical> = " + frmMicroView::FormatForce(top));
+    const WallForceStats& s = m_w->Statistics();
+    QCOMPARE(text("lblCurrentFx(0)"), "Fleft = " + ForceFormat::WithUnit(s.Force(WallForceStats::Left).Current()));
+    QCOMPARE(text("lblCurrentFx(1)"), "Fright = " + ForceFormat::WithUnit(s.Force(WallForceStats::Right).Current()));
+    QCOMPARE(text("lblCurrentFy"), "Ftop = " + ForceFormat::WithUnit(s.Force(WallForceStats::Top).Current()));
+    // The first tick's means are its impulses per second of the time step, the earlier ticks
+    // forgotten.
+    const double dt = m_w->Sample(0)->TimeStep();
+    const auto mean = [&](const char* name) { return text(name).section(" = ", 1).section('\n', 0, 0); };
+    QCOMPARE(mean("lblMeanFx(0)"), ForceFormat::Mean(left / dt, std::nullopt));
+    QCOMPARE(mean("lblMeanFx(1)"), ForceFormat::Mean(right / dt, std::nullopt));
+    QCOMPARE(mean("lblMeanFy"), ForceFormat::Mean(top / dt, std::nullopt));
+    QCOMPARE(mean("lblFxMeanTotal"), ForceFormat::Mean((double(left) + right) / dt, std::nullopt));
+    QCOMPARE(mean("lblFyMeanTotal"), ForceFormat::Mean(top / dt, std::nullopt));
+    QCOMPARE(s.Force(WallForceStats::Horizontal).Strikes(), int64_t((left != 0) + (right != 0)));
 
-    // The second tick shows the mean of both.
+    // The second tick halves the mean; the current force decays.
     m_w->UpdateForceIndicators(bottom, bottom, bottom, bottom);
     m_w->ShowForceLabels();
-    QCOMPARE(number("lblMeanFx(0)"), frmMicroView::FormatForce(left / 2.0));
-    QCOMPARE(number("lblCurrentFx(0)"), QString("0.0"));
+    QCOMPARE(mean("lblMeanFx(0)"), ForceFormat::Mean(left / (2 * dt), std::nullopt));
+    QVERIFY(std::fabs(s.Force(WallForceStats::Left).Current()) <= std::fabs(left / dt));
 }
 
 void tst_MicroView::labelsFollowWithinAFrame()
@@ -570,8 +604,11 @@ void tst_MicroView::labelsFollowWithinAFrame()
     m_w->InitialiseCounters();
     const float l = -294, r = 0, t = -12.5f, b = 0;
     m_w->UpdateForceIndicators(l, r, t, b);
-    QTRY_COMPARE_WITH_TIMEOUT(text("lblCurrentFx(0)"), QString("  Fleft = -294.0"), 500);
-    QCOMPARE(text("lblMeanFy"), QString("<Ftop> = -12.5"));
+    // A strike of -294 in a step of 0.1 s: -294 (1 - e^-0.1) / 0.1 = -279.8 now, -2940 per second
+    // on average.
+    QTRY_COMPARE_WITH_TIMEOUT(text("lblCurrentFx(0)"), QString("Fleft = -280 units"), 500);
+    QCOMPARE(text("lblMeanFx(0)"), QString("<Fleft> = -2940 ± … units\nin 0 s, 1 hits"));
+    QCOMPARE(text("lblMeanFy"), QString("<Ftop> = -125 ± … units\nin 0 s, 1 hits"));
 }
 
 void tst_MicroView::equalAndOppositeForcesDoNotDrift()
@@ -583,8 +620,9 @@ void tst_MicroView::equalAndOppositeForcesDoNotDrift()
     }
     m_w->ShowForceIndicators();
     m_w->ShowForceLabels();
-    QCOMPARE(text("lblFxMeanTotal"), QString("<Fhorizontal> = 0.0"));
-    QCOMPARE(text("lblMeanFx(1)"), QString("<Fright> = 450.0"));
+    // Five snapshots of 0.1 s: 2250 on the right wall, as much the other way on the left.
+    QVERIFY2(text("lblFxMeanTotal").startsWith("<Fhorizontal> = 0 ± … units\n"), qPrintable(text("lblFxMeanTotal")));
+    QVERIFY2(text("lblMeanFx(1)").startsWith("<Fright> = 4500 ± … units\n"), qPrintable(text("lblMeanFx(1)")));
     QCOMPARE(m_w->GridOffsetX(), 0.0f);
     QCOMPARE(m_w->MaxFx(), 1.0f);
     // Only the black middle line: no red on either side of it.
@@ -619,9 +657,11 @@ void tst_MicroView::constantTopForce()
     QCOMPARE(bar.image().pixel(x, int(H * 0.1)) & 0xFFFFFF, qRgb(255, 255, 255) & 0xFFFFFF);
     QCOMPARE(bar.image().pixel(x, int(H * 0.75)) & 0xFFFFFF, qRgb(255, 255, 255) & 0xFFFFFF);
     m_w->ShowForceLabels();
-    QCOMPARE(text("lblFyMeanTotal"), QString("<Fvertical> = -100.0"));
-    QCOMPARE(text("lblMeanFy"), QString("<Ftop> = -100.0"));
-    QCOMPARE(text("lblCurrentFy"), QString("  Ftop = -100.0"));
+    // -100 every 0.1 s is -1000 a second; after 0.4 s the current force has come to
+    // -1000 (1 - e^-0.4) = -329.7.
+    QVERIFY(text("lblFyMeanTotal").startsWith("<Fvertical> = -1000 ± … units\n"));
+    QVERIFY(text("lblMeanFy").startsWith("<Ftop> = -1000 ± … units\n"));
+    QCOMPARE(text("lblCurrentFy"), QString("Ftop = -330 units"));
 }
 
 void tst_MicroView::clearHistoryRestartsScale()
@@ -670,8 +710,7 @@ void tst_MicroView::countGoesPast32Bits()
     const float left = -2147483648.0f, none = 0;
     m_w->UpdateForceIndicators(left, none, none, none);
     QCOMPARE(m_w->NoOfSnapshots(), int64_t(1) << 31);
-    m_w->ShowForceLabels();
-    QCOMPARE(text("lblMeanFx(0)"), QString("<Fleft> = -1.0"));
+    QCOMPARE(m_w->SumFLeft(), double(left));
     m_w->UpdateForceIndicators(none, none, none, none);
     QCOMPARE(m_w->NoOfSnapshots(), (int64_t(1) << 31) + 1);
 }
@@ -908,6 +947,126 @@ void tst_MicroView::wallLinesAreBlack()
                 QFAIL(qPrintable(QStringLiteral("sample %1: the wall line is not black at %2").arg(i).arg(along)));
         }
     }
+}
+
+void tst_MicroView::chartsAndArrowFollowTheGas()
+{
+    // Two thousand ticks of the start options, as if the timer ran: 200 s of simulated time.
+    for (int t = 0; t < 2000; ++t)
+        m_w->SimulationTimer_Timer();
+    m_w->ShowForceIndicators();
+    const QRgb spike = qRgb(235, 120, 120), prediction = qRgb(0, 160, 0);
+    for (int i = 0; i < 3; ++i) {
+        const ImageSurface& chart = m_w->findChild<PictureBox*>(Toolkit::IndexedName("picForceChart", i))->surface();
+        // Hits on every wall, each a spike, and the running mean under them.
+        QVERIFY2(countColour(chart, spike) > 20, qPrintable(QString::number(i)));
+        // Drawn smooth where the mean still moves: its colour give or take the smoothing.
+        int nearMean = 0;
+        for (int y = 0; y < chart.image().height(); ++y)
+            for (int x = 0; x < chart.image().width(); ++x) {
+                const QColor c = chart.image().pixelColor(x, y);
+                nearMean += c.blue() > 150 && c.red() < 60 && c.green() < 90;
+            }
+        QVERIFY2(nearMean > 100, qPrintable(QString::number(nearMean)));
+        // Kinetic theory's prediction for the left and right walls only.
+        QCOMPARE(countColour(chart, prediction) > 20, i < 2);
+        QCOMPARE(m_w->Displays().Prediction(i).has_value(), i < 2);
+    }
+    // The prediction from the molecules' speeds lies near the measured mean.
+    const double measured = *m_w->Statistics().Force(WallForceStats::Left).Mean();
+    QVERIFY2(std::fabs(*m_w->Displays().Prediction(0) / measured - 1) < 0.3, qPrintable(QString::number(measured)));
+    // The net force points up, where the top wall is pushed; the balloon has risen.
+    const QPointF arrow = m_w->Displays().Drift().ArrowTip() - m_w->Displays().Drift().ArrowBase();
+    QVERIFY(arrow.y() < -5 && std::fabs(arrow.x()) < -arrow.y());
+    QVERIFY(m_w->Statistics().DriftY() < 0);
+    QVERIFY(countColour(child<PictureBox>("picDrift")->surface(), qRgb(200, 0, 0)) > 10);
+
+    // Clear history: from the next tick the charts start empty and the path starts again.
+    QTest::mouseClick(child<QPushButton>("cmdCommand(2)"), Qt::LeftButton);
+    m_w->SimulationTimer_Timer();
+    m_w->ShowForceIndicators();
+    const ImageSurface& left = child<PictureBox>("picForceChart(0)")->surface();
+    QVERIFY(countColour(left, spike) < 5);
+    QVERIFY(m_w->Displays().Drift().PathLength() <= 1);
+    QCOMPARE(m_w->Statistics().Clock(), double(m_w->Sample(0)->TimeStep()));
+}
+
+void tst_MicroView::measureFromTheView()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("table.csv");
+    SetSaveFileResponder([&](const QString&, const QString&) { return path; });
+    QTest::mouseClick(child<QPushButton>("cmdCommand(1)"), Qt::LeftButton);
+    QVERIFY(m_w->SimulationTimer()->isActive());
+    // The window opens modal: it is worked from inside its own loop.
+    bool measured = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmMeasure*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        // The view rests meanwhile.
+        QVERIFY(!m_w->SimulationTimer()->isActive());
+        auto* temperatures = d->findChild<TextBox*>("txtTemperatures");
+        auto* seconds = d->findChild<TextBox*>("txtSeconds");
+        auto* start = d->findChild<QPushButton*>("cmdCommand(0)");
+        QCOMPARE(temperatures->Text(), QString("290, 300, 310, 320, 330"));
+        // A list it cannot read holds the start back.
+        temperatures->setText("300, hot");
+        QVERIFY(!start->isEnabled());
+        temperatures->setText("300, 330");
+        seconds->setText("1000");
+        QVERIFY(start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(d->Measurement() && d->Measurement()->Done(), 20000);
+        QCOMPARE(d->Measurement()->Points().size(), size_t(2));
+        // The gas measured is the view's: its time step, on boxes of its pictures' size.
+        QCOMPARE(d->Measurement()->Points()[0].Temperature, int16_t(300));
+        QVERIFY(d->findChild<QPlainTextEdit*>("txtResults")->toPlainText().startsWith("T (K): "));
+        QTest::mouseClick(d->findChild<QPushButton*>("cmdCommand(2)"), Qt::LeftButton);
+        measured = true;
+        QTest::mouseClick(d->findChild<QPushButton*>("cmdCommand(3)"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>("cmdCommand(3)"), Qt::LeftButton);
+    SetSaveFileResponder(nullptr);
+    QVERIFY(measured);
+    // The view runs on; the table was saved whole.
+    QVERIFY(m_w->SimulationTimer()->isActive());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).trimmed().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[1].startsWith("300,") && lines[2].startsWith("330,"));
+}
+
+void tst_MicroView::phaseChangesWithinReach()
+{
+    auto* temp = child<HScrollBar>("HScrTemp");
+    auto* wide = child<QCheckBox>("ChkPhaseChanges");
+    QVERIFY(!wide->isChecked());
+    QCOMPARE(temp->Min(), 290);
+    click(wide);
+    QCOMPARE(temp->Min(), 50);
+    QCOMPARE(temp->Max(), 330);
+    QCOMPARE(temp->Value(), 293);
+    // Cooled a kelvin at a time, as the arrow key does: the springs reach the molecules at once.
+    temp->setFocus();
+    for (int t = 293; t > 50; --t)
+        QTest::keyClick(temp, Qt::Key_Left);
+    QCOMPARE(text("lblTemp"), QString("T=50"));
+    QCOMPARE(child<QLabel>("lblTemp")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(m_w->Sample(i)->MoleculesKapaX(), int16_t(50));
+        QCOMPARE(m_w->Sample(i)->Molecules(5)->KapaX(), 50.0f);
+    }
+    // No prediction for molecules bound to their sites.
+    m_w->SimulationTimer_Timer();
+    QVERIFY(!m_w->Displays().Prediction(0));
+    // Back to the gas's range: the bar moves to 290, and the molecules fly free again.
+    click(wide);
+    QCOMPARE(temp->Min(), 290);
+    QCOMPARE(text("lblTemp"), QString("T=290"));
+    QCOMPARE(child<QLabel>("lblTemp")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_w->Sample(i)->Molecules(5)->KapaX(), 0.0f);
 }
 
 QTEST_MAIN(tst_MicroView)

@@ -1,5 +1,7 @@
 // The force statistics of the Microscopic View without its window: sums, means, the bars'
-// normalisers and values, the grid's drift and its wrap, and the texts of the latest tick.
+// normalisers and values, the grid's drift and its wrap, the charts' history, and the texts of
+// the latest tick.
+#include "microview/ForceFormat.h"
 #include "microview/WallForceStats.h"
 
 #include <QSet>
@@ -22,8 +24,8 @@ private slots:
     void gridKeepsMovingWhenTheStepExceedsTheSpacing();
     void countGoesPast32Bits();
     void changedMarksEveryTick();
-    void formatForce_data();
-    void formatForce();
+    void timeStepsAndStrikes();
+    void chartHistoryFollowsTheTicks();
 };
 
 void tst_WallForceStats::sumsAndMeans()
@@ -37,11 +39,13 @@ void tst_WallForceStats::sumsAndMeans()
     QCOMPARE(s.SumFRight(), 90.0);
     QCOMPARE(s.SumFTop(), -150.0);
     QCOMPARE(s.SumFBottom(), 0.0);
-    QCOMPARE(s.Text(WallForceStats::MeanLeft), QString("<Fleft> = -10.0"));
-    QCOMPARE(s.Text(WallForceStats::MeanRight), QString("<Fright> = 30.0"));
-    QCOMPARE(s.Text(WallForceStats::MeanTop), QString("<Ftop> = -50.0"));
-    QCOMPARE(s.Text(WallForceStats::MeanX), QString("<Fhorizontal> = 20.0"));
-    QCOMPARE(s.Text(WallForceStats::MeanY), QString("<Fvertical> = -50.0"));
+    // Snapshots of a second each: the means are the impulses per second, over three seconds
+    // and the strikes that gave them; too few for an error.
+    QCOMPARE(s.Text(WallForceStats::MeanLeft), QString("<Fleft> = -10.0 ± … units\nin 3 s, 2 hits"));
+    QCOMPARE(s.Text(WallForceStats::MeanRight), QString("<Fright> = 30.0 ± … units\nin 3 s, 2 hits"));
+    QCOMPARE(s.Text(WallForceStats::MeanTop), QString("<Ftop> = -50.0 ± … units\nin 3 s, 2 hits"));
+    QCOMPARE(s.Text(WallForceStats::MeanX), QString("<Fhorizontal> = 20.0 ± … units\nin 3 s, 4 hits"));
+    QCOMPARE(s.Text(WallForceStats::MeanY), QString("<Fvertical> = -50.0 ± … units\nin 3 s, 2 hits"));
     // The normalisers take twice the largest running total: Sx was 20, 0 and 60; Sy -90, -150.
     QCOMPARE(s.MaxFx(), 120.0f);
     QCOMPARE(s.MaxFy(), 300.0f);
@@ -65,23 +69,32 @@ void tst_WallForceStats::textsOfTheLatestTick()
     QFETCH(float, right);
     QFETCH(float, top);
     WallForceStats s;
-    QVERIFY(s.Text(WallForceStats::CurrentLeft).isEmpty());
+    // Before the first tick the labels say what they will say later, with nothing in them yet.
+    QCOMPARE(s.Text(WallForceStats::CurrentLeft), QString("Fleft = 0 units"));
+    QCOMPARE(s.Text(WallForceStats::MeanTop), QString("<Ftop> = –\nin 0 s, 0 hits"));
+    QCOMPARE(s.Text(WallForceStats::MeanX), QString("<Fhorizontal> = –\nin 0 s, 0 hits"));
     s.AddSnapshot(-10, 10, -10, 0);
     s.InitialiseCounters();
-    s.AddSnapshot(left, right, top, 0);
-    QCOMPARE(s.Text(WallForceStats::CurrentLeft), "  Fleft = " + WallForceStats::FormatForce(left));
-    QCOMPARE(s.Text(WallForceStats::CurrentRight), "  Fright = " + WallForceStats::FormatForce(right));
-    QCOMPARE(s.Text(WallForceStats::CurrentTop), "  Ftop = " + WallForceStats::FormatForce(top));
-    // After a restart the first means are the currents.
-    QCOMPARE(s.Text(WallForceStats::MeanLeft), "<Fleft> = " + WallForceStats::FormatForce(left));
-    QCOMPARE(s.Text(WallForceStats::MeanTop), "<Ftop> = " + WallForceStats::FormatForce(top));
-    QCOMPARE(s.Text(WallForceStats::MeanX), "<Fhorizontal> = " + WallForceStats::FormatForce(float(left + double(right))));
+    s.AddSnapshot(left, right, top, 0, 0.1f);
+    const auto current = [&](WallForceStats::Series w) { return ForceFormat::WithUnit(s.Force(w).Current()); };
+    QCOMPARE(s.Text(WallForceStats::CurrentLeft), "Fleft = " + current(WallForceStats::Left));
+    QCOMPARE(s.Text(WallForceStats::CurrentRight), "Fright = " + current(WallForceStats::Right));
+    QCOMPARE(s.Text(WallForceStats::CurrentTop), "Ftop = " + current(WallForceStats::Top));
+    // After a restart the first means are the impulses of that snapshot per second.
+    const auto mean = [](double impulse, int hits) {
+        return ForceFormat::Mean(impulse / double(0.1f), std::nullopt) + "\n" + ForceFormat::Coverage(0.1, hits);
+    };
+    QCOMPARE(s.Text(WallForceStats::MeanLeft), "<Fleft> = " + mean(left, left != 0));
+    QCOMPARE(s.Text(WallForceStats::MeanTop), "<Ftop> = " + mean(top, top != 0));
+    QCOMPARE(s.Text(WallForceStats::MeanX),
+             "<Fhorizontal> = " + mean(double(left) + right, int(left != 0) + int(right != 0)));
     // A reset changes no text: they show the latest tick until the next one.
     const QString shown = s.Text(WallForceStats::MeanRight);
     s.ClearHistory();
     QCOMPARE(s.Text(WallForceStats::MeanRight), shown);
-    s.AddSnapshot(0, 0, 0, 0);
-    QCOMPARE(s.Text(WallForceStats::CurrentLeft), QString("  Fleft = 0.0"));
+    s.AddSnapshot(0, 0, 0, 0, 0.1f);
+    QCOMPARE(s.Text(WallForceStats::CurrentLeft), QString("Fleft = 0 units"));
+    QCOMPARE(s.Text(WallForceStats::MeanLeft), QString("<Fleft> = 0 ± … units\nin 0 s, 0 hits"));
 }
 
 void tst_WallForceStats::constantTopForce()
@@ -135,7 +148,7 @@ void tst_WallForceStats::resets()
     // The next tick counts from the start again.
     s.AddSnapshot(-50, 80, -100, 0);
     QCOMPARE(s.NoOfSnapshots(), int64_t(1));
-    QCOMPARE(s.Text(WallForceStats::MeanY), QString("<Fvertical> = -100.0"));
+    QCOMPARE(s.Text(WallForceStats::MeanY), QString("<Fvertical> = -100 ± … units\nin 1 s, 1 hits"));
     QCOMPARE(*s.BarY(), clear ? -0.25f : float(-100 / (2.0 * 600)));
 }
 
@@ -215,7 +228,7 @@ void tst_WallForceStats::countGoesPast32Bits()
     s.setNoOfSnapshots(std::numeric_limits<int32_t>::max());
     s.AddSnapshot(-2147483648.0f, 0, 0, 0);
     QCOMPARE(s.NoOfSnapshots(), int64_t(1) << 31);
-    QCOMPARE(s.Text(WallForceStats::MeanLeft), QString("<Fleft> = -1.0"));
+    QCOMPARE(s.SumFLeft(), -2147483648.0);
     s.AddSnapshot(0, 0, 0, 0);
     QCOMPARE(s.NoOfSnapshots(), (int64_t(1) << 31) + 1);
 }
@@ -233,29 +246,63 @@ void tst_WallForceStats::changedMarksEveryTick()
     QVERIFY(!s.takeChanged());
 }
 
-void tst_WallForceStats::formatForce_data()
+void tst_WallForceStats::timeStepsAndStrikes()
 {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("whole") << 3.0 << "3.0";
-    QTest::newRow("two decimals") << 12.25 << "12.25";
-    QTest::newRow("one decimal") << 0.5 << "0.5";
-    QTest::newRow("zero") << 0.0 << "0.0";
-    QTest::newRow("negative") << -600.0 << "-600.0";
-    QTest::newRow("rounded to two") << -3.456 << "-3.46";
-    QTest::newRow("half away from zero") << 0.125 << "0.13";
-    QTest::newRow("second decimal zero after rounding") << 2.996 << "3.0";
-    QTest::newRow("small") << 0.05 << "0.05";
-    QTest::newRow("tiny negative has no sign") << -0.001 << "0.0";
-    QTest::newRow("large") << 123456.7 << "123456.7";
-    QTest::newRow("not a number") << std::nan("") << "0.0";
+    // Three snapshots of 0.1 s and one of 0.5 s (the time step changed in between): the means
+    // are impulse per second over the 0.8 s, the strikes as the samples counted them.
+    WallForceStats s;
+    s.AddSnapshot(-600, 0, -300, 0, 0.1f, WallForceStats::Strikes{1, 0, 1});
+    s.AddSnapshot(-1200, 580, 0, 0, 0.1f, WallForceStats::Strikes{2, 1, 0});
+    s.AddSnapshot(0, 0, 0, 0, 0.1f, WallForceStats::Strikes{0, 0, 0});
+    s.AddSnapshot(0, 620, -900, 0, 0.5f, WallForceStats::Strikes{0, 1, 3});
+    const double time = 3 * double(0.1f) + double(0.5f);
+    QCOMPARE(s.Force(WallForceStats::Left).Strikes(), int64_t(3));
+    QCOMPARE(s.Force(WallForceStats::Top).Strikes(), int64_t(4));
+    QCOMPARE(s.Force(WallForceStats::Horizontal).Strikes(), int64_t(5));
+    QCOMPARE(s.Force(WallForceStats::Vertical).Strikes(), int64_t(4));
+    QVERIFY(std::fabs(s.Force(WallForceStats::Left).Time() - time) < 1e-12);
+    QVERIFY(std::fabs(*s.Force(WallForceStats::Left).Mean() - -1800 / time) < 1e-9);
+    QVERIFY(std::fabs(*s.Force(WallForceStats::Horizontal).Mean() - -600 / time) < 1e-9);
+    QVERIFY(std::fabs(*s.Force(WallForceStats::Vertical).Mean() - -1200 / time) < 1e-9);
+    QVERIFY(std::fabs(s.Clock() - time) < 1e-12);
+    // The sums of the bars and the grid stay per tick.
+    QCOMPARE(s.SumFLeft(), -1800.0);
+    QCOMPARE(s.NoOfSnapshots(), int64_t(4));
+    // Starting the means again keeps the clock; clearing the history starts it again too.
+    s.InitialiseCounters();
+    QVERIFY(!s.Force(WallForceStats::Left).Mean());
+    QCOMPARE(s.Force(WallForceStats::Top).Strikes(), int64_t(0));
+    QVERIFY(s.Clock() > 0);
+    s.ClearHistory();
+    QCOMPARE(s.Clock(), 0.0);
 }
 
-void tst_WallForceStats::formatForce()
+void tst_WallForceStats::chartHistoryFollowsTheTicks()
 {
-    QFETCH(double, value);
-    QFETCH(QString, text);
-    QCOMPARE(WallForceStats::FormatForce(value), text);
+    WallForceStats s;
+    // Two seconds of 0.1 s snapshots with a strike on the left wall at the start.
+    s.AddSnapshot(-588, 0, 0, 0, 0.1f, WallForceStats::Strikes{1, 0, 0});
+    for (int k = 1; k < 20; ++k)
+        s.AddSnapshot(0, 0, 0, 0, 0.1f, WallForceStats::Strikes{0, 0, 0});
+    const ForceHistory& h = s.History(0);
+    QCOMPARE(h.Count(), size_t(20));
+    // The current force jumps at the strike and decays from there.
+    QVERIFY(h.At(0).force < -400);
+    for (size_t i = 1; i < h.Count(); ++i)
+        QVERIFY(h.At(i).force > h.At(i - 1).force && h.At(i).t > h.At(i - 1).t);
+    QCOMPARE(s.History(1).At(0).force, 0.0f);
+    // The mean is kept every half second: at 0.1, 0.6, 1.1 and 1.6 s.
+    QCOMPARE(h.MeanCount(), size_t(4));
+    QVERIFY(std::fabs(h.MeanAt(0).mean - -5880) < 1);
+    // A restart of the means breaks the mean line, the points stay; a clear drops them.
+    s.InitialiseCounters();
+    s.AddSnapshot(0, 0, 0, 0, 0.1f, WallForceStats::Strikes{0, 0, 0});
+    QCOMPARE(h.MeanCount(), size_t(5));
+    QVERIFY(h.BreakBefore(4) && !h.BreakBefore(3));
+    QCOMPARE(h.Count(), size_t(21));
+    s.ClearHistory();
+    QCOMPARE(h.Count(), size_t(0));
+    QCOMPARE(h.MeanCount(), size_t(0));
 }
 
 QTEST_GUILESS_MAIN(tst_WallForceStats)

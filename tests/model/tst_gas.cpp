@@ -62,6 +62,8 @@ private slots:
     void temperatureChange();
     void phaseStiffening_data();
     void phaseStiffening();
+    void springsFollowThePhase_data();
+    void springsFollowThePhase();
     void headOnCollision_data();
     void headOnCollision();
     void obliqueCollisionConserves();
@@ -161,10 +163,20 @@ void tst_Gas::temperatureChange()
     QCOMPARE(g.TemperatureChange(), int16_t(0));
     g.setTemperature(330);
     QCOMPARE(g.TemperatureChange(), int16_t(0));
-    QCOMPARE(g.MaxV(), int16_t(331));
+    // The kinetic energy grows in proportion to the temperature, the speed as its root:
+    // 294 x sqrt(330 / 293) = 312.01.
+    QCOMPARE(g.MaxV(), int16_t(312));
+    QCOMPARE(g.Molecules(1)->Vxmax(), 312.0f);
+    // Four times the temperature, twice the speed; none at 0 K and below.
+    g.setTemperature(1172);
+    QCOMPARE(g.MaxV(), int16_t(588));
+    g.setTemperature(0);
+    QCOMPARE(g.MaxV(), int16_t(0));
+    g.setTemperature(-5);
+    QCOMPARE(g.MaxV(), int16_t(0));
     // The top of the 16-bit range keeps the thermal speed within it.
     g.setTemperature(32767);
-    QCOMPARE(g.MaxV(), int16_t(32767));
+    QCOMPARE(g.MaxV(), int16_t(3109));
 }
 
 void tst_Gas::phaseStiffening_data()
@@ -208,6 +220,59 @@ void tst_Gas::phaseStiffening()
     g.InitialiseParticles();
     QCOMPARE(g.Molecules(1)->KapaX(), float(kapa));
     QCOMPARE(g.Molecules(1)->KapaY(), float(kapa));
+}
+
+void tst_Gas::springsFollowThePhase_data()
+{
+    QTest::addColumn<QList<int>>("temperatures");
+    QTest::addColumn<int>("kapa");
+    auto down = [](int from, int to) {
+        QList<int> list;
+        for (int t = from; t >= to; --t)
+            list << t;
+        return list;
+    };
+    QTest::newRow("cooled into the liquid") << down(300, 150) << 5;
+    QTest::newRow("cooled into the solid") << down(300, 50) << 50;
+    QTest::newRow("solid warmed into the liquid: loosened") << down(300, 50) + QList<int>{150} << 5;
+    QTest::newRow("solid warmed into the gas: free") << down(300, 50) + QList<int>{300} << 0;
+    QTest::newRow("liquid warmed within its band keeps its springs") << down(300, 150) + QList<int>{202} << 5;
+    QTest::newRow("warm gas stays free") << QList<int>{330, 290, 330} << 0;
+}
+
+void tst_Gas::springsFollowThePhase()
+{
+    QFETCH(QList<int>, temperatures);
+    QFETCH(int, kapa);
+    NullSurface canvas(3000, 3000);
+    Gas g;
+    configure(g, &canvas, 0, 2, 2);
+    g.setSpringsFollowPhase(true);
+    for (int t : temperatures)
+        g.setTemperature(int16_t(t));
+    QCOMPARE(int(g.MoleculesKapaX()), kapa);
+    QCOMPARE(int(g.MoleculesKapaY()), kapa);
+    // The molecules take the springs at once, without a new lattice.
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(g.Molecules(k)->KapaX(), float(kapa));
+        QCOMPARE(g.Molecules(k)->KapaY(), float(kapa));
+    }
+    // Bound, each molecule comes back to its site within a few swings and stays near it;
+    // free, it crosses the box.
+    float farthest = 0;
+    for (int s = 0; s < 3000; ++s) {
+        snapshot(g);
+        if (s < 1000)
+            continue;
+        for (int k = 1; k <= 4; ++k) {
+            const Particle* p = g.Molecules(k);
+            farthest = std::max(farthest, std::fabs(p->Xcoord() - p->OriginalXCenter()));
+        }
+    }
+    if (kapa >= 50)
+        QVERIFY2(farthest < 200, qPrintable(QString::number(farthest)));
+    else if (kapa == 0)
+        QVERIFY2(farthest > 500, qPrintable(QString::number(farthest)));
 }
 
 void tst_Gas::headOnCollision_data()

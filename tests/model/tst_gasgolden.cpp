@@ -65,7 +65,7 @@ void tst_GasGolden::trajectory_data()
     QTest::addColumn<uint>("expected");
     QTest::newRow("left wall, 5x5, perturbation, 20000 snapshots") << 0 << 0x61375095u;
     QTest::newRow("right wall, 5x5, perturbation, 20000 snapshots") << 1 << 0xa05bfc57u;
-    QTest::newRow("top wall, 5x5, perturbation, 20000 snapshots") << 2 << 0x15102939u;
+    QTest::newRow("top wall, 5x5, perturbation, 20000 snapshots") << 2 << 0x1f983b4du;
 }
 
 void tst_GasGolden::trajectory()
@@ -92,8 +92,8 @@ void tst_GasGolden::picture_data()
     QTest::addColumn<int>("wall");
     QTest::addColumn<bool>("everyOption");
     QTest::addColumn<uint>("expected");
-    const uint start[3] = {0x0597970fu, 0x6413a6c7u, 0x4bdc352du};
-    const uint every[3] = {0x5db0f55eu, 0xfe38ab06u, 0x911e54e5u};
+    const uint start[3] = {0x0597970fu, 0x6413a6c7u, 0xe5042fd1u};
+    const uint every[3] = {0x5db0f55eu, 0xfe38ab06u, 0xd445ad18u};
     for (int wall = 0; wall < 3; ++wall) {
         QTest::addRow("wall %d, start options", wall) << wall << false << start[wall];
         QTest::addRow("wall %d, every option", wall) << wall << true << every[wall];

@@ -444,16 +444,22 @@ void tst_Particle::topWallTemperatureRule()
     p.setYcoord(1060);
     p.setVx(0);
     p.setVy(-100);
-    // Temperature twice the reference: the wall sends the molecule back at half speed, then
-    // the speed control lifts it by 1.1 towards the thermal speed.
-    Impulses i = step(p, 0.01f, false, 330, 165);
+    // Temperature four times the reference: the wall sends the molecule back at the speed of
+    // its own temperature, half as fast, then the speed control lifts it by 1.1 towards the
+    // thermal speed.
+    Impulses i = step(p, 0.01f, false, 660, 165);
     QCOMPARE(i.y, -200.0f);
     QCOMPARE(p.Vy(), float(1.1 * 50.0));
+    // Twice the reference: slower by the square root of 2, the ratio of the thermal speeds.
+    p.setYcoord(1060);
+    p.setVy(-100);
+    step(p, 0.01f, false, 330, 165);
+    QCOMPARE(p.Vy(), float(1.1 * float(100.0 / double(float(std::sqrt(2.0))))));
 
     // Returning from the bulk below, the speed is scaled up by the same ratio.
     p.setYcoord(3069);
     p.setVy(100);
-    i = step(p, 1.0f, false, 330, 165);
+    i = step(p, 1.0f, false, 660, 165);
     QCOMPARE(p.Vy(), float(1.1 * -200.0));
 
     // A temperature of 0 would divide by zero: the wall then reflects without scaling, and

@@ -1,3 +1,4 @@
+#include "microview/ForceMeasurement.h"
 #include "model/SharedRandom.h"
 #include "shell/GlobDef.h"
 #include "shell/MDIMain.h"
@@ -33,6 +34,7 @@
 
 #include "macroview/MediaClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -143,6 +145,8 @@ struct NumberRule {
     int16_t maximum;
     /// The least whole value the box may store (a mass stored as 0 is no mass).
     int16_t least = INT16_MIN;
+    /// A box that holds no plain number (a list of temperatures) has its own reading instead.
+    std::function<bool(const QString&)> reads = nullptr;
 };
 
 const std::map<QString, NumberRule>& numberRules()
@@ -153,6 +157,10 @@ const std::map<QString, NumberRule>& numberRules()
         {QStringLiteral("txtux"), {10, 100}},     {QStringLiteral("txtuy"), {10, 100}},
         {QStringLiteral("txtNoOfRows"), {1, 6}},  {QStringLiteral("txtNoOfColumns"), {1, 5}},
         {QStringLiteral("txte"), {9, 1}},
+        {QStringLiteral("txtTemperatures"),
+         {0, 0, INT16_MIN, [](const QString& t) { return ForceMeasurement::ParseTemperatures(t).has_value(); }}},
+        {QStringLiteral("txtSeconds"),
+         {0, 0, INT16_MIN, [](const QString& t) { return ForceMeasurement::ParseSeconds(t).has_value(); }}},
     };
     return rules;
 }
@@ -397,6 +405,9 @@ private:
             const QList<TextBox*> boxes = dialog->findChildren<TextBox*>();
             if (!ok || boxes.isEmpty())
                 continue;
+            // A dialog at work (a measurement running) takes no numbers meanwhile.
+            if (std::none_of(boxes.begin(), boxes.end(), [](const TextBox* b) { return b->isEnabled(); }))
+                continue;
             bool allValid = true;
             QStringList invalid;
             for (TextBox* box : boxes) {
@@ -405,8 +416,10 @@ private:
                     fail(QStringLiteral("a number box without a known rule: %1").arg(describe(box)));
                     return;
                 }
-                if (!IsValidNumber(rule->second.flags, box->text(), rule->second.maximum)
-                    || CInt(Val(box->text())) < rule->second.least) {
+                const bool valid = rule->second.reads ? rule->second.reads(box->text())
+                                                      : IsValidNumber(rule->second.flags, box->text(), rule->second.maximum)
+                                                            && CInt(Val(box->text())) >= rule->second.least;
+                if (!valid) {
                     allValid = false;
                     invalid << QStringLiteral("%1=\"%2\"").arg(box->objectName(), box->text().left(20));
                 }

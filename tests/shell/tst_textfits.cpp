@@ -4,6 +4,7 @@
 #include "introduction/frmIntroduction.h"
 #include "macroview/frmMacroView.h"
 #include "microview/frmLGOptions.h"
+#include "microview/frmMeasure.h"
 #include "microview/frmMicroView.h"
 #include "shell/MDIMain.h"
 #include "shell/OptionChoices.h"
@@ -258,6 +259,10 @@ void tst_TextFits::windows()
     {
         frmLGOptions options;
         check(&options, "options of the particle demonstration");
+    }
+    {
+        frmMeasure measure(GasSetup(), QSizeF(4530, 4290));
+        check(&measure, "measurement of force against temperature");
     }
     {
         frmMacroView macro;

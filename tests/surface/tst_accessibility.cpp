@@ -153,15 +153,15 @@ void tst_Accessibility::tabFollowsReadingOrder_data()
                                                  "cmdCommand(6)", "HScrSimulationDelay",
                                                  "cmdCommand(1)", "cmdCommand(2)", "cmdCommand(3)",
                                                  "cmdCommand(4)", "cmdCommand(0)"};
-    // The parameter scroll bars two to a row, the drawing switches in two rows, the buttons, the
-    // chosen pace.
+    // The parameter scroll bars three to a row, the drawing switches in two rows with the chosen
+    // pace beside them, the buttons.
     QTest::newRow("Microscopic View")
         << "Microscopic View"
-        << QStringList{"HScrMass",           "HScrdt",          "HScrRadius",        "HScrNoOfMolecules(0)",
-                       "HScrTemp",           "HScrNoOfMolecules(1)", "chkFilledMolecules", "ChkRandomDrawColor",
-                       "ChkObserveSingleMolecule", "ChkPerturbation", "chkDrawCenterLine", "chkDrawGrid",
-                       "ChkLeaveTrail",      "cmdCommand(1)",   "cmdCommand(2)",     "cmdCommand(0)",
-                       "optSpeed(1)"};
+        << QStringList{"HScrTemp",           "HScrRadius",      "HScrNoOfMolecules(0)", "HScrMass",
+                       "HScrdt",             "HScrNoOfMolecules(1)", "chkFilledMolecules", "ChkRandomDrawColor",
+                       "ChkObserveSingleMolecule", "ChkPerturbation", "optSpeed(1)", "chkDrawCenterLine",
+                       "chkDrawGrid",        "ChkLeaveTrail",   "ChkPhaseChanges",   "cmdCommand(1)",
+                       "cmdCommand(2)",      "cmdCommand(3)",   "cmdCommand(0)"};
 }
 
 void tst_Accessibility::tabFollowsReadingOrder()

@@ -29,21 +29,21 @@ void tst_DisplaySizeFit::factorsOnScreens_data()
     QTest::addColumn<double>("normal");
     QTest::addColumn<double>("large");
     QTest::addColumn<double>("projector");
-    // At 96 dpi the Microscopic View is 1000 x 642 pixels at Normal, 1016 x 736 with 16 x 94 round it.
+    // At 96 dpi the Microscopic View is 1261 x 642 pixels at Normal, 1277 x 736 with 16 x 94 round it.
     const QSize chrome(16, 94);
     QTest::newRow("no screen known") << QSize() << chrome << 15.0 << 1.0 << 1.5 << 2.0;
     QTest::newRow("3840 x 2160, room for twice") << QSize(3840, 2160) << chrome << 15.0 << 1.0 << 1.5 << 2.0;
-    // 1080 / 736 = 1.467: below Large too.
+    // 1080 / 736 = 1.467: below Large too (1920 / 1277 = 1.503).
     QTest::newRow("1920 x 1080, the height caps") << QSize(1920, 1080) << chrome << 15.0 << 1.0 << 1.46 << 1.46;
-    // 1200 / 736 = 1.630.
-    QTest::newRow("1920 x 1200, Large fits") << QSize(1920, 1200) << chrome << 15.0 << 1.0 << 1.5 << 1.63;
-    // 1600 / 1016 = 1.575.
-    QTest::newRow("1600 x 2000, the width caps") << QSize(1600, 2000) << chrome << 15.0 << 1.0 << 1.5 << 1.57;
+    // 1200 / 736 = 1.630, but 1920 / 1277 = 1.503.
+    QTest::newRow("1920 x 1200, Large fits") << QSize(1920, 1200) << chrome << 15.0 << 1.0 << 1.5 << 1.5;
+    // 1600 / 1277 = 1.253.
+    QTest::newRow("1600 x 2000, the width caps") << QSize(1600, 2000) << chrome << 15.0 << 1.0 << 1.25 << 1.25;
     QTest::newRow("1024 x 768, only Normal fits") << QSize(1024, 768) << chrome << 15.0 << 1.0 << 1.0 << 1.0;
     QTest::newRow("800 x 600, smaller than Normal") << QSize(800, 600) << chrome << 15.0 << 1.0 << 1.0 << 1.0;
-    // At 120 dpi: 1250 x 802.5 pixels, 920.5 high with 118 round it; 1350 / 920.5 = 1.467.
+    // At 120 dpi: 1576.7 x 802.5 pixels, 920.5 high with 118 round it; 1350 / 920.5 = 1.467.
     QTest::newRow("120 dpi, 2400 x 1350") << QSize(2400, 1350) << QSize(20, 118) << 12.0 << 1.0 << 1.46 << 1.46;
-    QTest::newRow("no chrome, 2000 x 1284: exactly twice") << QSize(2000, 1284) << QSize(0, 0) << 15.0 << 1.0 << 1.5 << 2.0;
+    QTest::newRow("no chrome, 2524 x 1284: exactly twice") << QSize(2524, 1284) << QSize(0, 0) << 15.0 << 1.0 << 1.5 << 2.0;
 }
 
 void tst_DisplaySizeFit::factorsOnScreens()
