@@ -1550,7 +1550,7 @@ cannot be played:
     </message>
 </context>
 <context>
-    <name>frmHelp</name>
+    <name>GuideWindow</name>
     <message>
         <source>&amp;Back</source>
         <translation>&amp;Πίσω</translation>
@@ -1577,7 +1577,7 @@ cannot be played:
     </message>
 </context>
 <context>
-    <name>frmHelpSearch</name>
+    <name>SearchWindow</name>
     <message>
         <source>Type a word and press Enter.</source>
         <translation>Γράψτε μια λέξη και πατήστε Enter.</translation>

@@ -1550,7 +1550,7 @@ cannot be played:
     </message>
 </context>
 <context>
-    <name>frmHelp</name>
+    <name>GuideWindow</name>
     <message>
         <source>&amp;Back</source>
         <translation>&amp;Back</translation>
@@ -1577,7 +1577,7 @@ cannot be played:
     </message>
 </context>
 <context>
-    <name>frmHelpSearch</name>
+    <name>SearchWindow</name>
     <message>
         <source>Type a word and press Enter.</source>
         <translation>Type a word and press Enter.</translation>

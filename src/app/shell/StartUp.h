@@ -1,0 +1,8 @@
+#pragma once
+
+/// Sets up the application (font, media backend, display check), runs `Main` and the event loop.
+int RunProgram(int argc, char** argv);
+/// The program's entry: the start-up splash, which hands over to the main window.
+void Main();
+/// Ends the splash and shows the main window maximised.
+void EndSplash();
