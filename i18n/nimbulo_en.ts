@@ -399,6 +399,181 @@
     </message>
 </context>
 <context>
+    <name>CollisionWorksheet</name>
+    <message>
+        <source>Body 1</source>
+        <translation>Body 1</translation>
+    </message>
+    <message>
+        <source>Body 2</source>
+        <translation>Body 2</translation>
+    </message>
+    <message>
+        <source>mass m (kg)</source>
+        <translation>mass m (kg)</translation>
+    </message>
+    <message>
+        <source>radius R (m)</source>
+        <translation>radius R (m)</translation>
+    </message>
+    <message>
+        <source>start x (m)</source>
+        <translation>start x (m)</translation>
+    </message>
+    <message>
+        <source>start y (m)</source>
+        <translation>start y (m)</translation>
+    </message>
+    <message>
+        <source>velocity υx (m/s)</source>
+        <translation>velocity υx (m/s)</translation>
+    </message>
+    <message>
+        <source>velocity υy (m/s)</source>
+        <translation>velocity υy (m/s)</translation>
+    </message>
+    <message>
+        <source>υx after (m/s)</source>
+        <translation>υx after (m/s)</translation>
+    </message>
+    <message>
+        <source>υy after (m/s)</source>
+        <translation>υy after (m/s)</translation>
+    </message>
+    <message>
+        <source>px after (kg·m/s)</source>
+        <translation>px after (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py after (kg·m/s)</source>
+        <translation>py after (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE after (J)</source>
+        <translation>KE after (J)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>m (kg)</source>
+        <translation>m (kg)</translation>
+    </message>
+    <message>
+        <source>υx before (m/s)</source>
+        <translation>υx before (m/s)</translation>
+    </message>
+    <message>
+        <source>υy before (m/s)</source>
+        <translation>υy before (m/s)</translation>
+    </message>
+    <message>
+        <source>px before (kg·m/s)</source>
+        <translation>px before (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py before (kg·m/s)</source>
+        <translation>py before (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE before (J)</source>
+        <translation>KE before (J)</translation>
+    </message>
+    <message>
+        <source>Δp total (kg·m/s)</source>
+        <translation>Δp total (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>ΔKE total (J)</source>
+        <translation>ΔKE total (J)</translation>
+    </message>
+    <message>
+        <source>e measured</source>
+        <translation>e measured</translation>
+    </message>
+    <message>
+        <source>elastic</source>
+        <translation>elastic</translation>
+    </message>
+    <message>
+        <source>plastic: the bodies stay together</source>
+        <translation>plastic: the bodies stay together</translation>
+    </message>
+    <message>
+        <source>partly elastic</source>
+        <translation>partly elastic</translation>
+    </message>
+    <message>
+        <source>Add the momenta of the two bodies before and after the collision. Is the total the same? Why?</source>
+        <translation>Add the momenta of the two bodies before and after the collision. Is the total the same? Why?</translation>
+    </message>
+    <message>
+        <source>How much kinetic energy did the bodies lose in the collision? What did it turn into?</source>
+        <translation>How much kinetic energy did the bodies lose in the collision? What did it turn into?</translation>
+    </message>
+    <message>
+        <source>In which directions do the bodies move after the collision? Draw their paths and measure the angle between them.</source>
+        <translation>In which directions do the bodies move after the collision? Draw their paths and measure the angle between them.</translation>
+    </message>
+    <message>
+        <source>Work out the velocities after the collision with V1=(2m2υ2+υ1(m1-m2))/mtot and V2=(2m1υ1+υ2(m2-m1))/mtot. Do they agree with the results?</source>
+        <translation>Work out the velocities after the collision with V1=(2m2υ2+υ1(m1-m2))/mtot and V2=(2m1υ1+υ2(m2-m1))/mtot. Do they agree with the results?</translation>
+    </message>
+    <message>
+        <source>Worksheet: %1</source>
+        <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>The collision laboratory, unit %1, page %2 of the book</source>
+        <translation>The collision laboratory, unit %1, page %2 of the book</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>1. The set-up</source>
+        <translation>1. The set-up</translation>
+    </message>
+    <message>
+        <source>Coefficient of restitution e = %1 (%2)</source>
+        <translation>Coefficient of restitution e = %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The force while the bodies touch: %1</source>
+        <translation>The force while the bodies touch: %1</translation>
+    </message>
+    <message>
+        <source>On the screen</source>
+        <translation>On the screen</translation>
+    </message>
+    <message>
+        <source>2. Your prediction: before you press &quot;%1&quot;, work out the values after the collision</source>
+        <translation>2. Your prediction: before you press &quot;%1&quot;, work out the values after the collision</translation>
+    </message>
+    <message>
+        <source>3. The results</source>
+        <translation>3. The results</translation>
+    </message>
+    <message>
+        <source>3. The results: copy them from the screen after the run</source>
+        <translation>3. The results: copy them from the screen after the run</translation>
+    </message>
+    <message>
+        <source>4. Questions</source>
+        <translation>4. Questions</translation>
+    </message>
+</context>
+<context>
     <name>ColorSwatch</name>
     <message>
         <source>VOZ Color Selection</source>
@@ -493,6 +668,159 @@
     <message>
         <source>net force</source>
         <translation>net force</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentFile</name>
+    <message>
+        <source>nothing</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2</source>
+        <translation>must be a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>, not %1</source>
+        <translation>, not %1</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2, not %3</source>
+        <translation>must be a number from %1 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>must be true or false, not %1</source>
+        <translation>must be true or false, not %1</translation>
+    </message>
+    <message>
+        <source>must be one of %1, not %2</source>
+        <translation>must be one of %1, not %2</translation>
+    </message>
+    <message>
+        <source>must be a list of 1 to %1 whole numbers from %2 to %3, in brackets [ ]</source>
+        <translation>must be a list of 1 to %1 whole numbers from %2 to %3, in brackets [ ]</translation>
+    </message>
+    <message>
+        <source>must be a group of fields in braces { }, not %1</source>
+        <translation>must be a group of fields in braces { }, not %1</translation>
+    </message>
+    <message>
+        <source>is no field of a Nimbulo experiment</source>
+        <translation>is no field of a Nimbulo experiment</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>is missing</translation>
+    </message>
+    <message>
+        <source>must be a page of the collision laboratory (unit 3, page 1 or 2), not unit %1, page %2</source>
+        <translation>must be a page of the collision laboratory (unit 3, page 1 or 2), not unit %1, page %2</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2 (from %3 with drawing.downTo50K true)</source>
+        <translation>must be a whole number from %1 to %2 (from %3 with drawing.downTo50K true)</translation>
+    </message>
+    <message>
+        <source>must be a whole number of hundredths, such as 0.1 or 0.25, not %1</source>
+        <translation>must be a whole number of hundredths, such as 0.1 or 0.25, not %1</translation>
+    </message>
+    <message>
+        <source>The experiment was not opened: %1.</source>
+        <translation>The experiment was not opened: %1.</translation>
+    </message>
+    <message>
+        <source>The experiment was not opened: the field &quot;%1&quot; %2.</source>
+        <translation>The experiment was not opened: the field &quot;%1&quot; %2.</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB, far too large for an experiment</source>
+        <translation>the file is larger than 1 MB, far too large for an experiment</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short (%1 at character %2)</source>
+        <translation>the file is damaged or cut short (%1 at character %2)</translation>
+    </message>
+    <message>
+        <source>the file holds no group of fields in braces { }</source>
+        <translation>the file holds no group of fields in braces { }</translation>
+    </message>
+    <message>
+        <source>must be &quot;%1&quot;, not %2: this is no Nimbulo experiment</source>
+        <translation>must be &quot;%1&quot;, not %2: this is no Nimbulo experiment</translation>
+    </message>
+    <message>
+        <source>is %1: the file was written by a newer Nimbulo, and this one reads experiments up to version %2</source>
+        <translation>is %1: the file was written by a newer Nimbulo, and this one reads experiments up to version %2</translation>
+    </message>
+    <message>
+        <source>must be %1, the version of the experiments this program reads</source>
+        <translation>must be %1, the version of the experiments this program reads</translation>
+    </message>
+    <message>
+        <source>is missing, and so is &quot;gas&quot;: the file holds no experiment</source>
+        <translation>is missing, and so is &quot;gas&quot;: the file holds no experiment</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentFiles</name>
+    <message>
+        <source>Nimbulo experiments (*.%1)</source>
+        <translation>Nimbulo experiments (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open experiment</source>
+        <translation>Open experiment</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Opened %1</translation>
+    </message>
+    <message>
+        <source>Save experiment</source>
+        <translation>Save experiment</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentMenu</name>
+    <message>
+        <source>&amp;Experiment</source>
+        <translation>&amp;Experiment</translation>
+    </message>
+    <message>
+        <source>&amp;Open experiment...</source>
+        <translation>&amp;Open experiment...</translation>
+    </message>
+    <message>
+        <source>&amp;Save experiment...</source>
+        <translation>&amp;Save experiment...</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheet...</source>
+        <translation>&amp;Print worksheet...</translation>
+    </message>
+    <message>
+        <source>Worksheet as P&amp;DF...</source>
+        <translation>Worksheet as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Ready set-ups</source>
+        <translation>&amp;Ready set-ups</translation>
+    </message>
+    <message>
+        <source>There is no experiment open yet: open the laboratory (unit 3 of the book, pages 1 and 2) or the Microscopic View, or choose one of the ready set-ups.</source>
+        <translation>There is no experiment open yet: open the laboratory (unit 3 of the book, pages 1 and 2) or the Microscopic View, or choose one of the ready set-ups.</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Experiment</translation>
     </message>
 </context>
 <context>
@@ -607,6 +935,33 @@
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Home</translation>
+    </message>
+    <message>
+        <source>Back to the page you read before (Alt+Left)</source>
+        <translation>Back to the page you read before (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Forward again (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s first page</source>
+        <translation>The guide&apos;s first page</translation>
+    </message>
+</context>
+<context>
     <name>HelpSearch</name>
     <message>
         <source>Unit %1, Page %2</source>
@@ -694,6 +1049,38 @@
     <message>
         <source>Save the picture with its graphs as PNG</source>
         <translation>Save the picture with its graphs as PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Open set-up…</source>
+        <translation>&amp;Open set-up…</translation>
+    </message>
+    <message>
+        <source>Open an experiment saved as a file, or a ready set-up</source>
+        <translation>Open an experiment saved as a file, or a ready set-up</translation>
+    </message>
+    <message>
+        <source>Save set-&amp;up…</source>
+        <translation>Save set-&amp;up…</translation>
+    </message>
+    <message>
+        <source>Save this set-up of the laboratory as a file, to open it again</source>
+        <translation>Save this set-up of the laboratory as a file, to open it again</translation>
+    </message>
+    <message>
+        <source>Print &amp;worksheet…</source>
+        <translation>Print &amp;worksheet…</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of this run for the pupils</source>
+        <translation>Print a worksheet of this run for the pupils</translation>
+    </message>
+    <message>
+        <source>Worksheet as PD&amp;F…</source>
+        <translation>Worksheet as PD&amp;F…</translation>
+    </message>
+    <message>
+        <source>Save the worksheet of this run as a PDF</source>
+        <translation>Save the worksheet of this run as a PDF</translation>
     </message>
 </context>
 <context>
@@ -816,6 +1203,109 @@
     <message>
         <source>%1: k = %2 per K</source>
         <translation>%1: k = %2 per K</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementWorksheet</name>
+    <message>
+        <source>molecules&apos; mass m</source>
+        <translation>molecules&apos; mass m</translation>
+    </message>
+    <message>
+        <source>molecules&apos; radius R</source>
+        <translation>molecules&apos; radius R</translation>
+    </message>
+    <message>
+        <source>molecules in each sample</source>
+        <translation>molecules in each sample</translation>
+    </message>
+    <message>
+        <source>time step dt</source>
+        <translation>time step dt</translation>
+    </message>
+    <message>
+        <source>perturbation</source>
+        <translation>perturbation</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>simulated time at each temperature (s)</source>
+        <translation>simulated time at each temperature (s)</translation>
+    </message>
+    <message>
+        <source>&lt;Fleft&gt;</source>
+        <translation>&lt;Fleft&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Fright&gt;</source>
+        <translation>&lt;Fright&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Ftop&gt;</source>
+        <translation>&lt;Ftop&gt;</translation>
+    </message>
+    <message>
+        <source>T (K)</source>
+        <translation>T (K)</translation>
+    </message>
+    <message>
+        <source>k (per K)</source>
+        <translation>k (per K)</translation>
+    </message>
+    <message>
+        <source>Does the force grow in proportion to the temperature in kelvin? Compare F(330 K) / F(290 K) with 330 / 290 = 1.14.</source>
+        <translation>Does the force grow in proportion to the temperature in kelvin? Compare F(330 K) / F(290 K) with 330 / 290 = 1.14.</translation>
+    </message>
+    <message>
+        <source>Why does a hotter gas push harder on the walls of its container?</source>
+        <translation>Why does a hotter gas push harder on the walls of its container?</translation>
+    </message>
+    <message>
+        <source>Worksheet: the force of a gas and its temperature</source>
+        <translation>Worksheet: the force of a gas and its temperature</translation>
+    </message>
+    <message>
+        <source>The Microscopic View&apos;s measurement: the mean force of the gas on each wall, at each temperature</source>
+        <translation>The Microscopic View&apos;s measurement: the mean force of the gas on each wall, at each temperature</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>1. The gas</source>
+        <translation>1. The gas</translation>
+    </message>
+    <message>
+        <source>2. Your prediction of each mean force (%1)</source>
+        <translation>2. Your prediction of each mean force (%1)</translation>
+    </message>
+    <message>
+        <source>3. The measurement</source>
+        <translation>3. The measurement</translation>
+    </message>
+    <message>
+        <source>3. The measurement: copy it from the screen</source>
+        <translation>3. The measurement: copy it from the screen</translation>
+    </message>
+    <message>
+        <source>4. Questions</source>
+        <translation>4. Questions</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1645,22 @@ cannot be played:
         <source>The net force on the balloon, and the way it has moved since the history was cleared</source>
         <translation>The net force on the balloon, and the way it has moved since the history was cleared</translation>
     </message>
+    <message>
+        <source>&amp;Open set-up...</source>
+        <translation>&amp;Open set-up...</translation>
+    </message>
+    <message>
+        <source>Click to open an experiment saved as a file, or a ready set-up</source>
+        <translation>Click to open an experiment saved as a file, or a ready set-up</translation>
+    </message>
+    <message>
+        <source>Save set-&amp;up...</source>
+        <translation>Save set-&amp;up...</translation>
+    </message>
+    <message>
+        <source>Click to save these settings as a file, to open them again</source>
+        <translation>Click to save these settings as a file, to open them again</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -1239,6 +1745,41 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>ReadySetUps</name>
+    <message>
+        <source>Equal masses, head-on</source>
+        <translation>Equal masses, head-on</translation>
+    </message>
+    <message>
+        <source>A heavy body hits a light one</source>
+        <translation>A heavy body hits a light one</translation>
+    </message>
+    <message>
+        <source>A light body hits a heavy one</source>
+        <translation>A light body hits a heavy one</translation>
+    </message>
+    <message>
+        <source>Plastic collision (e = 0)</source>
+        <translation>Plastic collision (e = 0)</translation>
+    </message>
+    <message>
+        <source>Partly elastic collision (e = 0.5)</source>
+        <translation>Partly elastic collision (e = 0.5)</translation>
+    </message>
+    <message>
+        <source>Oblique collision at 30°</source>
+        <translation>Oblique collision at 30°</translation>
+    </message>
+    <message>
+        <source>Cold and hot gas (290 K and 330 K)</source>
+        <translation>Cold and hot gas (290 K and 330 K)</translation>
+    </message>
+    <message>
+        <source>the ready set-up is missing from the program</source>
+        <translation>the ready set-up is missing from the program</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
@@ -1267,6 +1808,41 @@ cannot be played:
     <message>
         <source>the program may not change it</source>
         <translation>the program may not change it</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Type a word and press Enter.</source>
+        <translation>Type a word and press Enter.</translation>
+    </message>
+    <message>
+        <source>No page of the guide or the book contains “%1”.</source>
+        <translation>No page of the guide or the book contains “%1”.</translation>
+    </message>
+    <message>
+        <source>Search the guide and the book</source>
+        <translation>Search the guide and the book</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Word:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Type a word, then press Enter</source>
+        <translation>Type a word, then press Enter</translation>
+    </message>
+    <message>
+        <source>Double-click a page, or press Enter, to open it</source>
+        <translation>Double-click a page, or press Enter, to open it</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1924,33 @@ cannot be played:
     <message>
         <source>&lt;Fvertical&gt; = %1</source>
         <translation>&lt;Fvertical&gt; = %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinting</name>
+    <message>
+        <source>Save the worksheet as PDF</source>
+        <translation>Save the worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed on %1.</source>
+        <translation>The worksheet could not be printed on %1.</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>The worksheet went to the printer %1</source>
+        <translation>The worksheet went to the printer %1</translation>
     </message>
 </context>
 <context>
@@ -1547,68 +2150,6 @@ cannot be played:
     <message>
         <source>Πλαστική κρούση (e=0)</source>
         <translation>Plastic collision (e=0)</translation>
-    </message>
-</context>
-<context>
-    <name>GuideWindow</name>
-    <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Back</translation>
-    </message>
-    <message>
-        <source>&amp;Forward</source>
-        <translation>&amp;Forward</translation>
-    </message>
-    <message>
-        <source>&amp;Home</source>
-        <translation>&amp;Home</translation>
-    </message>
-    <message>
-        <source>Back to the page you read before (Alt+Left)</source>
-        <translation>Back to the page you read before (Alt+Left)</translation>
-    </message>
-    <message>
-        <source>Forward again (Alt+Right)</source>
-        <translation>Forward again (Alt+Right)</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s first page</source>
-        <translation>The guide&apos;s first page</translation>
-    </message>
-</context>
-<context>
-    <name>SearchWindow</name>
-    <message>
-        <source>Type a word and press Enter.</source>
-        <translation>Type a word and press Enter.</translation>
-    </message>
-    <message>
-        <source>No page of the guide or the book contains “%1”.</source>
-        <translation>No page of the guide or the book contains “%1”.</translation>
-    </message>
-    <message>
-        <source>Search the guide and the book</source>
-        <translation>Search the guide and the book</translation>
-    </message>
-    <message>
-        <source>&amp;Word:</source>
-        <translation>&amp;Word:</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Type a word, then press Enter</source>
-        <translation>Type a word, then press Enter</translation>
-    </message>
-    <message>
-        <source>Double-click a page, or press Enter, to open it</source>
-        <translation>Double-click a page, or press Enter, to open it</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +2481,22 @@ cannot be played:
     <message>
         <source>Saved %1</source>
         <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>Print worksheet...</source>
+        <translation>Print worksheet...</translation>
+    </message>
+    <message>
+        <source>Worksheet as PDF...</source>
+        <translation>Worksheet as PDF...</translation>
+    </message>
+    <message>
+        <source>Click to print a worksheet of the measurement for the pupils</source>
+        <translation>Click to print a worksheet of the measurement for the pupils</translation>
+    </message>
+    <message>
+        <source>Click to save the worksheet of the measurement as a PDF</source>
+        <translation>Click to save the worksheet of the measurement as a PDF</translation>
     </message>
 </context>
 <context>

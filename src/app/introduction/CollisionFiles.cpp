@@ -8,7 +8,9 @@
 
 #include <functional>
 
+#include "app/surface/ExperimentFiles.h"
 #include "app/surface/StatusLine.h"
+#include "app/surface/WorksheetPrinting.h"
 #include "app/surface/MessageBox.h"
 #include "app/surface/SaveFileDialog.h"
 
@@ -55,4 +57,20 @@ void CollisionFiles::SavePicture(QWidget* parent, CollisionLab& lab, const Colli
         return;
     const QImage picture = CollisionExport::Picture(lab, shown);
     Save(path, tr("Save picture"), [&] { return SafeFile::WriteImage(path, picture); });
+}
+
+void CollisionFiles::SaveExperiment(QWidget* parent, const LaboratoryExperiment& experiment)
+{
+    Experiment e;
+    e.Laboratory = experiment;
+    ExperimentFiles::Save(parent, e, QStringLiteral("collision-page%1.nimbulo").arg(experiment.Page));
+}
+
+void CollisionFiles::PrintWorksheet(QWidget* parent, CollisionLab& lab, const CollisionWorksheet::Shown& shown, bool pdf)
+{
+    const auto draw = [&lab, &shown](QPagedPaintDevice& device) { CollisionWorksheet::Draw(lab, shown, device); };
+    if (pdf)
+        WorksheetPrinting::SaveAsPdf(parent, CollisionWorksheet::FileName(shown.Page), draw);
+    else
+        WorksheetPrinting::Print(parent, CollisionWorksheet::FileName(shown.Page), draw);
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include "core/experiment/Experiment.h"
 #include "core/introduction/CollisionExport.h"
+#include "core/introduction/CollisionWorksheet.h"
 
 #include <QCoreApplication>
 #include <cstdint>
@@ -19,4 +21,8 @@ public:
     /// The whole laboratory as PNG: the picture with its graphs and the results table, drawn at
     /// twice its size on screen.
     static void SavePicture(QWidget* parent, CollisionLab& lab, const CollisionExport::Shown& shown);
+    /// The laboratory's set-up as an experiment file.
+    static void SaveExperiment(QWidget* parent, const LaboratoryExperiment& experiment);
+    /// The run's worksheet on the printer, or as a PDF (`pdf`, or where no printer is set up).
+    static void PrintWorksheet(QWidget* parent, CollisionLab& lab, const CollisionWorksheet::Shown& shown, bool pdf);
 };

@@ -19,12 +19,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <iterator>
+#include <utility>
 
 static_assert(DisplaySize::LargestWindows[0].width() == IntroductionLayout::FormWidth
                   && DisplaySize::LargestWindows[0].height() == IntroductionLayout::FormHeight,
               "the display size fits the screen to this window");
 
 namespace {
+// The rows of buttons beside the results, in twips: room for a pair to stand one above the other.
+constexpr double PairPitch = 900;
+
 void placeTwips(QWidget* w, const IntroductionLayout::TwipsBox& b)
 {
     Toolkit::SetGeometryTwips(w, b.Left, b.Top, b.Width, b.Height);
@@ -84,11 +89,16 @@ void IntroductionControls::FitTexts()
     TextFit::FitRow({lblUnit, txtUnit, lblPage, txtPage, cmdCommand[CmdGoTo], cmdCommand[CmdOptions]});
     TextFit::FitRow({Label1, HScrSimulationDelay}, HScrSimulationDelay);
     TextFit::FitRow({lblReplay, lblReplayTime}, lblReplayTime);
-    // Two saving buttons too long for one row stand one above the other, the column wide.
-    if (!TextFit::FitRow({cmdSaveData, cmdSavePicture})) {
-        const double top = IntroductionLayout::ResultsTop + 750;
-        Toolkit::SetGeometryTwips(cmdSaveData, 5895, top, 3525, 375);
-        Toolkit::SetGeometryTwips(cmdSavePicture, 5895, top + 450, 3525, 375);
+    // Two buttons too long for one row stand one above the other, the column wide; each pair
+    // has the room for that below it.
+    const std::pair<QPushButton*, QPushButton*> pairs[] = {
+        {cmdSaveData, cmdSavePicture}, {cmdOpenExperiment, cmdSaveExperiment}, {cmdPrintWorksheet, cmdWorksheetPdf}};
+    for (int i = 0; i < 3; ++i) {
+        if (TextFit::FitRow({pairs[i].first, pairs[i].second}))
+            continue;
+        const double top = IntroductionLayout::ResultsTop + 750 + i * PairPitch;
+        Toolkit::SetGeometryTwips(pairs[i].first, 5895, top, 3525, 375);
+        Toolkit::SetGeometryTwips(pairs[i].second, 5895, top + 450, 3525, 375);
     }
 }
 
@@ -187,21 +197,33 @@ void IntroductionControls::BuildResults(QWidget* form)
         const char* name;
         const char* caption;
         const char* tip;
-        double left;
-    } saves[] = {{&cmdSaveData, "cmdSaveData", QT_TRANSLATE_NOOP("IntroductionControls", "Save &data…"),
-                  QT_TRANSLATE_NOOP("IntroductionControls", "Save the run, tick by tick, and the results table as CSV"),
-                  5895},
-                 {&cmdSavePicture, "cmdSavePicture", QT_TRANSLATE_NOOP("IntroductionControls", "Save &picture…"),
-                  QT_TRANSLATE_NOOP("IntroductionControls", "Save the picture with its graphs as PNG"), 7720}};
-    for (const auto& b : saves) {
+        int row;
+    } buttons[] = {
+        {&cmdSaveData, "cmdSaveData", QT_TRANSLATE_NOOP("IntroductionControls", "Save &data…"),
+         QT_TRANSLATE_NOOP("IntroductionControls", "Save the run, tick by tick, and the results table as CSV"), 0},
+        {&cmdSavePicture, "cmdSavePicture", QT_TRANSLATE_NOOP("IntroductionControls", "Save &picture…"),
+         QT_TRANSLATE_NOOP("IntroductionControls", "Save the picture with its graphs as PNG"), 0},
+        {&cmdOpenExperiment, "cmdOpenExperiment", QT_TRANSLATE_NOOP("IntroductionControls", "&Open set-up…"),
+         QT_TRANSLATE_NOOP("IntroductionControls", "Open an experiment saved as a file, or a ready set-up"), 1},
+        {&cmdSaveExperiment, "cmdSaveExperiment", QT_TRANSLATE_NOOP("IntroductionControls", "Save set-&up…"),
+         QT_TRANSLATE_NOOP("IntroductionControls", "Save this set-up of the laboratory as a file, to open it again"), 1},
+        {&cmdPrintWorksheet, "cmdPrintWorksheet", QT_TRANSLATE_NOOP("IntroductionControls", "Print &worksheet…"),
+         QT_TRANSLATE_NOOP("IntroductionControls", "Print a worksheet of this run for the pupils"), 2},
+        {&cmdWorksheetPdf, "cmdWorksheetPdf", QT_TRANSLATE_NOOP("IntroductionControls", "Worksheet as PD&F…"),
+         QT_TRANSLATE_NOOP("IntroductionControls", "Save the worksheet of this run as a PDF"), 2}};
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        const auto& b = buttons[i];
         QPushButton* button = *b.button = new QPushButton(form);
         Translated::SetText(button, TrText{"IntroductionControls", b.caption});
         button->setObjectName(b.name);
         Translated::SetToolTip(button, TrText{"IntroductionControls", b.tip});
         button->setMouseTracking(true);
         button->setEnabled(false);
-        Toolkit::SetGeometryTwips(button, b.left, IntroductionLayout::ResultsTop + 750, 1700, 375);
+        Toolkit::SetGeometryTwips(button, i % 2 ? 7720 : 5895, IntroductionLayout::ResultsTop + 750 + b.row * PairPitch,
+                                  1700, 375);
     }
+    // A file may be opened from any page.
+    cmdOpenExperiment->setEnabled(true);
 }
 
 void IntroductionControls::ShowPanel(const CommandPanel& panel)
@@ -240,5 +262,7 @@ void IntroductionControls::ShowResultControls(const CollisionResultControls& c)
     lblReplay->setEnabled(c.Replay);
     lblReplayTime->setText(c.TimeText);
     cmdSaveData->setEnabled(c.Replay);
-    cmdSavePicture->setEnabled(c.SavePicture);
+    // What is saved or printed is the laboratory as it stands, not a run half way.
+    for (QPushButton* b : {cmdSavePicture, cmdSaveExperiment, cmdPrintWorksheet, cmdWorksheetPdf})
+        b->setEnabled(c.SavePicture);
 }

@@ -50,6 +50,11 @@ struct IntroductionControls {
     HScrollBar* hsrReplay = nullptr;
     QPushButton* cmdSaveData = nullptr;
     QPushButton* cmdSavePicture = nullptr;
+    // The set-up kept as a file, and the worksheet of the run on paper.
+    QPushButton* cmdOpenExperiment = nullptr;
+    QPushButton* cmdSaveExperiment = nullptr;
+    QPushButton* cmdPrintWorksheet = nullptr;
+    QPushButton* cmdWorksheetPdf = nullptr;
 
 private:
     void BuildCommandButtons(QWidget* form);

@@ -70,6 +70,10 @@ void frmIntroduction::ConnectHandlers()
     connect(hsrReplay, &HScrollBar::Change, this, &frmIntroduction::hsrReplay_Change);
     connect(cmdSaveData, &QPushButton::clicked, this, &frmIntroduction::cmdSaveData_Click);
     connect(cmdSavePicture, &QPushButton::clicked, this, &frmIntroduction::cmdSavePicture_Click);
+    connect(cmdOpenExperiment, &QPushButton::clicked, this, &frmIntroduction::cmdOpenExperiment_Click);
+    connect(cmdSaveExperiment, &QPushButton::clicked, this, &frmIntroduction::cmdSaveExperiment_Click);
+    connect(cmdPrintWorksheet, &QPushButton::clicked, this, &frmIntroduction::cmdPrintWorksheet_Click);
+    connect(cmdWorksheetPdf, &QPushButton::clicked, this, &frmIntroduction::cmdWorksheetPdf_Click);
     ConnectMouseMoves();
 }
 
@@ -534,7 +538,45 @@ void frmIntroduction::hsrReplay_Change()
 
 void frmIntroduction::cmdSaveData_Click() { CollisionFiles::SaveData(this, m_lab, m_collisionRun.Record(), m_shownPage); }
 
-void frmIntroduction::cmdSavePicture_Click()
+void frmIntroduction::cmdSavePicture_Click() { CollisionFiles::SavePicture(this, m_lab, ExportShown()); }
+
+void frmIntroduction::cmdOpenExperiment_Click()
+{
+    if (m_navigator)
+        m_navigator->openExperiment();
+}
+
+void frmIntroduction::cmdSaveExperiment_Click()
+{
+    if (const auto lab = LaboratorySetUp())
+        CollisionFiles::SaveExperiment(this, *lab);
+}
+
+void frmIntroduction::cmdPrintWorksheet_Click() { PrintWorksheet(false); }
+void frmIntroduction::cmdWorksheetPdf_Click() { PrintWorksheet(true); }
+
+void frmIntroduction::PrintWorksheet(bool pdf)
+{
+    if (!LaboratorySetUp())
+        return;
+    const bool ran = m_runFinished != 0 && !m_collisionRun.Record().IsEmpty();
+    CollisionFiles::PrintWorksheet(this, m_lab, {m_shownUnit, m_shownPage, fraDraw->title(), ExportShown(), ran}, pdf);
+}
+
+std::optional<LaboratoryExperiment> frmIntroduction::LaboratorySetUp() const
+{
+    if (ShownLaboratory() != Laboratory::Collision || m_run != Run::Idle)
+        return std::nullopt;
+    return LaboratoryExperiment::FromStore(Store(), m_shownUnit, m_shownPage);
+}
+
+void frmIntroduction::OpenLaboratory(const LaboratoryExperiment& experiment)
+{
+    experiment.ApplyTo(Store());
+    ShowBookPage(experiment.Unit, experiment.Page);
+}
+
+CollisionExport::Shown frmIntroduction::ExportShown() const
 {
     CollisionExport::Shown shown;
     shown.Page = m_shownPage;
@@ -551,7 +593,7 @@ void frmIntroduction::cmdSavePicture_Click()
     shown.TwipsY = pic.ScaleHeight() / std::max(1, pic.pixelHeight());
     shown.Results = txtResults->toPlainText();
     shown.ResultsFont = txtResults->font();
-    CollisionFiles::SavePicture(this, m_lab, shown);
+    return shown;
 }
 
 void frmIntroduction::HScrSimulationDelay_Change()

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/experiment/Experiment.h"
+#include "core/introduction/CollisionExport.h"
 #include "core/shell/ViewNavigator.h"
 #include "core/introduction/Book.h"
 #include "core/introduction/CollisionGraphs.h"
@@ -69,6 +71,11 @@ public:
     void cmdSaveData_Click();
     /// Writes the picture with its graphs as PNG, through a file dialog.
     void cmdSavePicture_Click();
+    /// Opens an experiment file through the main window, which gives each view its part.
+    void cmdOpenExperiment_Click();
+    void cmdSaveExperiment_Click();
+    void cmdPrintWorksheet_Click();
+    void cmdWorksheetPdf_Click();
     void txtResults_MouseMove();
     void hsrReplay_MouseMove();
     void cmdSaveData_MouseMove();
@@ -79,6 +86,12 @@ public:
     void ShowBookPage(int16_t unit, int16_t page);
 
     const CollisionRecord& record() const { return m_collisionRun.Record(); }
+
+    /// The laboratory's set-up as the page shows it; none on a page without the laboratory.
+    std::optional<LaboratoryExperiment> LaboratorySetUp() const;
+    /// Shows the experiment's page with its set-up, as "Go To" after its "Ok" would, ending a
+    /// run first.
+    void OpenLaboratory(const LaboratoryExperiment& experiment);
 
     // What the window shows, for whoever drives it.
     /// The unit and page the boxes select ("Go To" shows them).
@@ -143,6 +156,10 @@ private:
     void RetranslateShown();
     /// The replay bar and the save buttons from the run state and the record.
     void ApplyResultControls();
+    /// The laboratory as the picture shows it, for a file or a worksheet.
+    CollisionExport::Shown ExportShown() const;
+    /// The worksheet of the laboratory as it stands, on the printer or as a PDF.
+    void PrintWorksheet(bool pdf);
 
     // The drawing.
     void CalculateViewScale();

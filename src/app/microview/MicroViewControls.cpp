@@ -1,5 +1,6 @@
 #include "app/microview/MicroViewControls.h"
 
+#include "core/experiment/Experiment.h"
 #include "core/microview/StaticShape.h"
 #include "core/model/GasSetup.h"
 #include "core/surface/DisplaySize.h"
@@ -48,6 +49,7 @@ constexpr float CheckColumn[4] = {0, 2900, 5400, 7800};
 constexpr float CheckWidth[4] = {2860, 2460, 2360, 2000};
 constexpr float SpeedHeight = 660;
 constexpr float ButtonWidth = 1500;
+constexpr float FileButtonWidth = 1900;
 constexpr float ButtonHeight = 420;
 constexpr float ButtonsTop = CheckTop + 2 * CheckRowPitch + 150;
 constexpr float IndicatorThickness = 240;
@@ -115,7 +117,11 @@ void MicroViewControls::BuildControls(QWidget* form)
     FitTexts();
 }
 
-void MicroViewControls::FitTexts() { TextFit::FitRow({optSpeed[0], optSpeed[1], optSpeed[2], optSpeed[3]}); }
+void MicroViewControls::FitTexts()
+{
+    TextFit::FitRow({optSpeed[0], optSpeed[1], optSpeed[2], optSpeed[3]});
+    TextFit::FitRow({cmdOpenExperiment, cmdSaveExperiment});
+}
 
 void MicroViewControls::BuildSamples(QWidget* form)
 {
@@ -216,22 +222,24 @@ void MicroViewControls::BuildCalculations(QWidget* form)
 void MicroViewControls::BuildBars(QWidget* form)
 {
     // The parameters, in three columns of scroll bars, each with its value to the left.
-    HScrMass = makeBar(form, QStringLiteral("HScrMass"), 1, 500, 1);
+    using G = GasExperiment;
+    HScrMass = makeBar(form, QStringLiteral("HScrMass"), G::MassRange.Low, G::MassRange.High, 1);
     lblMass = makeLabel(form, QStringLiteral("lblMass"), QString(), TrText("MicroViewControls", "Molecules' mass"));
-    HScrRadius = makeBar(form, QStringLiteral("HScrRadius"), 10, 150, 10);
+    HScrRadius = makeBar(form, QStringLiteral("HScrRadius"), G::RadiusRange.Low, G::RadiusRange.High, 10);
     lblRadius
         = makeLabel(form, QStringLiteral("lblRadius"), QString(), TrText("MicroViewControls", "Molecules' radius"));
     HScrTemp = makeBar(form, QStringLiteral("HScrTemp"), GasSetup::GasTemperatures[0], GasSetup::GasTemperatures[1], 293);
     HScrTemp->setLargeChange(10);
     lblTemp = makeLabel(form, QStringLiteral("lblTemp"), QString(),
                         TrText("MicroViewControls", "Temperature of sample (K)"));
-    HScrdt = makeBar(form, QStringLiteral("HScrdt"), 1, 50, 1);
+    HScrdt = makeBar(form, QStringLiteral("HScrdt"), G::TimeStepRange.Low, G::TimeStepRange.High, 1);
     lbldt = makeLabel(form, QStringLiteral("lbldt"), QString(),
                       TrText("MicroViewControls", "Time \"step\" of simulation"));
     const char* const countTips[2] = {QT_TRANSLATE_NOOP("MicroViewControls", "# of columns of molecules"),
                                       QT_TRANSLATE_NOOP("MicroViewControls", "# of rows of molecules")};
     for (int i = 0; i < 2; ++i) {
-        HScrNoOfMolecules[size_t(i)] = makeBar(form, Toolkit::IndexedName("HScrNoOfMolecules", i), 1, 5, 5);
+        HScrNoOfMolecules[size_t(i)]
+            = makeBar(form, Toolkit::IndexedName("HScrNoOfMolecules", i), G::MoleculesRange.Low, G::MoleculesRange.High, 5);
         lblNoOfMolecules[size_t(i)] = makeLabel(form, Toolkit::IndexedName("lblNoOfMolecules", i), QString(),
                                                 TrText{"MicroViewControls", countTips[i]});
     }
@@ -288,6 +296,22 @@ void MicroViewControls::BuildChecks(QWidget* form)
 
 void MicroViewControls::BuildCommandButtons(QWidget* form)
 {
+    // The settings' files at the left of the row, the running of the gas at its right.
+    const struct {
+        QPushButton** button;
+        const char* name;
+        TrText caption, tip;
+    } files[] = {{&cmdOpenExperiment, "cmdOpenExperiment", TrText("MicroViewControls", "&Open set-up..."),
+                  TrText("MicroViewControls", "Click to open an experiment saved as a file, or a ready set-up")},
+                 {&cmdSaveExperiment, "cmdSaveExperiment", TrText("MicroViewControls", "Save set-&up..."),
+                  TrText("MicroViewControls", "Click to save these settings as a file, to open them again")}};
+    for (int i = 0; i < 2; ++i) {
+        QPushButton* b = *files[i].button = new QPushButton(form);
+        b->setObjectName(QLatin1String(files[i].name));
+        Translated::SetText(b, files[i].caption);
+        Translated::SetToolTip(b, files[i].tip);
+        Toolkit::SetGeometryTwips(b, columnLeft(0) + i * (FileButtonWidth + 200), ButtonsTop, FileButtonWidth, ButtonHeight);
+    }
     m_commands = new QButtonGroup(form);
     const char* const captions[CommandCount]
         = {QT_TRANSLATE_NOOP("MicroViewControls", "Exit"), QT_TRANSLATE_NOOP("MicroViewControls", "Simulate"),

@@ -51,6 +51,9 @@ struct MicroViewControls {
     static constexpr int CommandCount = 4;
     std::array<QPushButton*, CommandCount> cmdCommand{};
     QButtonGroup* m_commands = nullptr;
+    /// The settings kept as a file.
+    QPushButton* cmdOpenExperiment = nullptr;
+    QPushButton* cmdSaveExperiment = nullptr;
     std::array<QGroupBox*, 4> fraCalculations{};
     std::array<QLabel*, 2> lblCurrentFx{};
     std::array<QLabel*, 2> lblMeanFx{};

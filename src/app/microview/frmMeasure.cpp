@@ -13,6 +13,7 @@
 #include "app/surface/TextFit.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
+#include "app/surface/WorksheetPrinting.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -36,12 +37,12 @@ constexpr double RowHeight = 300;
 constexpr double LabelWidth = 3300;
 constexpr double PlotTop = 1380, PlotHeight = 4200;
 constexpr double ResultsTop = PlotTop + PlotHeight + 120, ResultsHeight = 1980;
-constexpr double ButtonsTop = ResultsTop + ResultsHeight + 120, ButtonWidth = 2000, ButtonHeight = 420;
+constexpr double ButtonsTop = ResultsTop + ResultsHeight + 120, ButtonWidth = 1440, ButtonHeight = 420;
 static_assert(ButtonsTop + ButtonHeight + 180 == ClientHeight, "the rows fill the window");
 } // namespace
 
-frmMeasure::frmMeasure(const GasSetup& setup, QSizeF box, QWidget* parent)
-    : QDialog(parent), m_setup(setup), m_box(box)
+frmMeasure::frmMeasure(const GasSetup& setup, QSizeF box, const MeasurementState& state, QWidget* parent)
+    : QDialog(parent), m_setup(setup), m_box(box), m_previous(state.Last)
 {
     SetUpOptionsWindow(this, QStringLiteral("frmMeasure"), TrText("frmMeasure", "Measure the force against the temperature"));
     BuildControls();
@@ -52,8 +53,8 @@ frmMeasure::frmMeasure(const GasSetup& setup, QSizeF box, QWidget* parent)
     connect(txtSeconds, &TextBox::Change, this, &frmMeasure::txtSeconds_Change);
     connect(m_commands, &QButtonGroup::idClicked, this, &frmMeasure::cmdCommand_Click);
     connect(picPlot, &PictureBox::Paint, this, &frmMeasure::DrawPlot);
-    txtTemperatures->assignText(ForceMeasurement::TemperaturesText(ForceMeasurement::DefaultTemperatures()));
-    txtSeconds->assignText(QString::number(ForceMeasurement::DefaultSeconds, 'g', 10));
+    txtTemperatures->assignText(ForceMeasurement::TemperaturesText(state.Temperatures));
+    txtSeconds->assignText(QString::number(state.Seconds, 'g', 10));
     ShowState();
     DrawPlot();
     Toolkit::ApplyAccessibility(this);
@@ -61,13 +62,42 @@ frmMeasure::frmMeasure(const GasSetup& setup, QSizeF box, QWidget* parent)
 
 frmMeasure::~frmMeasure() = default;
 
-void frmMeasure::Measure(const Gas& sample, const ImageSurface& box, QTimer& timer, QWidget* parent)
+void frmMeasure::Measure(const Gas& sample, const ImageSurface& box, QTimer& timer, QWidget* parent,
+                         MeasurementState& state)
 {
     const bool running = timer.isActive();
     timer.stop();
-    frmMeasure(GasSetup::Of(sample), QSizeF(box.ScaleWidth(), box.ScaleHeight()), parent).exec();
+    frmMeasure window(GasSetup::Of(sample), QSizeF(box.ScaleWidth(), box.ScaleHeight()), state, parent);
+    window.exec();
+    state = window.State();
     if (running)
         timer.start();
+}
+
+MeasurementState frmMeasure::State() const
+{
+    MeasurementState s;
+    s.Temperatures = ForceMeasurement::ParseTemperatures(txtTemperatures->Text()).value_or(s.Temperatures);
+    s.Seconds = ForceMeasurement::ParseSeconds(txtSeconds->Text()).value_or(s.Seconds);
+    if (m_measurement)
+        s.Last = m_measurement;
+    else
+        s.Last = m_previous;
+    return s;
+}
+
+MeasurementWorksheet::Shown frmMeasure::Worksheet() const
+{
+    MeasurementWorksheet::Shown w;
+    const MeasurementState s = State();
+    w.Measurement = Measurement();
+    // A measurement made shows its own gas and list; before one, what the window asks for.
+    w.Gas = w.Measurement ? w.Measurement->Setup() : m_setup;
+    w.Box = w.Measurement ? w.Measurement->Box() : m_box;
+    w.Temperatures = w.Measurement ? w.Measurement->Temperatures() : s.Temperatures;
+    w.Seconds = w.Measurement ? w.Measurement->Seconds() : s.Seconds;
+    w.PlotSize = picPlot->surface().image().deviceIndependentSize();
+    return w;
 }
 
 void frmMeasure::BuildControls()
@@ -109,22 +139,27 @@ void frmMeasure::BuildControls()
     txtResults->setReadOnly(true);
     SetGeometryTwips(txtResults, Margin, ResultsTop, ClientWidth - 2 * Margin, ResultsHeight);
 
-    const char* const captions[4]
-        = {QT_TRANSLATE_NOOP("frmMeasure", "Measure"), QT_TRANSLATE_NOOP("frmMeasure", "Stop"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Save table..."), QT_TRANSLATE_NOOP("frmMeasure", "Close")};
-    const char* const tips[4]
+    const char* const captions[6]
+        = {QT_TRANSLATE_NOOP("frmMeasure", "Measure"),        QT_TRANSLATE_NOOP("frmMeasure", "Stop"),
+           QT_TRANSLATE_NOOP("frmMeasure", "Save table..."),  QT_TRANSLATE_NOOP("frmMeasure", "Close"),
+           QT_TRANSLATE_NOOP("frmMeasure", "Print worksheet..."), QT_TRANSLATE_NOOP("frmMeasure", "Worksheet as PDF...")};
+    const char* const tips[6]
         = {QT_TRANSLATE_NOOP("frmMeasure", "Click to run the gas at each temperature and measure the forces"),
            QT_TRANSLATE_NOOP("frmMeasure", "Click to stop the measurement, keeping the temperatures measured so far"),
            QT_TRANSLATE_NOOP("frmMeasure", "Click to save the table as comma-separated values"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Click to close this window")};
+           QT_TRANSLATE_NOOP("frmMeasure", "Click to close this window"),
+           QT_TRANSLATE_NOOP("frmMeasure", "Click to print a worksheet of the measurement for the pupils"),
+           QT_TRANSLATE_NOOP("frmMeasure", "Click to save the worksheet of the measurement as a PDF")};
+    // Measure, Stop, Save table, the worksheet's two, and Close at the right.
+    const int slot[6] = {0, 1, 2, 5, 3, 4};
     m_commands = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(IndexedName("cmdCommand", i));
         Translated::SetText(b, TrText{"frmMeasure", captions[i]});
         Translated::SetToolTip(b, TrText{"frmMeasure", tips[i]});
         b->setAutoDefault(false);
-        const double left = i < 3 ? Margin + i * (ButtonWidth + 120) : ClientWidth - Margin - ButtonWidth;
+        const double left = slot[i] < 5 ? Margin + slot[i] * (ButtonWidth + 120) : ClientWidth - Margin - ButtonWidth;
         SetGeometryTwips(b, left, ButtonsTop, ButtonWidth, ButtonHeight);
         m_commands->addButton(b, i);
         cmdCommand[size_t(i)] = b;
@@ -139,7 +174,7 @@ void frmMeasure::FitTexts()
     // A language whose words are longer takes room from the boxes and the gaps.
     TextFit::FitRow({lblTemperatures, txtTemperatures}, txtTemperatures);
     TextFit::FitRow({lblSeconds, txtSeconds});
-    TextFit::FitRow({cmdCommand[0], cmdCommand[1], cmdCommand[2], cmdCommand[3]});
+    TextFit::FitRow({cmdCommand[0], cmdCommand[1], cmdCommand[2], cmdCommand[4], cmdCommand[5], cmdCommand[3]});
 }
 
 void frmMeasure::txtTemperatures_Change()
@@ -162,7 +197,7 @@ void frmMeasure::cmdCommand_Click(int Index)
         const auto seconds = ForceMeasurement::ParseSeconds(txtSeconds->Text());
         if (!temperatures || !seconds)
             return;
-        m_measurement = std::make_unique<ForceMeasurement>(m_setup, m_box, *temperatures, *seconds);
+        m_measurement = std::make_shared<ForceMeasurement>(m_setup, m_box, *temperatures, *seconds);
         m_slices->start();
         break;
     }
@@ -176,6 +211,10 @@ void frmMeasure::cmdCommand_Click(int Index)
         break;
     case 3:
         close();
+        break;
+    case 4:
+    case 5:
+        PrintWorksheet(Index == 5);
         break;
     default:
         break;
@@ -211,26 +250,29 @@ void frmMeasure::ShowState()
                        && ForceMeasurement::ParseSeconds(txtSeconds->Text());
     cmdCommand[0]->setEnabled(!running && valid);
     cmdCommand[1]->setEnabled(running);
-    cmdCommand[2]->setEnabled(!running && m_measurement && !m_measurement->Points().empty());
+    const ForceMeasurement* shown = Measurement();
+    cmdCommand[2]->setEnabled(!running && shown && !shown->Points().empty());
+    cmdCommand[4]->setEnabled(!running);
+    cmdCommand[5]->setEnabled(!running);
     txtTemperatures->setEnabled(!running);
     txtSeconds->setEnabled(!running);
-    prgMeasure->setValue(m_measurement ? int(m_measurement->Progress() * 1000 + 0.5) : 0);
+    prgMeasure->setValue(shown ? int(shown->Progress() * 1000 + 0.5) : 0);
     // Made again at every change of language, as the state is shown again then.
-    if (!m_measurement)
+    if (!shown)
         lblState->setText(TrText("frmMeasure", "Ready").Shown());
-    else if (const auto t = m_measurement->Current(); t && running)
+    else if (const auto t = shown->Current(); t && running)
         lblState->setText(TrText("frmMeasure", "Measuring at %1 K...").Shown().arg(*t));
     else
-        lblState->setText(m_measurement->Cancelled() ? TrText("frmMeasure", "Stopped").Shown()
-                                                     : TrText("frmMeasure", "Done").Shown());
-    if (m_measurement)
-        txtResults->setPlainText(m_measurement->TableText());
+        lblState->setText(shown->Cancelled() ? TrText("frmMeasure", "Stopped").Shown()
+                                             : TrText("frmMeasure", "Done").Shown());
+    if (shown)
+        txtResults->setPlainText(shown->TableText());
 }
 
 void frmMeasure::DrawPlot()
 {
-    if (m_measurement) {
-        m_plot.Draw(*picPlot->Canvas(), *m_measurement);
+    if (const ForceMeasurement* shown = Measurement()) {
+        m_plot.Draw(*picPlot->Canvas(), *shown);
         return;
     }
     // Before a measurement: the axes for the temperatures asked for.
@@ -241,19 +283,30 @@ void frmMeasure::DrawPlot()
 
 void frmMeasure::SaveTable()
 {
-    if (!m_measurement || m_measurement->Points().empty())
+    const ForceMeasurement* shown = Measurement();
+    if (!shown || shown->Points().empty())
         return;
     const QString path = AskSaveFileInLastFolder(this, tr("Save table"), tr("forces and temperatures.csv"),
                                                 tr("Comma-separated values (*.csv)"));
     if (path.isEmpty())
         return;
-    const QString problem = SafeFile::WriteText(path, m_measurement->Csv());
+    const QString problem = SafeFile::WriteText(path, shown->Csv());
     if (!problem.isEmpty()) {
         MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, tr("Save table"));
         return;
     }
     RememberSaveFolder(path);
     SetStatusText(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void frmMeasure::PrintWorksheet(bool pdf)
+{
+    const MeasurementWorksheet::Shown shown = Worksheet();
+    const auto draw = [&shown](QPagedPaintDevice& device) { MeasurementWorksheet::Draw(shown, device); };
+    if (pdf)
+        WorksheetPrinting::SaveAsPdf(this, MeasurementWorksheet::FileName(), draw);
+    else
+        WorksheetPrinting::Print(this, MeasurementWorksheet::FileName(), draw);
 }
 
 void frmMeasure::closeEvent(QCloseEvent* event)

@@ -2,7 +2,9 @@
 
 #include "core/microview/MacroIndicators.h"
 #include "core/microview/WallImpulses.h"
+#include "app/microview/MicroViewSettings.h"
 #include "app/microview/frmMeasure.h"
+#include "app/surface/ExperimentFiles.h"
 #include "core/model/GasSetup.h"
 #include "app/surface/OptionChoices.h"
 #include "app/surface/CenterForm.h"
@@ -82,6 +84,8 @@ void frmMicroView::ConnectHandlers()
     for (PictureBox* box : {picForceChart[0], picForceChart[1], picForceChart[2], picDrift})
         connect(box, &PictureBox::Paint, this, &frmMicroView::DrawForceDisplays);
     connect(m_commands, &QButtonGroup::idClicked, this, &frmMicroView::cmdCommand_Click);
+    connect(cmdOpenExperiment, &QPushButton::clicked, this, &frmMicroView::cmdOpenExperiment_Click);
+    connect(cmdSaveExperiment, &QPushButton::clicked, this, &frmMicroView::cmdSaveExperiment_Click);
     connect(m_SimulationTimer, &QTimer::timeout, this, &frmMicroView::SimulationTimer_Timer);
     connect(m_labelFrame, &QTimer::timeout, this, &frmMicroView::ShowForceLabels);
     connect(m_indicatorFrame, &QTimer::timeout, this, &frmMicroView::ShowForceIndicators);
@@ -205,11 +209,41 @@ void frmMicroView::cmdCommand_Click(int Index)
         break;
     case 3:
         if (m_Sample[0])
-            frmMeasure::Measure(*m_Sample[0], m_picDraw[0]->surface(), *m_SimulationTimer, this);
+            frmMeasure::Measure(*m_Sample[0], m_picDraw[0]->surface(), *m_SimulationTimer, this, m_measurement);
         break;
     default:
         break;
     }
+}
+
+GasExperiment frmMicroView::Settings() const
+{
+    return MicroViewSettings::Read(*this, SimulationSpeed::Current(), m_measurement);
+}
+
+void frmMicroView::ApplySettings(const GasExperiment& gas)
+{
+    MicroViewSettings::Apply(*this, gas);
+    OptionChoices::instance().chooseSpeed(gas.Speed);
+    m_measurement = {gas.MeasureTemperatures, gas.MeasureSeconds, nullptr};
+}
+
+void frmMicroView::cmdOpenExperiment_Click()
+{
+    if (m_navigator) {
+        m_navigator->openExperiment();
+        return;
+    }
+    if (const auto e = ExperimentFiles::AskAndRead(this); e && e->Gas)
+        ApplySettings(*e->Gas);
+}
+
+void frmMicroView::cmdSaveExperiment_Click() { MicroViewSettings::Save(this, Settings()); }
+
+void frmMicroView::PrintWorksheet(bool pdf)
+{
+    if (m_Sample[0])
+        MicroViewSettings::PrintWorksheet(this, *m_Sample[0], m_picDraw[0]->surface(), m_measurement, pdf);
 }
 
 void frmMicroView::SimulationTimer_Timer()

@@ -1,5 +1,8 @@
 #pragma once
+#include "app/microview/frmMeasure.h"
+#include "core/experiment/Experiment.h"
 #include "core/microview/ForceDisplays.h"
+#include "core/shell/ViewNavigator.h"
 #include "app/microview/MicroViewControls.h"
 #include "core/shell/SimulationSpeed.h"
 #include "core/microview/WallForceStats.h"
@@ -30,6 +33,22 @@ class frmMicroView : public QWidget, private MicroViewControls {
 public:
     explicit frmMicroView(QWidget* parent = nullptr);
     ~frmMicroView() override;
+    /// Whom "Open set-up..." asks to open an experiment; none (a window on its own, in a test)
+    /// opens only the gas's part of a file here.
+    void setNavigator(ViewNavigator* navigator) { m_navigator = navigator; }
+
+    /// The view's settings, its pace and what its measurement measures.
+    GasExperiment Settings() const;
+    /// Sets every control to the experiment's value as the user would, the pace and what the
+    /// measurement measures; the last measurement, of another gas, is forgotten.
+    void ApplySettings(const GasExperiment& gas);
+    /// "Measure...": the measurement window, with the temperatures and time it measured last.
+    void Measure() { cmdCommand_Click(3); }
+    const MeasurementState& Measurement() const { return m_measurement; }
+    void cmdOpenExperiment_Click();
+    void cmdSaveExperiment_Click();
+    /// The worksheet of the last measurement (or of the one to make) on the printer or as a PDF.
+    void PrintWorksheet(bool pdf);
 
     /// Sample 0 (left wall), 1 (right wall) or 2 (top wall); null once released.
     const Gas* Sample(int Index) const;
@@ -134,6 +153,8 @@ private:
     void WatchPaintingWindow();
 
     std::array<std::unique_ptr<Gas>, 3> m_Sample;
+    ViewNavigator* m_navigator = nullptr;
+    MeasurementState m_measurement;
 
     WallForceStats m_stats;
     ForceDisplays m_displays;

@@ -6,6 +6,7 @@
 #include "app/help/SearchWindow.h"
 #include "core/help/GuidePages.h"
 #include "app/surface/CenterForm.h"
+#include "app/shell/ExperimentMenu.h"
 #include "app/shell/ProgramMessages.h"
 #include "core/shell/ProgramLanguage.h"
 #include "app/surface/OptionChoices.h"
@@ -175,6 +176,9 @@ void MDIMain::buildMenus()
             connect(a, &QAction::triggered, this, [this, i] { mnuContentsItem_Click(i); });
     }
 
+    m_experiments = new ExperimentMenu(
+        this, menuBar(), *this, [this](View v) { return view(int(v)); },
+        [this] { return m_mdiArea->activeSubWindow() ? m_mdiArea->activeSubWindow()->widget() : nullptr; });
     buildOptionsMenu();
 
     QMenu* help = menuBar()->addMenu(QString());
@@ -409,6 +413,8 @@ void MDIMain::openBookPage(int16_t unit, int16_t page)
 }
 
 void MDIMain::showHint(const QString& text) { SetStatusText(text); }
+
+void MDIMain::openExperiment() { m_experiments->Open(); }
 
 void MDIMain::mnuContentsItem_Click(int Index)
 {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class ExperimentMenu;
 class PictureBox;
 class QAction;
 class StartPage;
@@ -45,6 +46,9 @@ public:
     void openView(View view) override;
     void openBookPage(int16_t unit, int16_t page) override;
     void showHint(const QString& text) override;
+    void openExperiment() override;
+    /// The "Experiment" menu, which also opens a file named on the command line.
+    ExperimentMenu* experiments() const { return m_experiments; }
 
     // Handlers.
     void mnuContentsItem_Click(int Index);
@@ -79,6 +83,7 @@ private:
 
     QMdiArea* m_mdiArea = nullptr;
     StartPage* m_startPage = nullptr;
+    ExperimentMenu* m_experiments = nullptr;
     PictureBox* m_picStatusLine = nullptr;
     QLabel* m_lblStatusLine = nullptr;
     std::array<QPointer<QMdiSubWindow>, ViewCount> m_views;

@@ -7,6 +7,7 @@
 
 #include "app/about/frmIdentify.h"
 #include "app/macroview/MediaClip.h"
+#include "app/shell/ExperimentMenu.h"
 #include "app/shell/MDIMain.h"
 #include "app/surface/StatusLine.h"
 #include "app/shell/Views.h"
@@ -14,17 +15,25 @@
 #include "app/surface/Translated.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 namespace {
 QPointer<frmIdentify>& splash()
 {
     static QPointer<frmIdentify> window;
     return window;
+}
+
+QString& startExperiment()
+{
+    static QString path;
+    return path;
 }
 } // namespace
 
@@ -47,6 +56,8 @@ void Main()
     QTimer::singleShot(0, &MediaClip::PreloadBackend);
 }
 
+void SetStartExperiment(const QString& path) { startExperiment() = path; }
+
 void EndSplash()
 {
     MDIMain* main = MainWindow();
@@ -60,6 +71,13 @@ void EndSplash()
         main->setGeometry(screen->availableGeometry());
     // The main window shows before the splash goes, so the program never has no window.
     main->showMaximized();
+    if (!startExperiment().isEmpty()) {
+        QPointer<MDIMain> shown = main;
+        QTimer::singleShot(0, main, [shown, path = std::exchange(startExperiment(), QString())] {
+            if (shown)
+                shown->experiments()->OpenFile(path);
+        });
+    }
     if (frmIdentify* f = splash()) {
         splash() = nullptr;
         f->EffectTimer()->stop();
@@ -87,6 +105,13 @@ int RunProgram(int argc, char** argv)
     // The size chosen last, as far as the screen has room for it, sets the font and every
     // window's scale from the first window on.
     ProgramSettings::Restore();
+    // The first argument that is no option names an experiment to open; Qt has taken its own.
+    const QStringList arguments = QApplication::arguments();
+    for (int i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith(QLatin1Char('-'))) {
+            SetStartExperiment(QFileInfo(arguments[i]).absoluteFilePath());
+            break;
+        }
     OptionChoices::instance().followScreen();
     Toolkit::ApplyProgramFont();
     Main();

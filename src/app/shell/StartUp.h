@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 /// Sets up the application (font, media backend, display check), runs `Main` and the event loop.
 int RunProgram(int argc, char** argv);
@@ -6,3 +7,6 @@ int RunProgram(int argc, char** argv);
 void Main();
 /// Ends the splash and shows the main window maximised.
 void EndSplash();
+/// An experiment file the main window opens as soon as it shows: the one named on the command
+/// line ("nimbulo lesson.nimbulo"), as a double-click on it starts the program.
+void SetStartExperiment(const QString& path);

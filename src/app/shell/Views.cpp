@@ -13,5 +13,9 @@ void RegisterViews()
         return view;
     });
     MDIMain::SetViewFactory(int(View::MacroView), [](ViewNavigator&) { return new frmMacroView; });
-    MDIMain::SetViewFactory(int(View::MicroView), [](ViewNavigator&) { return new frmMicroView; });
+    MDIMain::SetViewFactory(int(View::MicroView), [](ViewNavigator& navigator) {
+        auto* view = new frmMicroView;
+        view->setNavigator(&navigator);
+        return view;
+    });
 }

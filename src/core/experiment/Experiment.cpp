@@ -57,6 +57,19 @@ bool LaboratoryExperiment::operator==(const LaboratoryExperiment& o) const
            && ShowForces == o.ShowForces && ShowMomenta == o.ShowMomenta;
 }
 
+GasSetup GasExperiment::Sample() const
+{
+    GasSetup s;
+    s.MoleculesMass = MoleculesMass;
+    s.Radius = Radius;
+    s.Temperature = Temperature;
+    s.TimeStep = TimeStep();
+    s.Perturbation = Perturbation;
+    s.Columns = Columns;
+    s.Rows = Rows;
+    return s;
+}
+
 bool GasExperiment::operator==(const GasExperiment& o) const
 {
     const auto all = [](const GasExperiment& g) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/introduction/CollisionSetUp.h"
+#include "core/model/GasSetup.h"
 #include "core/shell/SimulationSpeed.h"
 
 #include <cstdint>
@@ -59,6 +60,9 @@ struct GasExperiment {
 
     /// The time step, in units of simulated time, as the view gives it to its samples.
     float TimeStep() const { return float(TimeStepHundredths / 100.0); }
+    /// The start values of a sample of this gas, as the view builds its samples and the
+    /// measurement its own.
+    GasSetup Sample() const;
 
     bool operator==(const GasExperiment& o) const;
     bool operator!=(const GasExperiment& o) const { return !(*this == o); }

@@ -138,8 +138,6 @@ struct Fault {
     QString field, problem;
 };
 
-QString tr(const char* text) { return ExperimentFile::tr(text); }
-
 QString shown(const QJsonValue& v)
 {
     if (v.isString())
@@ -151,7 +149,7 @@ QString shown(const QJsonValue& v)
     if (v.isNull())
         return QStringLiteral("null");
     if (v.isUndefined())
-        return tr("nothing");
+        return ExperimentFile::tr("nothing");
     return v.isArray() ? QStringLiteral("[...]") : QStringLiteral("{...}");
 }
 
@@ -181,8 +179,8 @@ public:
             return 0;
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d) || d < low || d > high) {
-            fail(key, (range.isEmpty() ? tr("must be a whole number from %1 to %2").arg(low).arg(high) : range)
-                          + tr(", not %1").arg(shown(v)));
+            fail(key, (range.isEmpty() ? ExperimentFile::tr("must be a whole number from %1 to %2").arg(low).arg(high) : range)
+                          + ExperimentFile::tr(", not %1").arg(shown(v)));
             return 0;
         }
         return int16_t(d);
@@ -195,7 +193,7 @@ public:
             return 0;
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || d < low || d > high) {
-            fail(key, tr("must be a number from %1 to %2, not %3")
+            fail(key, ExperimentFile::tr("must be a number from %1 to %2, not %3")
                           .arg(QLocale::c().toString(low, 'g', 10), QLocale::c().toString(high, 'g', 10), shown(v)));
             return 0;
         }
@@ -206,7 +204,7 @@ public:
     {
         const QJsonValue v = value(key);
         if (!failed() && !v.isBool())
-            fail(key, tr("must be true or false, not %1").arg(shown(v)));
+            fail(key, ExperimentFile::tr("must be true or false, not %1").arg(shown(v)));
         return v.toBool();
     }
 
@@ -221,7 +219,7 @@ public:
                 return i;
             all << QStringLiteral("\"%1\"").arg(QLatin1String(names[i]));
         }
-        fail(key, tr("must be one of %1, not %2").arg(all.join(QStringLiteral(", ")), shown(v)));
+        fail(key, ExperimentFile::tr("must be one of %1, not %2").arg(all.join(QStringLiteral(", ")), shown(v)));
         return 0;
     }
 
@@ -239,7 +237,7 @@ public:
             out.push_back(good ? int16_t(d) : int16_t(0));
         }
         if (!good)
-            fail(key, tr("must be a list of 1 to %1 whole numbers from %2 to %3, in brackets [ ]").arg(most).arg(low).arg(high));
+            fail(key, ExperimentFile::tr("must be a list of 1 to %1 whole numbers from %2 to %3, in brackets [ ]").arg(most).arg(low).arg(high));
         return out;
     }
 
@@ -247,7 +245,7 @@ public:
     {
         const QJsonValue v = value(key);
         if (!failed() && !v.isObject())
-            fail(key, tr("must be a group of fields in braces { }, not %1").arg(shown(v)));
+            fail(key, ExperimentFile::tr("must be a group of fields in braces { }, not %1").arg(shown(v)));
         return Reader(v.toObject(), name(QLatin1String(key)), m_fault);
     }
 
@@ -257,7 +255,7 @@ public:
     {
         for (auto it = m_object.begin(); it != m_object.end(); ++it)
             if (!m_read.contains(it.key()))
-                fail(it.key(), tr("is no field of a Nimbulo experiment"));
+                fail(it.key(), ExperimentFile::tr("is no field of a Nimbulo experiment"));
     }
 
 private:
@@ -268,7 +266,7 @@ private:
         const QString k = QLatin1String(key);
         m_read.insert(k);
         if (!failed() && !m_object.contains(k))
-            fail(k, tr("is missing"));
+            fail(k, ExperimentFile::tr("is missing"));
         return m_object.value(k);
     }
 
@@ -310,7 +308,7 @@ LaboratoryExperiment readLaboratory(Reader r)
     e.Unit = r.wholeNumber("unit", 1, 5);
     e.Page = r.wholeNumber("page", 1, 8);
     if (!r.failed() && Book::Shipped().LaboratoryOf(e.Unit, e.Page) != Laboratory::Collision)
-        r.fail(QStringLiteral("page"), tr("must be a page of the collision laboratory (unit 3, page 1 or 2), not unit %1, page %2")
+        r.fail(QStringLiteral("page"), ExperimentFile::tr("must be a page of the collision laboratory (unit 3, page 1 or 2), not unit %1, page %2")
                                            .arg(e.Unit)
                                            .arg(e.Page));
     e.SetUp.Body1 = readBody(r.object("body1"));
@@ -343,7 +341,7 @@ GasExperiment readGas(Reader r)
                         && r.object("drawing").flag("downTo50K");
     const int lowest = phases ? GasSetup::LowestTemperature : GasSetup::GasTemperatures[0];
     g.Temperature = r.wholeNumber("temperature", lowest, GasSetup::GasTemperatures[1],
-                                  tr("must be a whole number from %1 to %2 (from %3 with drawing.downTo50K true)")
+                                  ExperimentFile::tr("must be a whole number from %1 to %2 (from %3 with drawing.downTo50K true)")
                                       .arg(lowest)
                                       .arg(GasSetup::GasTemperatures[1])
                                       .arg(GasSetup::LowestTemperature));
@@ -351,7 +349,7 @@ GasExperiment readGas(Reader r)
     const double dt = r.number("dt", G::TimeStepRange.Low / 100.0, G::TimeStepRange.High / 100.0);
     g.TimeStepHundredths = int16_t(std::lround(dt * 100));
     if (!r.failed() && std::fabs(dt * 100 - g.TimeStepHundredths) > 1e-6)
-        r.fail(QStringLiteral("dt"), tr("must be a whole number of hundredths, such as 0.1 or 0.25, not %1")
+        r.fail(QStringLiteral("dt"), ExperimentFile::tr("must be a whole number of hundredths, such as 0.1 or 0.25, not %1")
                                          .arg(QLocale::c().toString(dt, 'g', 10)));
     g.Columns = r.wholeNumber("columns", G::MoleculesRange.Low, G::MoleculesRange.High);
     g.Rows = r.wholeNumber("rows", G::MoleculesRange.Low, G::MoleculesRange.High);

@@ -81,6 +81,9 @@ public:
     /// The temperature being measured now; none when done.
     std::optional<int16_t> Current() const;
 
+    /// The gas measured, and the boxes (twips) its samples run in.
+    const GasSetup& Setup() const { return m_setup; }
+    QSizeF Box() const { return m_box; }
     const std::vector<int16_t>& Temperatures() const { return m_temperatures; }
     double Seconds() const { return m_seconds; }
     /// The finished temperatures, in the order of the list.

@@ -15,6 +15,8 @@ public:
     virtual void openBookPage(int16_t unit, int16_t page) = 0;
     /// Writes a hint on the status line.
     virtual void showHint(const QString& text) = 0;
+    /// Asks for an experiment file and opens it, each of its parts in its view.
+    virtual void openExperiment() = 0;
 
 protected:
     ~ViewNavigator() = default;

@@ -59,7 +59,7 @@ public:
 };
 
 // Words that stay as they are in every language: names, file kinds, keys.
-const QStringList KeptWords{"Phyludo", "Nimbulo", "Nimbulon", "PNG", "CSV", "Home", "End", "VOZ"};
+const QStringList KeptWords{"Phyludo", "Nimbulo", "Nimbulon", "PNG", "CSV", "PDF", "Home", "End", "VOZ"};
 const QRegularExpression LatinWord(QStringLiteral("[A-Za-z]{3,}"));
 
 // Everything a person reads on a widget or an action, each with where it is.

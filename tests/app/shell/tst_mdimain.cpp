@@ -188,6 +188,9 @@ void tst_MDIMain::menus_data()
     QTest::newRow("Contents") << "mnuContents"
                               << QStringList{"Contents", "Introduction", "Macroscopic View",
                                              "Microscopic View", "-", "Exit"};
+    QTest::newRow("Experiment") << "mnuExperiment"
+                                << QStringList{"&Experiment", "&Open experiment...", "&Save experiment...", "-",
+                                               "&Print worksheet...", "Worksheet as P&DF...", "-", "&Ready set-ups"};
     QTest::newRow("Help") << "mnuHelp" << QStringList{"Help", "Contents", "Search for...", "-", "About..."};
 }
 
@@ -199,18 +202,18 @@ void tst_MDIMain::menus()
     QVERIFY(!m_main->windowIcon().isNull());
 
     const QList<QAction*> top = m_main->menuBar()->actions();
-    QCOMPARE(top.size(), 3);
-    QCOMPARE(top[1]->text(), QStringLiteral("Options"));
-    QCOMPARE(top[1]->objectName(), QStringLiteral("mnuOptions"));
-    QVERIFY(top[1]->menu());
-    QCOMPARE(top[1]->menu()->objectName(), QStringLiteral("mnuOptions"));
+    QCOMPARE(top.size(), 4);
+    QCOMPARE(top[2]->text(), QStringLiteral("Options"));
+    QCOMPARE(top[2]->objectName(), QStringLiteral("mnuOptions"));
+    QVERIFY(top[2]->menu());
+    QCOMPARE(top[2]->menu()->objectName(), QStringLiteral("mnuOptions"));
 
     auto* m = m_main->findChild<QMenu*>(menu);
     QVERIFY(m);
     QCOMPARE(m->title(), items.first());
     const QList<QAction*> actions = m->actions();
     QCOMPARE(actions.size(), items.size() - 1);
-    const char* itemName = menu == "mnuContents" ? "mnuContentsItem" : "mnuHelpItem";
+    const char* itemName = menu == "mnuContents" ? "mnuContentsItem" : menu == "mnuHelp" ? "mnuHelpItem" : "mnuExperimentItem";
     for (int i = 0; i < actions.size(); ++i) {
         QCOMPARE(actions[i]->objectName(), Toolkit::IndexedName(itemName, i));
         QCOMPARE(actions[i]->isSeparator(), items[i + 1] == "-");

@@ -152,7 +152,7 @@ void tst_Accessibility::tabFollowsReadingOrder_data()
                                   << QStringList{"txtIntro",      "txtUnit",       "txtPage",
                                                  "cmdCommand(6)", "HScrSimulationDelay",
                                                  "cmdCommand(1)", "cmdCommand(2)", "cmdCommand(3)",
-                                                 "cmdCommand(4)", "cmdCommand(0)"};
+                                                 "cmdCommand(4)", "cmdCommand(0)", "cmdOpenExperiment"};
     // The parameter scroll bars three to a row, the drawing switches in two rows with the chosen
     // pace beside them, the buttons.
     QTest::newRow("Microscopic View")
@@ -160,7 +160,8 @@ void tst_Accessibility::tabFollowsReadingOrder_data()
         << QStringList{"HScrTemp",           "HScrRadius",      "HScrNoOfMolecules(0)", "HScrMass",
                        "HScrdt",             "HScrNoOfMolecules(1)", "chkFilledMolecules", "ChkRandomDrawColor",
                        "ChkObserveSingleMolecule", "ChkPerturbation", "optSpeed(1)", "chkDrawCenterLine",
-                       "chkDrawGrid",        "ChkLeaveTrail",   "ChkPhaseChanges",   "cmdCommand(1)",
+                       "chkDrawGrid",        "ChkLeaveTrail",   "ChkPhaseChanges",   "cmdOpenExperiment",
+                       "cmdSaveExperiment",  "cmdCommand(1)",
                        "cmdCommand(2)",      "cmdCommand(3)",   "cmdCommand(0)"};
 }
 
