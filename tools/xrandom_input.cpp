@@ -3,10 +3,11 @@
 // through the XTest extension, as a restless user would: clicks, double clicks, middle and right
 // button, the wheel, press-move-release drags, the menu bar by mouse and keyboard, title bars and
 // window menus, F-keys, Alt+F4, Ctrl+F4, Ctrl+Tab and typing. Now and then it swaps a hostile
-// clip or picture into the program's folder and opens a view. Every half second it pings the
-// program's windows (_NET_WM_PING) and fails when one does not answer within a second; at the end
-// it fails on a crash, on anything the program printed, or when its memory grew by more than
-// 20 MB after the warm-up.
+// clip or picture into the program's folder and opens a view. The program runs with a home of
+// its own in that folder and no print server, so nothing it saves or prints leaves the run.
+// Every half second it pings the program's windows (_NET_WM_PING) and fails when one does not
+// answer within a second; at the end it fails on a crash, on anything the program printed, or
+// when its memory grew by more than 20 MB after the warm-up.
 //
 // Minimised windows are brought back with xdotool, as a task bar would.
 //
@@ -322,6 +323,12 @@ pid_t start(const fs::path& program, const fs::path& errors)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        // Whatever a random click saves lands in the run's own folder, and nothing can reach a
+        // printer: the print dialog finds no print server.
+        const fs::path home = program.parent_path() / "home";
+        fs::create_directories(home);
+        setenv("HOME", home.c_str(), 1);
+        setenv("CUPS_SERVER", (home / "no-print-server").c_str(), 1);
         const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         dup2(fd, 2);
         const int null = open("/dev/null", O_WRONLY);

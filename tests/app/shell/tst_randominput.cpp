@@ -7,7 +7,11 @@
 #include "app/surface/CommonDialog.h"
 #include "core/surface/ImageSurface.h"
 #include "app/surface/MessageBox.h"
+#include "app/surface/OpenFileDialog.h"
 #include "app/surface/SaveFileDialog.h"
+#include "app/surface/WorksheetPrinting.h"
+#include "core/experiment/ExperimentFile.h"
+#include "core/experiment/ReadySetUps.h"
 #include "app/surface/PictureBox.h"
 #include "app/surface/TextBox.h"
 #include "app/surface/Toolkit.h"
@@ -28,10 +32,14 @@
 #include <QMenuBar>
 #include <QMutex>
 #include <QPointer>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include "app/macroview/MediaClip.h"
 
@@ -301,6 +309,29 @@ public:
         if (m_dice.chance(40))
             return std::nullopt;
         return Color(m_dice.below(1 << 24));
+    }
+
+    /// The open dialog: a file of the folder of good and damaged experiments, something that is
+    /// no file at all, or Cancel.
+    QString pickExperiment(const QString& title)
+    {
+        ++m_windowsSeen[QStringLiteral("open dialog \"%1\"").arg(title)];
+        if (m_dice.chance(20) || m_experiments.empty())
+            return QString();
+        return m_dice.pick(m_experiments);
+    }
+    void setExperiments(std::vector<QString> paths) { m_experiments = std::move(paths); }
+
+    /// The print dialog: mostly Cancel; now and then the worksheet goes into a PDF file, never to
+    /// a printer.
+    bool answerPrint(QPrinter& printer, const QString& folder)
+    {
+        ++m_windowsSeen[QStringLiteral("print dialog")];
+        if (!m_dice.chance(15))
+            return false;
+        printer.setOutputFileName(folder + QStringLiteral("/printed.pdf"));
+        ++m_windowsSeen[QStringLiteral("worksheet printed to a PDF")];
+        return true;
     }
 
     void programEnded() { ++m_ends; }
@@ -907,10 +938,45 @@ private:
     std::set<QString> m_viewKeys;
     std::set<QString> m_dialogs;
     std::set<QMdiSubWindow*> m_openViews;
+    std::vector<QString> m_experiments;
     std::map<QString, int> m_windowsSeen;
     std::map<QString, int> m_messagesSeen;
     std::map<QString, long> m_kinds;
 };
+
+// Experiment files for the open dialog, in `folder`: every ready set-up and one of both views,
+// then damaged ones (a field out of range, cut short, empty, newer, noise), and what is no file.
+std::vector<QString> experimentFiles(const QString& folder)
+{
+    std::vector<QString> paths;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(folder + QLatin1Char('/') + name);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+        paths.push_back(f.fileName());
+    };
+    for (int i = 0; i < ReadySetUps::Count; ++i)
+        write(QStringLiteral("ready%1.nimbulo").arg(i), ExperimentFile::Write(*ReadySetUps::Read(i).Value));
+    Experiment both;
+    both.Laboratory = LaboratoryExperiment();
+    both.Gas = GasExperiment();
+    const QByteArray good = ExperimentFile::Write(both);
+    write("both.nimbulo", good);
+    write("mass.nimbulo", QByteArray(good).replace("\"mass\": 10", "\"mass\": 1000"));
+    write("cut.nimbulo", good.left(good.size() / 3));
+    write("empty.nimbulo", QByteArray());
+    write("newer.nimbulo", QByteArray(good).replace("\"version\": 1", "\"version\": 7"));
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) >> 3);
+    write("noise.nimbulo", noise);
+    const QString pipe = folder + QStringLiteral("/pipe.nimbulo");
+    if (mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0)
+        paths.push_back(pipe);
+    paths.push_back(folder);
+    paths.push_back(folder + QStringLiteral("/missing.nimbulo"));
+    return paths;
+}
 
 quint64 seedFromEnvironment(bool* fromClock)
 {
@@ -961,8 +1027,14 @@ void tst_RandomInput::randomEvents()
     RandomUser user(seed, events);
     SetMsgBoxResponder([&user](const MsgRequest& r) { return user.answer(r); });
     SetColorPickerResponder([&user](const QString& title, Color) { return user.pickColour(title); });
-    // A save dialog is cancelled: the random user writes no files.
+    // A save dialog is cancelled: the random user writes no files but the worksheet printed
+    // into a PDF of a folder of its own.
     SetSaveFileResponder([](const QString&, const QString&) { return QString(); });
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    user.setExperiments(experimentFiles(files.path()));
+    SetOpenFileResponder([&user](const QString& title) { return user.pickExperiment(title); });
+    WorksheetPrinting::SetResponder([&user, &files](QPrinter& printer) { return user.answerPrint(printer, files.path()); });
     MDIMain::SetEndProgram([&user] { user.programEnded(); });
 
     // As the program starts once its splash is over.
@@ -1016,6 +1088,8 @@ void tst_RandomInput::cleanupTestCase()
     SetMsgBoxResponder({});
     SetColorPickerResponder({});
     SetSaveFileResponder({});
+    SetOpenFileResponder({});
+    WorksheetPrinting::SetResponder({});
     MDIMain::SetEndProgram({});
     qInstallMessageHandler(previousHandler);
 }

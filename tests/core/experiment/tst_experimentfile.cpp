@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cfloat>
@@ -65,6 +66,7 @@ private slots:
     void refused();
     void refusedFiles_data();
     void refusedFiles();
+    void desktopOpensTheFiles();
 };
 
 void tst_ExperimentFile::roundTrip_data()
@@ -331,6 +333,32 @@ void tst_ExperimentFile::refusedFiles()
         f.close();
         QVERIFY(ExperimentFile::Read(path).Ok());
     }
+}
+
+void tst_ExperimentFile::desktopOpensTheFiles()
+{
+    // A double-click on a file starts the program with it: the desktop entry takes the type the
+    // program's files are given by their extension.
+    QFile desktop(QStringLiteral(NIMBULO_SOURCE_DIR "/packaging/nimbulo.desktop"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList entry = QString::fromUtf8(desktop.readAll()).split('\n');
+    QVERIFY(entry.contains(QStringLiteral("MimeType=%1;").arg(ExperimentFile::MimeType)));
+    QVERIFY(entry.contains(QStringLiteral("Exec=nimbulo %f")));
+
+    QFile types(QStringLiteral(NIMBULO_SOURCE_DIR "/packaging/nimbulo-experiment.xml"));
+    QVERIFY(types.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&types);
+    QStringList found;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("mime-type"))
+            found << xml.attributes().value("type").toString();
+        if (xml.name() == QLatin1String("glob"))
+            found << xml.attributes().value("pattern").toString();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(found, (QStringList{ExperimentFile::MimeType, QStringLiteral("*.") + ExperimentFile::Suffix}));
 }
 
 QTEST_GUILESS_MAIN(tst_ExperimentFile)
