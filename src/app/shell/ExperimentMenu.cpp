@@ -4,6 +4,7 @@
 #include "app/microview/frmMicroView.h"
 #include "app/surface/ExperimentFiles.h"
 #include "app/surface/MessageBox.h"
+#include "app/surface/StatusLine.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
 #include "core/experiment/ReadySetUps.h"
@@ -92,8 +93,10 @@ void ExperimentMenu::OpenFile(const QString& path)
 void ExperimentMenu::OpenReadySetUp(int index)
 {
     const ExperimentReading r = ReadySetUps::Read(index);
-    if (r.Ok())
-        OpenExperiment(*r.Value);
+    if (!r.Ok())
+        return;
+    OpenExperiment(*r.Value);
+    SetStatusText(tr("Ready set-up: %1").arg(ReadySetUps::Title(index)));
 }
 
 void ExperimentMenu::OpenExperiment(const Experiment& e)

@@ -42,7 +42,12 @@ QString WorksheetPrinting::WritePdf(const QString& path, const Draw& draw)
 
 void WorksheetPrinting::SaveAsPdf(QWidget* parent, const QString& pdfName, const Draw& draw)
 {
-    const QString path = AskSaveFileInLastFolder(parent, tr("Save the worksheet as PDF"), pdfName, tr("PDF documents (*.pdf)"));
+    SavePdf(parent, pdfName, draw, tr("Save the worksheet as PDF"));
+}
+
+void WorksheetPrinting::SavePdf(QWidget* parent, const QString& pdfName, const Draw& draw, const QString& title)
+{
+    const QString path = AskSaveFileInLastFolder(parent, title, pdfName, tr("PDF documents (*.pdf)"));
     if (path.isEmpty())
         return;
     const QString problem = WritePdf(path, draw);
@@ -58,7 +63,7 @@ void WorksheetPrinting::Print(QWidget* parent, const QString& pdfName, const Dra
 {
     // Without a printer the worksheet still reaches paper: as a PDF to print elsewhere.
     if (!PrinterSetUp()) {
-        SaveAsPdf(parent, pdfName, draw);
+        SavePdf(parent, pdfName, draw, tr("No printer is set up: save the worksheet as PDF"));
         return;
     }
     QPrinter printer(QPrinter::HighResolution);

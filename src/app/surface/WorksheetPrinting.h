@@ -29,4 +29,7 @@ public:
     /// set up and answers whether to print on it; while one is set, a printer counts as set
     /// up. An empty function brings the real dialog back.
     static void SetResponder(std::function<bool(QPrinter&)> responder);
+
+private:
+    static void SavePdf(QWidget* parent, const QString& pdfName, const Draw& draw, const QString& title);
 };

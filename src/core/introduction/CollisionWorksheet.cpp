@@ -155,14 +155,7 @@ void CollisionWorksheet::Draw(CollisionLab& lab, const Shown& s, QPagedPaintDevi
     y += page.Text(tr("The collision laboratory, unit %1, page %2 of the book").arg(s.Unit).arg(s.Page),
                    QRectF(0, y, W, 0), 9);
     y += 4;
-    const QString who[3] = {tr("Name:"), tr("Class:"), tr("Date:")};
-    const double widths[3] = {80, 40, 40};
-    double x = 0;
-    for (int i = 0; i < 3; ++i) {
-        page.Text(who[i], QRectF(x, y, 18, 0), 9);
-        page.WritingLine(QPointF(x + 14, y + page.LineHeight(9)), widths[i] - 18);
-        x += widths[i] + 8;
-    }
+    page.WritingLines({tr("Name:"), tr("Class:"), tr("Date:")}, {80, 40, 44}, y);
     y += page.LineHeight(9) + 6;
 
     // The set-up beside the picture.

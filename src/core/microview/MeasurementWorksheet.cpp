@@ -90,14 +90,7 @@ void MeasurementWorksheet::Draw(const Shown& s, QPagedPaintDevice& device)
     y += page.Text(tr("The Microscopic View's measurement: the mean force of the gas on each wall, at each temperature"),
                    QRectF(0, y, W, 0), 9);
     y += 4;
-    const QString who[3] = {tr("Name:"), tr("Class:"), tr("Date:")};
-    const double widths[3] = {80, 40, 40};
-    double x = 0;
-    for (int i = 0; i < 3; ++i) {
-        page.Text(who[i], QRectF(x, y, 18, 0), 9);
-        page.WritingLine(QPointF(x + 14, y + page.LineHeight(9)), widths[i] - 18);
-        x += widths[i] + 8;
-    }
+    page.WritingLines({tr("Name:"), tr("Class:"), tr("Date:")}, {80, 40, 44}, y);
     y += page.LineHeight(9) + 6;
 
     const double gap = 6, half = (W - gap) / 2;

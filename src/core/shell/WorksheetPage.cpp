@@ -106,3 +106,17 @@ void WorksheetPage::WritingLine(QPointF from, double width)
     m_painter.setPen(QPen(QColor(150, 150, 150), 0.2 * m_pxPerMm));
     m_painter.drawLine(Px(from), Px(from + QPointF(width, 0)));
 }
+
+void WorksheetPage::WritingLines(const QStringList& labels, const std::vector<double>& widths, double top)
+{
+    const double size = 9, gap = 8;
+    const QFontMetricsF metrics(Font(size, false), m_painter.device());
+    double x = 0;
+    for (int i = 0; i < labels.size() && i < int(widths.size()); ++i) {
+        Text(labels[i], QRectF(x, top, widths[size_t(i)], 0), size);
+        // A longer word in another language pushes its line along, never under it.
+        const double line = x + metrics.horizontalAdvance(labels[i]) / m_pxPerMm + 2;
+        WritingLine(QPointF(line, top + LineHeight(size)), std::max(10.0, x + widths[size_t(i)] - line));
+        x += widths[size_t(i)] + gap;
+    }
+}

@@ -48,6 +48,9 @@ public:
     QSizeF Picture(const QImage& image, const QRectF& area);
     /// A line to write on, from `from` across `width`.
     void WritingLine(QPointF from, double width);
+    /// Labels each followed by a line to write on, along one row at `top`: "Name: ____".
+    /// `widths` gives each label and its line together, in millimetres.
+    void WritingLines(const QStringList& labels, const std::vector<double>& widths, double top);
 
     /// The height one line of text of `size` points takes, in millimetres.
     double LineHeight(double size) const;
