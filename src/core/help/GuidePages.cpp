@@ -21,7 +21,8 @@ const QStringList& GuidePages::Names()
     static const QStringList names{QStringLiteral("index.html"),       QStringLiteral("introduction.html"),
                                    QStringLiteral("laboratory.html"),  QStringLiteral("microscopic.html"),
                                    QStringLiteral("macroscopic.html"), QStringLiteral("menus.html"),
-                                   QStringLiteral("keys.html"),        QStringLiteral("physics.html")};
+                                   QStringLiteral("keys.html"),        QStringLiteral("physics.html"),
+                                   QStringLiteral("teacher.html")};
     return names;
 }
 
