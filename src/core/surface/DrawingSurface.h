@@ -1,4 +1,6 @@
 #pragma once
+#include "core/surface/SurfaceScale.h"
+
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
@@ -21,15 +23,9 @@ enum : int16_t { DrawModeXor = 7, DrawModeCopy = 13 };
 /// The picture-box drawing operations that every picture of the program is drawn with.
 /// Coordinates, lengths and radii are in the surface's own scale units; the interior spans
 /// ScaleLeft..ScaleLeft+ScaleWidth rightwards and ScaleTop..ScaleTop+ScaleHeight downwards.
-class DrawingSurface {
+class DrawingSurface : public SurfaceScale {
 public:
     virtual ~DrawingSurface() = default;
-
-    /// The interior's left, top, width and height, in scale units.
-    virtual float ScaleLeft() const = 0;
-    virtual float ScaleTop() const = 0;
-    virtual float ScaleWidth() const = 0;
-    virtual float ScaleHeight() const = 0;
 
     virtual Color BackColor() const = 0;
     /// Sets the background; takes effect at the next Cls.
