@@ -17,8 +17,8 @@ constexpr Color RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8)
 /// How `Line` treats its two points.
 enum class LineBox { None, Box, BoxFilled };
 
-/// Drawing modes the program uses.
-enum : int16_t { DrawModeXor = 7, DrawModeCopy = 13 };
+/// The drawing modes the program uses, as `DrawMode` holds them.
+enum PenMode : int16_t { DrawModeXor = 7, DrawModeCopy = 13 };
 
 /// The picture-box drawing operations that every picture of the program is drawn with.
 /// Coordinates, lengths and radii are in the surface's own scale units; the interior spans
