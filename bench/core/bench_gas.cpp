@@ -1,10 +1,10 @@
 // One tick of the microscopic view's three 5 x 5 gas samples, drawn on off-screen pictures of
 // the view's size with the view's start options, with every drawing option, with each option
-// alone, or on surfaces whose figures cost nothing; and the same at the display sizes a user
+// alone, or not drawn at all; and the same at the display sizes a user
 // chooses, with the view's own start set-up (3 x 3, no option) or 5 x 5 with every option.
 #include "core/model/Gas.h"
 #include "core/model/GasSetup.h"
-#include "core/surface/NullSurface.h"
+#include "core/model/GasBox.h"
 #include "core/model/SharedRandom.h"
 #include "core/surface/ImageSurface.h"
 
@@ -20,10 +20,14 @@ namespace {
 // dots per inch (15 twips to a pixel), as bench_microview prints.
 constexpr int PictureWidth = 305, PictureHeight = 288;
 
+// The box of samples that are not drawn.
+const GasBox Undrawn(PictureWidth * 15.0f, PictureHeight * 15.0f);
+
+// A picture of the view's size, or none for samples that are not drawn.
 std::unique_ptr<DrawingSurface> makeCanvas(bool drawing)
 {
     if (!drawing)
-        return std::make_unique<NullSurface>(PictureWidth * 15.0f, PictureHeight * 15.0f);
+        return nullptr;
     auto s = std::make_unique<ImageSurface>(PictureWidth, PictureHeight, ImageSurface::ScaleMode::Twips);
     s->setBackColor(RGB(255, 255, 255));
     s->setDrawMode(DrawModeXor);
@@ -38,7 +42,10 @@ void configure(Gas& g, DrawingSurface* canvas, int wall, int options)
     GasSetup setup;
     setup.Columns = 5;
     setup.Rows = 5;
-    setup.ApplyTo(g, *canvas, int16_t(wall));
+    if (canvas)
+        setup.ApplyTo(g, *canvas, int16_t(wall));
+    else
+        setup.ApplyToBox(g, Undrawn, int16_t(wall));
     g.setFilledMolecules(options & Filled);
     g.setRandomDrawColor(options & RandomColours);
     g.setDrawCenterLine(options & Distance);

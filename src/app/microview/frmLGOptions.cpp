@@ -139,17 +139,17 @@ void frmLGOptions::LoadValues()
     m_InvalidFields = 0;
 }
 
-void frmLGOptions::validate(TextBox* box, int16_t index, int16_t maximum)
+void frmLGOptions::validate(TextBox* box, InvalidField field, int16_t maximum)
 {
-    SetFieldValidity(index, ShowNumberValidity(box, IsValidNumber(1, box->text(), maximum)));
+    SetFieldValidity(field, ShowNumberValidity(box, IsValidNumber(1, box->text(), maximum)));
 }
 
-void frmLGOptions::txtNoOfRows_Change() { validate(txtNoOfRows, 0, MaxRows); }
-void frmLGOptions::txtNoOfColumns_Change() { validate(txtNoOfColumns, 1, MaxColumns); }
+void frmLGOptions::txtNoOfRows_Change() { validate(txtNoOfRows, RowsInvalid, MaxRows); }
+void frmLGOptions::txtNoOfColumns_Change() { validate(txtNoOfColumns, ColumnsInvalid, MaxColumns); }
 
-void frmLGOptions::SetFieldValidity(int16_t index, bool valid)
+void frmLGOptions::SetFieldValidity(InvalidField field, bool valid)
 {
-    const int16_t bit = int16_t(1 << (2 * index));
+    const int16_t bit = field;
     if (valid && (m_InvalidFields & bit))
         m_InvalidFields = int16_t(m_InvalidFields - bit);
     else if (!valid && !(m_InvalidFields & bit))

@@ -20,15 +20,17 @@ class frmLGOptions : public QDialog {
 public:
     explicit frmLGOptions(QWidget* parent = nullptr);
 
-    /// Bit 1 while the rows are invalid, bit 4 while the columns are.
+    /// `RowsInvalid` while the rows are invalid, `ColumnsInvalid` while the columns are.
     int16_t InvalidFields() const { return m_InvalidFields; }
 
     void Form_Load();
     void LoadValues();
     void AcceptValues();
     void DefaultValues();
-    /// Records whether box `index` (0 rows, 1 columns) is valid and enables Ok when none is invalid.
-    void SetFieldValidity(int16_t index, bool valid);
+    /// The bits of `InvalidFields`: the rows' box and the columns' box hold no valid number.
+    enum InvalidField : int16_t { RowsInvalid = 1, ColumnsInvalid = 4 };
+    /// Records whether the box of `field` is valid and enables Ok when none is invalid.
+    void SetFieldValidity(InvalidField field, bool valid);
 
     void txtNoOfRows_Change();
     void txtNoOfColumns_Change();
@@ -50,7 +52,7 @@ private:
     void connectHandlers();
     /// Places the buttons, the frame and the window height; `compact` lifts the buttons.
     void layOut(bool compact);
-    void validate(TextBox* box, int16_t index, int16_t maximum);
+    void validate(TextBox* box, InvalidField field, int16_t maximum);
 
     int16_t m_InvalidFields = 0;
     /// The window's inner width, in twips: the design's, or what the caption needs.

@@ -18,34 +18,6 @@ QString translatedHeading(int unit, int page)
     return QCoreApplication::translate("Book", HeadingSource).arg(unit).arg(page);
 }
 
-QString unit3Page1Text()
-{
-    return QStringLiteral(
-               "Collisions are observed frequently in nature in every scale of observation. A collision can "
-               "only macroscopically be described as a contact of bodies. In reality, repulsive forces cause "
-               "a decrease/increase in veloctities of colliding bodies  and change their trajectories.")
-           + Crlf
-           + QStringLiteral(
-               "In every collision the momentum is conserved, since this phenomenon is governed by internal "
-               "forces. If, additionaly, kinetic energy is also conserved, then we have an elastic collision. "
-               "If, after colliding, bodies stick together then we refer to a plastic collision. In this case "
-               "kinetic energy is NOT conserved.")
-           + QStringLiteral(
-               "Of course there is the semi-elastic (or semi-plastic) collision, during which the bodies do "
-               "not stick together, but the system's kinetic energy is not conserved.");
-}
-
-QString unit3Page2Text()
-{
-    return QStringLiteral(
-               "In what follows we will experiment with the elastic collision, during which both the momentum "
-               "and the kinetic energy of the system are conserved. By using these two principles we may "
-               "derive appropriate equations in order to calculate the velocities after the collision. "
-               "Specifically, these equations are:")
-           + Crlf + QStringLiteral("V1=(2m2\u03C52+\u03C51(m1-m2))/mtot and") + Crlf
-           + QStringLiteral("V2=(2m1\u03C51+\u03C52(m2-m1))/mtot") + Crlf + QStringLiteral("where mtot=m1+m2");
-}
-
 } // namespace
 
 Book::Book() : m_pages(size_t(Units * MaxPages))
@@ -58,10 +30,9 @@ Book::Book() : m_pages(size_t(Units * MaxPages))
     // The demonstration's pages leave the frame without a caption.
     setPage(2, 6, {QString(), QString(), QStringLiteral("pot_t2.bmp"), Laboratory::ParticleDemonstration, QString(), BookText::View::None});
     setPage(2, 8, {QString(), QString(), QStringLiteral("pot_t1.bmp"), Laboratory::ParticleDemonstration, QString(), BookText::View::None});
-    setPage(3, 1, {QStringLiteral("Collision Forms (view from above)"), unit3Page1Text(), QString(),
-                   Laboratory::Collision, QString(), BookText::View::None});
-    setPage(3, 2, {QStringLiteral("Experiment (Side view) / Graphs"), unit3Page2Text(), QString(),
-                   Laboratory::Collision, QString(), BookText::View::None});
+    // The laboratory's pages; their words, as every page's, are the book file's.
+    setPage(3, 1, {QString(), QString(), QString(), Laboratory::Collision, QString(), BookText::View::None});
+    setPage(3, 2, {QString(), QString(), QString(), Laboratory::Collision, QString(), BookText::View::None});
 }
 
 Book::Book(const BookText& words) : Book()

@@ -27,8 +27,8 @@ struct BookPage {
 
 /// The Introduction as a book of five units of pages. Every question about a page (how many a
 /// unit has, what its caption and text are, which laboratory it holds) is answered from one
-/// table. The table's own rows know the page counts, the laboratories and the collision pages'
-/// texts; the words of the book as the program ships it come from a `BookText`.
+/// table. The table's own rows know the page counts and the laboratories; every word of the
+/// book comes from a `BookText`, the book file as the program ships it.
 ///
 /// The table holds the words as designed; every caption and text it hands out is looked up in
 /// the application's translators (context "Book") when it is asked for, so a page asked for
@@ -39,7 +39,7 @@ public:
     /// The most pages any unit has.
     static constexpr int16_t MaxPages = 8;
 
-    /// The table alone: page counts, laboratories and the collision pages' texts.
+    /// The table alone: page counts and laboratories, without words.
     Book();
     /// The table with every page's text, frame caption, picture and view taken from `words`;
     /// a page they lack (all of them, when the file could not be read) says why instead.

@@ -45,7 +45,8 @@ std::optional<double> ForceMeasurement::ParseSeconds(const QString& text)
 }
 
 ForceMeasurement::ForceMeasurement(const GasSetup& setup, QSizeF box, std::vector<int16_t> temperatures, double seconds)
-    : m_setup(setup), m_box(box), m_temperatures(std::move(temperatures)), m_seconds(seconds)
+    : m_setup(setup), m_box(box), m_temperatures(std::move(temperatures)), m_seconds(seconds),
+      m_gasBox(float(box.width()), float(box.height()))
 {
 }
 
@@ -56,9 +57,8 @@ void ForceMeasurement::StartTemperature()
     m_setup.Temperature = m_temperatures[m_next];
     m_setup.AtRest = false;
     for (int w = 0; w < 3; ++w) {
-        m_canvas[size_t(w)] = std::make_unique<NullSurface>(float(m_box.width()), float(m_box.height()));
         m_samples[size_t(w)] = std::make_unique<Gas>();
-        m_setup.ApplyTo(*m_samples[size_t(w)], *m_canvas[size_t(w)], int16_t(w));
+        m_setup.ApplyToBox(*m_samples[size_t(w)], m_gasBox, int16_t(w));
         m_forces[size_t(w)].Reset();
     }
     const double dt = m_setup.TimeStep > 0 ? double(m_setup.TimeStep) : 1.0;

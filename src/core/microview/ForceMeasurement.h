@@ -2,7 +2,7 @@
 #include "core/microview/ForceSeries.h"
 #include "core/model/Gas.h"
 #include "core/model/GasSetup.h"
-#include "core/surface/NullSurface.h"
+#include "core/model/GasBox.h"
 
 #include <QCoreApplication>
 #include <QSizeF>
@@ -106,7 +106,8 @@ private:
     QSizeF m_box;
     std::vector<int16_t> m_temperatures;
     double m_seconds;
-    std::array<std::unique_ptr<NullSurface>, 3> m_canvas;
+    // The samples' box: they are stepped without being drawn.
+    GasBox m_gasBox;
     std::array<std::unique_ptr<Gas>, 3> m_samples;
     std::array<ForceSeries, 3> m_forces{};
     size_t m_next = 0;

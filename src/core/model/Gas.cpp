@@ -49,7 +49,7 @@ Particle* Gas::Molecules(int Index) const
 
 void Gas::InitialiseParticles()
 {
-    if (m_NoOfMolecules <= 0 || !m_Canvas)
+    if (m_NoOfMolecules <= 0 || !m_Box)
         return;
     m_Molecules.clear();
     // Contacts are kept as bits of partner numbers up to 31; a bigger lattice is not built.
@@ -57,9 +57,9 @@ void Gas::InitialiseParticles()
         return;
     m_Molecules.resize(size_t(m_NoOfMolecules));
 
-    const double W = m_Canvas->ScaleWidth();
-    const double H = m_Canvas->ScaleHeight();
-    const double L = m_Canvas->ScaleLeft();
+    const double W = m_Box->ScaleWidth();
+    const double H = m_Box->ScaleHeight();
+    const double L = m_Box->ScaleLeft();
     const double wc = m_WallCoord;
     const int C = m_ColumnsOfMolecules;
     const int R = m_RowsOfMolecules;
@@ -67,6 +67,7 @@ void Gas::InitialiseParticles()
         for (int r = 1; r <= R; ++r) {
             auto p = std::make_unique<Particle>();
             p->setCanvas(m_Canvas);
+            p->setBox(m_Box);
             p->setWall(m_Wall);
             p->setWallCoord(m_WallCoord);
             p->setColumn(int16_t(c));

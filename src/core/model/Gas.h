@@ -10,8 +10,10 @@
 /// side of which is the wall whose force is measured (0 left, 1 right, 2 top).
 ///
 /// The owner sets the canvas, the wall and the parameters, calls `InitialiseParticles` and then
-/// `DrawGas`, and advances the sample with `ShowNextSnapshot`. The molecules are drawn in XOR
-/// mode, so the canvas is expected in draw mode 7 whenever the sample is not switching modes.
+/// `DrawGas`, and advances the sample with `ShowNextSnapshot`, which draws each molecule's move
+/// on the canvas. The molecules are drawn in XOR mode, so the canvas is expected in draw mode 7
+/// whenever the sample is not switching modes. A sample given a box instead of a canvas
+/// (`setBox`) steps exactly as it would on a canvas of that scale, and draws nothing.
 ///
 /// Units as for `Particle`: lengths in canvas units (twips in the Microscopic View), time in
 /// units of simulated time, speeds in canvas units per unit of time, masses in mass units;
@@ -26,10 +28,24 @@ public:
     Gas(const Gas&) = delete;
     Gas& operator=(const Gas&) = delete;
 
-    /// The surface of the sample's box; shared, not owned.
-    void setCanvas(DrawingSurface* v) { m_Canvas = v; }
-    /// The box, for what is worked out from its size; null before `setCanvas`.
+    /// The surface the sample is drawn on, whose interior is its box; shared, not owned.
+    void setCanvas(DrawingSurface* v)
+    {
+        m_Canvas = v;
+        m_Box = v;
+    }
+    /// The surface the sample is drawn on; null for a sample drawn nowhere.
     const DrawingSurface* Canvas() const { return m_Canvas; }
+    /// The box of a sample that is drawn nowhere: it steps without a surface. Shared, not owned;
+    /// no canvas is kept.
+    void setBox(const SurfaceScale* v)
+    {
+        m_Canvas = nullptr;
+        m_Box = v;
+    }
+    /// The box the molecules fly in, for what is worked out from its size; null before
+    /// `setCanvas` or `setBox`.
+    const SurfaceScale* Box() const { return m_Box; }
     /// Follows molecule 1: all molecules red and outlined, molecule 1 solid blue with a trail
     /// when trails were on; the display flags are saved first. Redraws the sample.
     void HandleObservedMolecule();
@@ -212,6 +228,7 @@ private:
     bool m_MoleculesFrozen = false;
     int16_t m_SolidLiquidTemperature = 0, m_LiquidGasTemperature = 0;
     DrawingSurface* m_Canvas = nullptr;
+    const SurfaceScale* m_Box = nullptr;
     int16_t m_radius = 0;
     bool m_LeaveTrail = false;
     int16_t m_MoleculesMass = 0;

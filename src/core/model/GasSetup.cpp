@@ -27,7 +27,7 @@ void GasSetup::GiveTemperature(Gas& g, int16_t t) const
     g.setTemperature(t);
 }
 
-float GasSetup::WallCoordFor(int16_t wall, const DrawingSurface& canvas)
+float GasSetup::WallCoordFor(int16_t wall, const SurfaceScale& canvas)
 {
     switch (wall) {
     case 0:
@@ -42,6 +42,17 @@ float GasSetup::WallCoordFor(int16_t wall, const DrawingSurface& canvas)
 void GasSetup::ApplyTo(Gas& g, DrawingSurface* canvas, int16_t wall, float wallCoord) const
 {
     g.setCanvas(canvas);
+    Give(g, wall, wallCoord);
+}
+
+void GasSetup::ApplyToBox(Gas& g, const SurfaceScale& box, int16_t wall) const
+{
+    g.setBox(&box);
+    Give(g, wall, WallCoordFor(wall, box));
+}
+
+void GasSetup::Give(Gas& g, int16_t wall, float wallCoord) const
+{
     g.setWall(wall);
     g.setWallCoord(wallCoord);
     g.setSolidLiquidTemperature(SolidLiquidTemperature);

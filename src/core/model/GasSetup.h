@@ -3,6 +3,7 @@
 
 class DrawingSurface;
 class Gas;
+class SurfaceScale;
 
 /// The start values of a gas sample: those the Microscopic View opens with. The window, the
 /// tests and the benchmarks set their samples up from one of these, changing what they study.
@@ -42,7 +43,7 @@ struct GasSetup {
 
     /// Where the window puts the wall of a sample on `canvas`: a third of the way in from the
     /// left (wall 0), two thirds (wall 1) or a third of the way down (wall 2), in canvas units.
-    static float WallCoordFor(int16_t wall, const DrawingSurface& canvas);
+    static float WallCoordFor(int16_t wall, const SurfaceScale& canvas);
 
     /// The values that build a sample like `g` now: its molecules, time step, perturbation and
     /// temperature (the phase temperatures and the envelope's as at the start).
@@ -53,4 +54,10 @@ struct GasSetup {
     void ApplyTo(Gas& g, DrawingSurface* canvas, int16_t wall, float wallCoord) const;
     /// The same with the window's wall coordinate for `canvas`.
     void ApplyTo(Gas& g, DrawingSurface& canvas, int16_t wall) const;
+    /// The same for a sample drawn nowhere, whose molecules fly in `box`.
+    void ApplyToBox(Gas& g, const SurfaceScale& box, int16_t wall) const;
+
+private:
+    // The values in the order the owner gives them, then the lattice.
+    void Give(Gas& g, int16_t wall, float wallCoord) const;
 };

@@ -13,7 +13,7 @@ std::optional<double> KineticPrediction::Force(const Gas& g)
 {
     if (!Applies(g))
         return std::nullopt;
-    const DrawingSurface* box = g.Canvas();
+    const SurfaceScale* box = g.Box();
     if (!box)
         return std::nullopt;
     // A centre turns a radius short of the wall and a radius beyond the open side facing it,

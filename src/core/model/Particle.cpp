@@ -63,10 +63,10 @@ void Particle::Move(float TimeStep, float ExternalForceX, float ExternalForceY, 
                     int16_t Temperature, int16_t EquilibriumTemperature, float& WallImpulseX,
                     float& WallImpulseY)
 {
-    const double L = m_Canvas ? m_Canvas->ScaleLeft() : 0.0;
-    const double T = m_Canvas ? m_Canvas->ScaleTop() : 0.0;
-    const double W = m_Canvas ? m_Canvas->ScaleWidth() : 0.0;
-    const double H = m_Canvas ? m_Canvas->ScaleHeight() : 0.0;
+    const double L = m_Box ? m_Box->ScaleLeft() : 0.0;
+    const double T = m_Box ? m_Box->ScaleTop() : 0.0;
+    const double W = m_Box ? m_Box->ScaleWidth() : 0.0;
+    const double H = m_Box ? m_Box->ScaleHeight() : 0.0;
     const float right = float(L + W);
     const float bottom = float(T + H);
     const float r = float(m_radius);
@@ -290,7 +290,7 @@ inline void Particle::CalculateXo()
 {
     // A free molecule's amplitude exceeds the box, so it never turns on its own.
     if (m_OmegaX == 0)
-        m_Xo = float(2.0 * (m_Canvas ? m_Canvas->ScaleWidth() : 0.0f));
+        m_Xo = float(2.0 * (m_Box ? m_Box->ScaleWidth() : 0.0f));
     else
         m_Xo = float(double(m_Vxo) / m_OmegaX);
 }
@@ -298,7 +298,7 @@ inline void Particle::CalculateXo()
 inline void Particle::CalculateYo()
 {
     if (m_OmegaY == 0)
-        m_Yo = float(2.0 * (m_Canvas ? m_Canvas->ScaleHeight() : 0.0f));
+        m_Yo = float(2.0 * (m_Box ? m_Box->ScaleHeight() : 0.0f));
     else
         m_Yo = float(double(m_Vyo) / m_OmegaY);
 }

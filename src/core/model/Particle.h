@@ -56,8 +56,14 @@ public:
     Color color() const { return m_color; }
     /// Stores the colour and the XOR pen `DrawColor` = colour XOR the canvas background.
     void setColor(Color v);
-    /// The surface the molecule draws on; shared, not owned.
-    void setCanvas(DrawingSurface* v) { m_Canvas = v; }
+    /// The surface the molecule draws on, whose box it flies in; shared, not owned.
+    void setCanvas(DrawingSurface* v)
+    {
+        m_Canvas = v;
+        m_Box = v;
+    }
+    /// The box the molecule flies in, for one that is drawn nowhere (no canvas); shared, not owned.
+    void setBox(const SurfaceScale* v) { m_Box = v; }
     /// Radius, in canvas units.
     int16_t radius() const { return m_radius; }
     void setRadius(int16_t v) { m_radius = v; }
@@ -172,6 +178,7 @@ private:
     float m_Vx = 0, m_Vy = 0;
     float m_FluxProbability = 0;
     DrawingSurface* m_Canvas = nullptr;
+    const SurfaceScale* m_Box = nullptr;
     Color m_color = 0;
     Color m_DrawColor = 0;
     int16_t m_FillStyle = 0;

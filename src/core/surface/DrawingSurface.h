@@ -1,4 +1,6 @@
 #pragma once
+#include "core/surface/SurfaceScale.h"
+
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
@@ -15,21 +17,15 @@ constexpr Color RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8)
 /// How `Line` treats its two points.
 enum class LineBox { None, Box, BoxFilled };
 
-/// Drawing modes the program uses.
-enum : int16_t { DrawModeXor = 7, DrawModeCopy = 13 };
+/// The drawing modes the program uses, as `DrawMode` holds them.
+enum PenMode : int16_t { DrawModeXor = 7, DrawModeCopy = 13 };
 
 /// The picture-box drawing operations that every picture of the program is drawn with.
 /// Coordinates, lengths and radii are in the surface's own scale units; the interior spans
 /// ScaleLeft..ScaleLeft+ScaleWidth rightwards and ScaleTop..ScaleTop+ScaleHeight downwards.
-class DrawingSurface {
+class DrawingSurface : public SurfaceScale {
 public:
     virtual ~DrawingSurface() = default;
-
-    /// The interior's left, top, width and height, in scale units.
-    virtual float ScaleLeft() const = 0;
-    virtual float ScaleTop() const = 0;
-    virtual float ScaleWidth() const = 0;
-    virtual float ScaleHeight() const = 0;
 
     virtual Color BackColor() const = 0;
     /// Sets the background; takes effect at the next Cls.

@@ -1,5 +1,6 @@
 #include "core/introduction/Book.h"
 
+#include <QCryptographicHash>
 #include <QtTest>
 
 class tst_Book : public QObject {
@@ -85,9 +86,12 @@ void tst_Book::laboratories()
     QFETCH(QString, frame);
     QFETCH(QString, picture);
     const Book book;
+    // A laboratory's frame caption is a word of the book, in its file.
+    const Book shipped = Book::Shipped();
+    const Book& framing = lab == int(Laboratory::Collision) ? shipped : book;
     QCOMPARE(book.Page(unit, page).Picture, picture);
     QCOMPARE(int(book.LaboratoryOf(unit, page)), lab);
-    const std::optional<QString> caption = book.FrameCaption(unit, page);
+    const std::optional<QString> caption = framing.FrameCaption(unit, page);
     QCOMPARE(caption.has_value(), framed);
     if (framed)
         QCOMPARE(*caption, frame);
@@ -98,7 +102,7 @@ void tst_Book::laboratories()
 
 void tst_Book::collisionTexts()
 {
-    const Book book;
+    const Book book = Book::Shipped();
     const QString page1 = book.Text(3, 1);
     QVERIFY(page1.startsWith("Collisions are observed frequently in nature in every scale of observation. A collision "
                              "can only macroscopically be described as a contact of bodies."));
@@ -215,9 +219,11 @@ void tst_Book::wordsFromTheBookText()
             }
         }
     }
-    // The collision pages read as they always did.
-    QCOMPARE(book.Text(3, 1), table.Text(3, 1));
-    QCOMPARE(book.Text(3, 2), table.Text(3, 2));
+    // The collision pages read as they always did, to the byte: their SHA-1 as recorded.
+    QCOMPARE(QCryptographicHash::hash(book.Text(3, 1).toUtf8(), QCryptographicHash::Sha1).toHex(),
+             QByteArray("a85a653fc5d6efa433c2286055a7d81255105ef6"));
+    QCOMPARE(QCryptographicHash::hash(book.Text(3, 2).toUtf8(), QCryptographicHash::Sha1).toHex(),
+             QByteArray("7a396954493274bca500d10a7647ae3ae014196c"));
     QCOMPARE(book.ViewOf(4, 2), BookText::View::Microscopic);
     QCOMPARE(book.ViewOf(5, 2), BookText::View::Macroscopic);
     QCOMPARE(Book::Shipped().Text(2, 7), book.Text(2, 7));

@@ -316,10 +316,11 @@ void tst_BookTranslation::asDesignedWithoutTranslator()
     }
     // The pictures' labels are the marked words, as written.
     QVERIFY(pictureLabels().contains(QStringLiteral("\"<Fhorizontal>\" and \"<Fvertical>\"")));
-    // The table's own words of the collision pages are the book's lines too.
+    // Every word is the book file's: the table alone has none, so its collision pages show
+    // their captions.
     const Book table;
-    QCOMPARE(table.Text(3, 1), words.page(3, 1)->text);
-    QCOMPARE(table.Text(3, 2), words.page(3, 2)->text);
+    QCOMPARE(table.Text(3, 1), table.PageCaption(3, 1));
+    QCOMPARE(table.Text(3, 2), table.PageCaption(3, 2));
 }
 
 void tst_BookTranslation::formulasGiveTheLaboratorysVelocities_data()

@@ -5,7 +5,7 @@
 #include "core/microview/ForceSeries.h"
 #include "core/model/Gas.h"
 #include "core/model/GasSetup.h"
-#include "core/surface/NullSurface.h"
+#include "core/model/GasBox.h"
 #include "core/model/SharedRandom.h"
 
 #include <cstdint>
@@ -13,9 +13,9 @@
 inline ForceSeries RunSample(int wall, const GasSetup& setup, uint64_t seed, int64_t snapshots)
 {
     SharedRandom::seed(seed);
-    NullSurface canvas(4530, 4290);
+    const GasBox box(4530, 4290);
     Gas g;
-    setup.ApplyTo(g, canvas, int16_t(wall));
+    setup.ApplyToBox(g, box, int16_t(wall));
     for (int k = 0; k < 3000; ++k) {
         float s[4] = {0, 0, 0, 0};
         g.ShowNextSnapshot(s[0], s[1], s[2], s[3]);

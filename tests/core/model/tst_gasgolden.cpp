@@ -2,7 +2,7 @@
 // as recorded: restructuring or speeding up the code may not change a single bit of them.
 #include "core/model/Gas.h"
 #include "core/model/GasSetup.h"
-#include "core/surface/NullSurface.h"
+#include "core/model/GasBox.h"
 #include "core/model/SharedRandom.h"
 #include "core/surface/ImageSurface.h"
 
@@ -24,13 +24,18 @@ struct Fnv {
     void add(float v) { bytes(&v, sizeof v); }
 };
 
-void configure(Gas& g, DrawingSurface* canvas, int wall, bool perturbation)
+GasSetup fiveByFive(bool perturbation)
 {
     GasSetup setup;
     setup.Perturbation = perturbation;
     setup.Columns = 5;
     setup.Rows = 5;
-    setup.ApplyTo(g, *canvas, int16_t(wall));
+    return setup;
+}
+
+void configure(Gas& g, DrawingSurface* canvas, int wall, bool perturbation)
+{
+    fiveByFive(perturbation).ApplyTo(g, *canvas, int16_t(wall));
 }
 
 uint32_t stateHash(const Gas& g, float sums[4])
@@ -55,6 +60,8 @@ class tst_GasGolden : public QObject {
 private slots:
     void trajectory_data();
     void trajectory();
+    void undrawnMovesAsDrawn_data();
+    void undrawnMovesAsDrawn();
     void picture_data();
     void picture();
 };
@@ -73,9 +80,10 @@ void tst_GasGolden::trajectory()
     QFETCH(int, wall);
     QFETCH(uint, expected);
     SharedRandom::seed(uint64_t(4242 + wall));
-    NullSurface canvas(4530, 4290);
+    // Stepped without a surface: the molecules move as they do when drawn.
+    const GasBox box(4530, 4290);
     Gas g;
-    configure(g, &canvas, wall, true);
+    fiveByFive(true).ApplyToBox(g, box, int16_t(wall));
     float sums[4] = {0, 0, 0, 0};
     for (int s = 0; s < 20000; ++s)
         g.ShowNextSnapshot(sums[0], sums[1], sums[2], sums[3]);
@@ -83,6 +91,51 @@ void tst_GasGolden::trajectory()
     if (h != expected)
         qWarning("new hash 0x%08x", h);
     QCOMPARE(h, uint32_t(expected));
+}
+
+void tst_GasGolden::undrawnMovesAsDrawn_data()
+{
+    QTest::addColumn<int>("wall");
+    for (int wall = 0; wall < 3; ++wall)
+        QTest::addRow("wall %d, every option", wall) << wall;
+}
+
+// The same seeded sample drawn on a picture with every option and stepped in a box of the same
+// scale with nothing drawn: the drawing takes nothing from the motion.
+void tst_GasGolden::undrawnMovesAsDrawn()
+{
+    QFETCH(int, wall);
+    ImageSurface picture(302, 286, ImageSurface::ScaleMode::Twips);
+    picture.setBackColor(RGB(255, 255, 255));
+    picture.setDrawMode(DrawModeXor);
+    const GasBox box(picture.ScaleWidth(), picture.ScaleHeight());
+    uint32_t hashes[2] = {};
+    for (int drawn = 0; drawn < 2; ++drawn) {
+        SharedRandom::seed(uint64_t(31 + wall));
+        Gas g;
+        if (drawn)
+            fiveByFive(true).ApplyTo(g, picture, int16_t(wall));
+        else
+            fiveByFive(true).ApplyToBox(g, box, int16_t(wall));
+        g.setFilledMolecules(true);
+        g.setRandomDrawColor(true);
+        g.setDrawCenterLine(true);
+        g.setGridOn(true);
+        g.DrawGas();
+        g.setLeaveTrail(true);
+        float sums[4] = {0, 0, 0, 0};
+        for (int s = 0; s < 2000; ++s)
+            g.ShowNextSnapshot(sums[0], sums[1], sums[2], sums[3]);
+        hashes[drawn] = stateHash(g, sums);
+    }
+    QCOMPARE(hashes[0], hashes[1]);
+    // The drawn run did draw: its molecules and trails are on the picture.
+    const QImage img = picture.image();
+    int drawnPixels = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            drawnPixels += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    QVERIFY(drawnPixels > 1000);
 }
 
 // Every drawing option on (trails, centre lines, grid, filled, random colours) or the start

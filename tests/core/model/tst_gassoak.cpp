@@ -5,7 +5,7 @@
 #include "core/model/Gas.h"
 #include "core/model/GasSetup.h"
 #include "core/model/SharedRandom.h"
-#include "core/surface/NullSurface.h"
+#include "core/model/GasBox.h"
 
 #include <QtTest>
 #include <cmath>
@@ -27,14 +27,14 @@ void soakSample(int wall, int size, bool perturbation)
 {
     SharedRandom::seed(uint64_t(1000 + wall * 10 + size + (perturbation ? 1 : 0)));
     const float W = 3000, H = 3000;
-    NullSurface canvas(W, H);
+    const GasBox box(W, H);
     Gas g;
     GasSetup setup;
     setup.Perturbation = perturbation;
     setup.Columns = int16_t(size);
     setup.Rows = int16_t(size);
-    const float wc = GasSetup::WallCoordFor(int16_t(wall), canvas);
-    setup.ApplyTo(g, &canvas, int16_t(wall), wc);
+    const float wc = GasSetup::WallCoordFor(int16_t(wall), box);
+    setup.ApplyToBox(g, box, int16_t(wall));
     const int n = size * size;
     QCOMPARE(int(g.NoOfMolecules()), n);
 
