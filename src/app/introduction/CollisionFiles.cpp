@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "app/surface/ExperimentFiles.h"
-#include "app/surface/StatusLine.h"
-#include "app/surface/WorksheetPrinting.h"
 #include "app/surface/MessageBox.h"
 #include "app/surface/SaveFileDialog.h"
+#include "app/surface/StatusLine.h"
+#include "app/surface/WorksheetPrinting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,7 +52,7 @@ void CollisionFiles::SaveData(QWidget* parent, CollisionLab& lab, const Collisio
 void CollisionFiles::SavePicture(QWidget* parent, CollisionLab& lab, const CollisionExport::Shown& shown)
 {
     const QString path = AskSaveFileInLastFolder(parent, tr("Save picture"), CollisionRun::PictureFileName(shown.Page),
-                                     tr("PNG pictures (*.png)"));
+                                                 tr("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
     const QImage picture = CollisionExport::Picture(lab, shown);
@@ -66,7 +66,8 @@ void CollisionFiles::SaveExperiment(QWidget* parent, const LaboratoryExperiment&
     ExperimentFiles::Save(parent, e, QStringLiteral("collision-page%1.nimbulo").arg(experiment.Page));
 }
 
-void CollisionFiles::PrintWorksheet(QWidget* parent, CollisionLab& lab, const CollisionWorksheet::Shown& shown, bool pdf)
+void CollisionFiles::PrintWorksheet(QWidget* parent, CollisionLab& lab, const CollisionWorksheet::Shown& shown,
+                                    bool pdf)
 {
     const auto draw = [&lab, &shown](QPagedPaintDevice& device) { CollisionWorksheet::Draw(lab, shown, device); };
     if (pdf)

@@ -1,19 +1,19 @@
 #include "app/microview/frmMeasure.h"
 
-#include "core/shell/SafeFile.h"
-#include "core/microview/ForceMeasurement.h"
-#include "app/surface/CenterForm.h"
-#include "app/surface/StatusLine.h"
 #include "app/surface/Accessibility.h"
+#include "app/surface/CenterForm.h"
 #include "app/surface/MessageBox.h"
 #include "app/surface/OptionsRows.h"
 #include "app/surface/PictureBox.h"
 #include "app/surface/SaveFileDialog.h"
+#include "app/surface/StatusLine.h"
 #include "app/surface/TextBox.h"
 #include "app/surface/TextFit.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
 #include "app/surface/WorksheetPrinting.h"
+#include "core/microview/ForceMeasurement.h"
+#include "core/shell/SafeFile.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -44,7 +44,8 @@ static_assert(ButtonsTop + ButtonHeight + 180 == ClientHeight, "the rows fill th
 frmMeasure::frmMeasure(const GasSetup& setup, QSizeF box, const MeasurementState& state, QWidget* parent)
     : QDialog(parent), m_setup(setup), m_box(box), m_previous(state.Last)
 {
-    SetUpOptionsWindow(this, QStringLiteral("frmMeasure"), TrText("frmMeasure", "Measure the force against the temperature"));
+    SetUpOptionsWindow(this, QStringLiteral("frmMeasure"),
+                       TrText("frmMeasure", "Measure the force against the temperature"));
     BuildControls();
     m_slices = new QTimer(this);
     m_slices->setInterval(0);
@@ -116,7 +117,8 @@ void frmMeasure::BuildControls()
     SetGeometryTwips(txtTemperatures, Margin + LabelWidth, 120, ClientWidth - 2 * Margin - LabelWidth, RowHeight);
     lblSeconds = label(QStringLiteral("lblSeconds"), TrText("frmMeasure", "Simulated time at each (s):"), 570);
     txtSeconds = BuildNumberBox(this, QStringLiteral("txtSeconds"), false);
-    Translated::SetToolTip(txtSeconds, TrText("frmMeasure", "Seconds of simulated time the gas runs at each temperature"));
+    Translated::SetToolTip(txtSeconds,
+                           TrText("frmMeasure", "Seconds of simulated time the gas runs at each temperature"));
     SetGeometryTwips(txtSeconds, Margin + LabelWidth, 540, 1500, RowHeight);
 
     prgMeasure = new QProgressBar(this);
@@ -130,7 +132,10 @@ void frmMeasure::BuildControls()
 
     picPlot = new PictureBox(this, ImageSurface::ScaleMode::Pixels);
     picPlot->setObjectName(QStringLiteral("picPlot"));
-    Translated::SetToolTip(picPlot, TrText("frmMeasure", "The mean force on each wall against the temperature, with its error, and the best line through 0"));
+    Translated::SetToolTip(
+        picPlot,
+        TrText("frmMeasure",
+               "The mean force on each wall against the temperature, with its error, and the best line through 0"));
     SetGeometryTwips(picPlot, Margin, PlotTop, ClientWidth - 2 * Margin, PlotHeight);
     picPlot->surface().resize(picPlot->contentsRect().width(), picPlot->contentsRect().height());
 
@@ -139,17 +144,19 @@ void frmMeasure::BuildControls()
     txtResults->setReadOnly(true);
     SetGeometryTwips(txtResults, Margin, ResultsTop, ClientWidth - 2 * Margin, ResultsHeight);
 
-    const char* const captions[6]
-        = {QT_TRANSLATE_NOOP("frmMeasure", "Measure"),        QT_TRANSLATE_NOOP("frmMeasure", "Stop"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Save table..."),  QT_TRANSLATE_NOOP("frmMeasure", "Close"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Print worksheet..."), QT_TRANSLATE_NOOP("frmMeasure", "Worksheet as PDF...")};
-    const char* const tips[6]
-        = {QT_TRANSLATE_NOOP("frmMeasure", "Click to run the gas at each temperature and measure the forces"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Click to stop the measurement, keeping the temperatures measured so far"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Click to save the table as comma-separated values"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Click to close this window"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Click to print a worksheet of the measurement for the pupils"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Click to save the worksheet of the measurement as a PDF")};
+    const char* const captions[6] = {QT_TRANSLATE_NOOP("frmMeasure", "Measure"),
+                                     QT_TRANSLATE_NOOP("frmMeasure", "Stop"),
+                                     QT_TRANSLATE_NOOP("frmMeasure", "Save table..."),
+                                     QT_TRANSLATE_NOOP("frmMeasure", "Close"),
+                                     QT_TRANSLATE_NOOP("frmMeasure", "Print worksheet..."),
+                                     QT_TRANSLATE_NOOP("frmMeasure", "Worksheet as PDF...")};
+    const char* const tips[6] = {
+        QT_TRANSLATE_NOOP("frmMeasure", "Click to run the gas at each temperature and measure the forces"),
+        QT_TRANSLATE_NOOP("frmMeasure", "Click to stop the measurement, keeping the temperatures measured so far"),
+        QT_TRANSLATE_NOOP("frmMeasure", "Click to save the table as comma-separated values"),
+        QT_TRANSLATE_NOOP("frmMeasure", "Click to close this window"),
+        QT_TRANSLATE_NOOP("frmMeasure", "Click to print a worksheet of the measurement for the pupils"),
+        QT_TRANSLATE_NOOP("frmMeasure", "Click to save the worksheet of the measurement as a PDF")};
     // Measure, Stop, Save table, the worksheet's two, and Close at the right.
     const int slot[6] = {0, 1, 2, 5, 3, 4};
     m_commands = new QButtonGroup(this);
@@ -206,18 +213,11 @@ void frmMeasure::cmdCommand_Click(int Index)
             m_measurement->Cancel();
         m_slices->stop();
         break;
-    case 2:
-        SaveTable();
-        break;
-    case 3:
-        close();
-        break;
+    case 2: SaveTable(); break;
+    case 3: close(); break;
     case 4:
-    case 5:
-        PrintWorksheet(Index == 5);
-        break;
-    default:
-        break;
+    case 5: PrintWorksheet(Index == 5); break;
+    default: break;
     }
     ShowState();
     DrawPlot();
@@ -287,7 +287,7 @@ void frmMeasure::SaveTable()
     if (!shown || shown->Points().empty())
         return;
     const QString path = AskSaveFileInLastFolder(this, tr("Save table"), tr("forces and temperatures.csv"),
-                                                tr("Comma-separated values (*.csv)"));
+                                                 tr("Comma-separated values (*.csv)"));
     if (path.isEmpty())
         return;
     const QString problem = SafeFile::WriteText(path, shown->Csv());

@@ -1,12 +1,12 @@
 #pragma once
+#include "app/microview/MicroViewControls.h"
 #include "app/microview/frmMeasure.h"
 #include "core/experiment/Experiment.h"
 #include "core/microview/ForceDisplays.h"
-#include "core/shell/ViewNavigator.h"
-#include "app/microview/MicroViewControls.h"
-#include "core/shell/SimulationSpeed.h"
 #include "core/microview/WallForceStats.h"
 #include "core/model/Gas.h"
+#include "core/shell/SimulationSpeed.h"
+#include "core/shell/ViewNavigator.h"
 
 #include <QElapsedTimer>
 #include <QPoint>

@@ -23,10 +23,13 @@ ExperimentMenu::ExperimentMenu(QWidget* window, QMenuBar* bar, ViewNavigator& na
     m_menu = bar->addMenu(QString());
     Translated::SetText(m_menu, TrText("ExperimentMenu", "&Experiment"));
     m_menu->setObjectName(QStringLiteral("mnuExperiment"));
-    const char* const captions[ItemCount]
-        = {QT_TRANSLATE_NOOP("ExperimentMenu", "&Open experiment..."), QT_TRANSLATE_NOOP("ExperimentMenu", "&Save experiment..."),
-           "-", QT_TRANSLATE_NOOP("ExperimentMenu", "&Print worksheet..."),
-           QT_TRANSLATE_NOOP("ExperimentMenu", "Worksheet as P&DF..."), "-", nullptr};
+    const char* const captions[ItemCount] = {QT_TRANSLATE_NOOP("ExperimentMenu", "&Open experiment..."),
+                                             QT_TRANSLATE_NOOP("ExperimentMenu", "&Save experiment..."),
+                                             "-",
+                                             QT_TRANSLATE_NOOP("ExperimentMenu", "&Print worksheet..."),
+                                             QT_TRANSLATE_NOOP("ExperimentMenu", "Worksheet as P&DF..."),
+                                             "-",
+                                             nullptr};
     const QKeySequence keys[ItemCount] = {QKeySequence::Open, QKeySequence::Save, {}, QKeySequence::Print, {}, {}, {}};
     for (int i = 0; i < ItemCount - 1; ++i) {
         QAction* a = captions[i][0] == '-' ? m_menu->addSeparator() : m_menu->addAction(QString());
@@ -128,7 +131,8 @@ void ExperimentMenu::Save()
         SayNothingOpen();
         return;
     }
-    ExperimentFiles::Save(m_window, open, open.Laboratory ? QStringLiteral("experiment.nimbulo") : QStringLiteral("gas.nimbulo"));
+    ExperimentFiles::Save(m_window, open,
+                          open.Laboratory ? QStringLiteral("experiment.nimbulo") : QStringLiteral("gas.nimbulo"));
 }
 
 void ExperimentMenu::PrintWorksheet(bool pdf)

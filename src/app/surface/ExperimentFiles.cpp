@@ -49,8 +49,8 @@ void ExperimentFiles::Save(QWidget* parent, const Experiment& experiment, const 
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + QLatin1String(ExperimentFile::Suffix);
     const QByteArray bytes = ExperimentFile::Write(experiment);
-    const QString problem
-        = SafeFile::Write(path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+    const QString problem =
+        SafeFile::Write(path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
     if (!problem.isEmpty()) {
         MsgBox(problem, MsgButtons::OK, MsgIcon::Critical, tr("Save experiment"));
         return;

@@ -76,27 +76,34 @@ void write(QByteArray& out, const Node& n, int depth)
 
 Node body(const CollisionBody& b)
 {
-    return {{}, {{"mass", whole(b.Mass)}, {"radius", number(b.Radius)}, {"x", number(b.X)}, {"y", number(b.Y)},
-                 {"ux", number(b.Ux)}, {"uy", number(b.Uy)}}};
+    return {{},
+            {{"mass", whole(b.Mass)},
+             {"radius", number(b.Radius)},
+             {"x", number(b.X)},
+             {"y", number(b.Y)},
+             {"ux", number(b.Ux)},
+             {"uy", number(b.Uy)}}};
 }
 
 Node laboratory(const LaboratoryExperiment& e)
 {
-    return {{},
-            {{"unit", whole(e.Unit)},
-             {"page", whole(e.Page)},
-             {"body1", body(e.SetUp.Body1)},
-             {"body2", body(e.SetUp.Body2)},
-             {"restitution", number(e.SetUp.Restitution)},
-             {"forceModel", text(ModelNames[qBound(0, int(e.SetUp.Model), 2)])},
-             {"graphs",
-              {{},
-               {{"distance", flag(e.GraphDistance)},
-                {"velocity", flag(e.GraphVelocity)},
-                {"force", flag(e.GraphForce)},
-                {"proportional", flag(e.ProportionalGraphs)}}}},
-             {"arrows",
-              {{}, {{"velocity", flag(e.ShowVelocities)}, {"force", flag(e.ShowForces)}, {"momentum", flag(e.ShowMomenta)}}}}}};
+    return {
+        {},
+        {{"unit", whole(e.Unit)},
+         {"page", whole(e.Page)},
+         {"body1", body(e.SetUp.Body1)},
+         {"body2", body(e.SetUp.Body2)},
+         {"restitution", number(e.SetUp.Restitution)},
+         {"forceModel", text(ModelNames[qBound(0, int(e.SetUp.Model), 2)])},
+         {"graphs",
+          {{},
+           {{"distance", flag(e.GraphDistance)},
+            {"velocity", flag(e.GraphVelocity)},
+            {"force", flag(e.GraphForce)},
+            {"proportional", flag(e.ProportionalGraphs)}}}},
+         {"arrows",
+          {{},
+           {{"velocity", flag(e.ShowVelocities)}, {"force", flag(e.ShowForces)}, {"momentum", flag(e.ShowMomenta)}}}}}};
 }
 
 Node gas(const GasExperiment& g)
@@ -157,8 +164,7 @@ class Reader {
 public:
     Reader(QJsonObject object, QString path, std::shared_ptr<Fault> fault)
         : m_object(std::move(object)), m_path(std::move(path)), m_fault(std::move(fault))
-    {
-    }
+    {}
 
     bool failed() const { return !m_fault->field.isEmpty() || !m_fault->problem.isEmpty(); }
 
@@ -179,7 +185,8 @@ public:
             return 0;
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d) || d < low || d > high) {
-            fail(key, (range.isEmpty() ? ExperimentFile::tr("must be a whole number from %1 to %2").arg(low).arg(high) : range)
+            fail(key, (range.isEmpty() ? ExperimentFile::tr("must be a whole number from %1 to %2").arg(low).arg(high)
+                                       : range)
                           + ExperimentFile::tr(", not %1").arg(shown(v)));
             return 0;
         }
@@ -237,7 +244,10 @@ public:
             out.push_back(good ? int16_t(d) : int16_t(0));
         }
         if (!good)
-            fail(key, ExperimentFile::tr("must be a list of 1 to %1 whole numbers from %2 to %3, in brackets [ ]").arg(most).arg(low).arg(high));
+            fail(key, ExperimentFile::tr("must be a list of 1 to %1 whole numbers from %2 to %3, in brackets [ ]")
+                          .arg(most)
+                          .arg(low)
+                          .arg(high));
         return out;
     }
 
@@ -308,9 +318,11 @@ LaboratoryExperiment readLaboratory(Reader r)
     e.Unit = r.wholeNumber("unit", 1, 5);
     e.Page = r.wholeNumber("page", 1, 8);
     if (!r.failed() && Book::Shipped().LaboratoryOf(e.Unit, e.Page) != Laboratory::Collision)
-        r.fail(QStringLiteral("page"), ExperimentFile::tr("must be a page of the collision laboratory (unit 3, page 1 or 2), not unit %1, page %2")
-                                           .arg(e.Unit)
-                                           .arg(e.Page));
+        r.fail(
+            QStringLiteral("page"),
+            ExperimentFile::tr("must be a page of the collision laboratory (unit 3, page 1 or 2), not unit %1, page %2")
+                .arg(e.Unit)
+                .arg(e.Page));
     e.SetUp.Body1 = readBody(r.object("body1"));
     e.SetUp.Body2 = readBody(r.object("body2"));
     e.SetUp.Restitution = float(r.number("restitution", 0, CollisionOptionFields::Restitution.Maximum));
@@ -337,20 +349,22 @@ GasExperiment readGas(Reader r)
     g.MoleculesMass = r.wholeNumber("mass", G::MassRange.Low, G::MassRange.High);
     g.Radius = r.wholeNumber("radius", G::RadiusRange.Low, G::RadiusRange.High);
     // The temperature's range depends on the drawing option read below: checked after it.
-    const bool phases = r.has("drawing") && r.object("drawing").has("downTo50K")
-                        && r.object("drawing").flag("downTo50K");
+    const bool phases =
+        r.has("drawing") && r.object("drawing").has("downTo50K") && r.object("drawing").flag("downTo50K");
     const int lowest = phases ? GasSetup::LowestTemperature : GasSetup::GasTemperatures[0];
-    g.Temperature = r.wholeNumber("temperature", lowest, GasSetup::GasTemperatures[1],
-                                  ExperimentFile::tr("must be a whole number from %1 to %2 (from %3 with drawing.downTo50K true)")
-                                      .arg(lowest)
-                                      .arg(GasSetup::GasTemperatures[1])
-                                      .arg(GasSetup::LowestTemperature));
+    g.Temperature =
+        r.wholeNumber("temperature", lowest, GasSetup::GasTemperatures[1],
+                      ExperimentFile::tr("must be a whole number from %1 to %2 (from %3 with drawing.downTo50K true)")
+                          .arg(lowest)
+                          .arg(GasSetup::GasTemperatures[1])
+                          .arg(GasSetup::LowestTemperature));
     // The time step's bar moves in hundredths.
     const double dt = r.number("dt", G::TimeStepRange.Low / 100.0, G::TimeStepRange.High / 100.0);
     g.TimeStepHundredths = int16_t(std::lround(dt * 100));
     if (!r.failed() && std::fabs(dt * 100 - g.TimeStepHundredths) > 1e-6)
-        r.fail(QStringLiteral("dt"), ExperimentFile::tr("must be a whole number of hundredths, such as 0.1 or 0.25, not %1")
-                                         .arg(QLocale::c().toString(dt, 'g', 10)));
+        r.fail(QStringLiteral("dt"),
+               ExperimentFile::tr("must be a whole number of hundredths, such as 0.1 or 0.25, not %1")
+                   .arg(QLocale::c().toString(dt, 'g', 10)));
     g.Columns = r.wholeNumber("columns", G::MoleculesRange.Low, G::MoleculesRange.High);
     g.Rows = r.wholeNumber("rows", G::MoleculesRange.Low, G::MoleculesRange.High);
     Reader drawing = r.object("drawing");
@@ -365,11 +379,11 @@ GasExperiment readGas(Reader r)
     drawing.nothingElse();
     g.Speed = SimulationSpeed::Pace(r.choice("speed", SpeedNames, 4));
     Reader measurement = r.object("measurement");
-    g.MeasureTemperatures = measurement.wholeNumbers("temperatures", ForceMeasurement::LowestTemperature,
-                                                     ForceMeasurement::HighestTemperature,
-                                                     ForceMeasurement::MaxTemperatures);
-    g.MeasureSeconds
-        = measurement.number("seconds", ForceMeasurement::ShortestSeconds, ForceMeasurement::LongestSeconds);
+    g.MeasureTemperatures =
+        measurement.wholeNumbers("temperatures", ForceMeasurement::LowestTemperature,
+                                 ForceMeasurement::HighestTemperature, ForceMeasurement::MaxTemperatures);
+    g.MeasureSeconds =
+        measurement.number("seconds", ForceMeasurement::ShortestSeconds, ForceMeasurement::LongestSeconds);
     g.OpenMeasurement = measurement.flag("open");
     measurement.nothingElse();
     r.nothingElse();
@@ -410,9 +424,9 @@ ExperimentReading ExperimentFile::Parse(const QByteArray& given)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return refused(QString(), tr("the file is damaged or cut short (%1 at character %2)")
-                                      .arg(error.errorString())
-                                      .arg(error.offset));
+        return refused(
+            QString(),
+            tr("the file is damaged or cut short (%1 at character %2)").arg(error.errorString()).arg(error.offset));
     if (!doc.isObject())
         return refused(QString(), tr("the file holds no group of fields in braces { }"));
 
@@ -420,18 +434,21 @@ ExperimentReading ExperimentFile::Parse(const QByteArray& given)
     Reader top(doc.object(), QString(), fault);
     const QJsonValue format = doc.object().value(QLatin1String("format"));
     if (format.toString() != QLatin1String(FormatName))
-        return refused(QStringLiteral("format"),
-                       tr("must be \"%1\", not %2: this is no Nimbulo experiment").arg(QLatin1String(FormatName), shown(format)));
+        return refused(
+            QStringLiteral("format"),
+            tr("must be \"%1\", not %2: this is no Nimbulo experiment").arg(QLatin1String(FormatName), shown(format)));
     // A newer file is refused before its fields are judged by this version's rules.
     const QJsonValue version = doc.object().value(QLatin1String("version"));
     const double v = version.toDouble();
     if (version.isDouble() && v == std::floor(v) && v > Version)
-        return refused(QStringLiteral("version"), tr("is %1: the file was written by a newer Nimbulo, and this one reads "
-                                                     "experiments up to version %2")
-                                                      .arg(shown(version))
-                                                      .arg(Version));
+        return refused(QStringLiteral("version"),
+                       tr("is %1: the file was written by a newer Nimbulo, and this one reads "
+                          "experiments up to version %2")
+                           .arg(shown(version))
+                           .arg(Version));
     top.known("format");
-    top.wholeNumber("version", 1, Version, tr("must be %1, the version of the experiments this program reads").arg(Version));
+    top.wholeNumber("version", 1, Version,
+                    tr("must be %1, the version of the experiments this program reads").arg(Version));
     if (!top.failed() && !top.has("laboratory") && !top.has("gas"))
         top.fail(QStringLiteral("laboratory"), tr("is missing, and so is \"gas\": the file holds no experiment"));
     Experiment e;

@@ -18,11 +18,10 @@ GuideLanguage GuidePages::ForProgramLanguage(int programLanguage)
 
 const QStringList& GuidePages::Names()
 {
-    static const QStringList names{QStringLiteral("index.html"),       QStringLiteral("introduction.html"),
-                                   QStringLiteral("laboratory.html"),  QStringLiteral("microscopic.html"),
-                                   QStringLiteral("macroscopic.html"), QStringLiteral("menus.html"),
-                                   QStringLiteral("keys.html"),        QStringLiteral("physics.html"),
-                                   QStringLiteral("teacher.html")};
+    static const QStringList names{
+        QStringLiteral("index.html"),       QStringLiteral("introduction.html"), QStringLiteral("laboratory.html"),
+        QStringLiteral("microscopic.html"), QStringLiteral("macroscopic.html"),  QStringLiteral("menus.html"),
+        QStringLiteral("keys.html"),        QStringLiteral("physics.html"),      QStringLiteral("teacher.html")};
     return names;
 }
 
@@ -83,7 +82,4 @@ bool GuidePages::BookLink(const QUrl& url, int& unit, int& page)
     return okUnit && okPage;
 }
 
-QUrl GuidePages::BookUrl(int unit, int page)
-{
-    return QUrl(QStringLiteral("book:%1/%2").arg(unit).arg(page));
-}
+QUrl GuidePages::BookUrl(int unit, int page) { return QUrl(QStringLiteral("book:%1/%2").arg(unit).arg(page)); }

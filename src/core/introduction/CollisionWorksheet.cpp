@@ -37,7 +37,8 @@ Table setUpTable(const CollisionSetUp& s, bool topView, double width)
     const auto row = [&](const QString& name, float CollisionBody::*field) {
         t.Rows.append({name, FloatText(s.Body1.*field), FloatText(s.Body2.*field)});
     };
-    t.Rows.append({CollisionWorksheet::tr("mass m (kg)"), QString::number(s.Body1.Mass), QString::number(s.Body2.Mass)});
+    t.Rows.append(
+        {CollisionWorksheet::tr("mass m (kg)"), QString::number(s.Body1.Mass), QString::number(s.Body2.Mass)});
     row(CollisionWorksheet::tr("radius R (m)"), &CollisionBody::Radius);
     row(CollisionWorksheet::tr("start x (m)"), &CollisionBody::X);
     if (topView)
@@ -70,7 +71,11 @@ QList<After> afterRows(const CollisionResults& r, bool topView)
     return rows;
 }
 
-QStringList columns() { return {QString(), CollisionWorksheet::tr("Body 1"), CollisionWorksheet::tr("Body 2"), CollisionWorksheet::tr("Total")}; }
+QStringList columns()
+{
+    return {QString(), CollisionWorksheet::tr("Body 1"), CollisionWorksheet::tr("Body 2"),
+            CollisionWorksheet::tr("Total")};
+}
 
 Table predictionTable(const CollisionResults& r, bool topView, double width)
 {
@@ -109,9 +114,10 @@ Table resultsTable(const CollisionResults& r, bool topView, bool ran, double wid
             t.Rows.append({x.name, QString(), QString(), x.hasTotal ? QString() : none});
     }
     const QString e = QLocale::c().toString(double(r.MeasuredRestitution()), 'f', 3);
-    t.Rows.append({CollisionWorksheet::tr("Δp total (kg·m/s)"), none, none,
-                   ran ? fixed(r.MomentumChangeX()) + (topView ? QStringLiteral(", ") + fixed(r.MomentumChangeY()) : QString())
-                       : QString()});
+    t.Rows.append(
+        {CollisionWorksheet::tr("Δp total (kg·m/s)"), none, none,
+         ran ? fixed(r.MomentumChangeX()) + (topView ? QStringLiteral(", ") + fixed(r.MomentumChangeY()) : QString())
+             : QString()});
     t.Rows.append({CollisionWorksheet::tr("ΔKE total (J)"), none, none, ran ? fixed(r.EnergyChange()) : QString()});
     t.Rows.append({CollisionWorksheet::tr("e measured"), none, none, ran ? e : QString()});
     return t;
@@ -142,7 +148,10 @@ QStringList CollisionWorksheet::Questions(int16_t page, float e)
     return q;
 }
 
-QString CollisionWorksheet::FileName(int16_t page) { return QStringLiteral("collision-worksheet-page%1.pdf").arg(page); }
+QString CollisionWorksheet::FileName(int16_t page)
+{
+    return QStringLiteral("collision-worksheet-page%1.pdf").arg(page);
+}
 
 void CollisionWorksheet::Draw(CollisionLab& lab, const Shown& s, QPagedPaintDevice& device)
 {
@@ -172,7 +181,8 @@ void CollisionWorksheet::Draw(CollisionLab& lab, const Shown& s, QPagedPaintDevi
     const double scale = std::max(2.0, wantPixels / std::max(1, s.Picture.PictureSize.width()) / s.Picture.PixelRatio);
     CollisionExport::Shown picture = s.Picture;
     picture.Results.clear();
-    ry += page.Picture(CollisionExport::Picture(lab, picture, scale), QRectF(left + gap, ry, pictureWidth, 88)).height();
+    ry +=
+        page.Picture(CollisionExport::Picture(lab, picture, scale), QRectF(left + gap, ry, pictureWidth, 88)).height();
     y = std::max(ly, ry) + 5;
 
     const CollisionResults results = CollisionResults::At(lab, s.Ran ? 2 * lab.ContactTime() : 0.0f);
@@ -192,7 +202,8 @@ void CollisionWorksheet::Draw(CollisionLab& lab, const Shown& s, QPagedPaintDevi
     double qy = top + page.Text(tr("4. Questions"), QRectF(questionsLeft, top, questionsWidth, 0), 11, true) + 1;
     const QStringList questions = Questions(lab.Page(), setUp.Restitution);
     for (int i = 0; i < questions.size(); ++i) {
-        qy += page.Text(QStringLiteral("%1. %2").arg(i + 1).arg(questions[i]), QRectF(questionsLeft, qy, questionsWidth, 0), 9)
+        qy += page.Text(QStringLiteral("%1. %2").arg(i + 1).arg(questions[i]),
+                        QRectF(questionsLeft, qy, questionsWidth, 0), 9)
               + 2;
         for (int l = 0; l < 4; ++l) {
             qy += 7;

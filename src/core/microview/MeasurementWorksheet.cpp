@@ -22,16 +22,20 @@ Table gasTable(const MeasurementWorksheet::Shown& s, double width)
     t.Widths = {width - 22, 22};
     t.Rows = {{MeasurementWorksheet::tr("molecules' mass m"), QString::number(s.Gas.MoleculesMass)},
               {MeasurementWorksheet::tr("molecules' radius R"), QString::number(s.Gas.Radius)},
-              {MeasurementWorksheet::tr("molecules in each sample"), QStringLiteral("%1 × %2").arg(s.Gas.Columns).arg(s.Gas.Rows)},
+              {MeasurementWorksheet::tr("molecules in each sample"),
+               QStringLiteral("%1 × %2").arg(s.Gas.Columns).arg(s.Gas.Rows)},
               {MeasurementWorksheet::tr("time step dt"), FloatText(s.Gas.TimeStep)},
-              {MeasurementWorksheet::tr("perturbation"), s.Gas.Perturbation ? MeasurementWorksheet::tr("on") : MeasurementWorksheet::tr("off")},
-              {MeasurementWorksheet::tr("simulated time at each temperature (s)"), QLocale::c().toString(s.Seconds, 'g', 10)}};
+              {MeasurementWorksheet::tr("perturbation"),
+               s.Gas.Perturbation ? MeasurementWorksheet::tr("on") : MeasurementWorksheet::tr("off")},
+              {MeasurementWorksheet::tr("simulated time at each temperature (s)"),
+               QLocale::c().toString(s.Seconds, 'g', 10)}};
     return t;
 }
 
 QStringList walls()
 {
-    return {MeasurementWorksheet::tr("<Fleft>"), MeasurementWorksheet::tr("<Fright>"), MeasurementWorksheet::tr("<Ftop>")};
+    return {MeasurementWorksheet::tr("<Fleft>"), MeasurementWorksheet::tr("<Fright>"),
+            MeasurementWorksheet::tr("<Ftop>")};
 }
 
 Table predictionTable(const std::vector<int16_t>& temperatures, double width)
@@ -87,8 +91,9 @@ void MeasurementWorksheet::Draw(const Shown& s, QPagedPaintDevice& device)
     WorksheetPage page(device);
     const double W = page.Size().width();
     double y = page.Text(tr("Worksheet: the force of a gas and its temperature"), QRectF(0, 0, W, 0), 15, true) + 1;
-    y += page.Text(tr("The Microscopic View's measurement: the mean force of the gas on each wall, at each temperature"),
-                   QRectF(0, y, W, 0), 9);
+    y +=
+        page.Text(tr("The Microscopic View's measurement: the mean force of the gas on each wall, at each temperature"),
+                  QRectF(0, y, W, 0), 9);
     y += 4;
     page.WritingLines({tr("Name:"), tr("Class:"), tr("Date:")}, {80, 40, 44}, y);
     y += page.LineHeight(9) + 6;
@@ -96,21 +101,24 @@ void MeasurementWorksheet::Draw(const Shown& s, QPagedPaintDevice& device)
     const double gap = 6, half = (W - gap) / 2;
     double ly = y + page.Text(tr("1. The gas"), QRectF(0, y, half, 0), 11, true) + 1;
     ly += page.DrawTable(gasTable(s, half), QPointF(0, ly));
-    double ry = y + page.Text(tr("2. Your prediction of each mean force (%1)").arg(ForceFormat::Unit()),
-                              QRectF(half + gap, y, half, 0), 11, true)
+    double ry = y
+                + page.Text(tr("2. Your prediction of each mean force (%1)").arg(ForceFormat::Unit()),
+                            QRectF(half + gap, y, half, 0), 11, true)
                 + 1;
     ry += page.DrawTable(predictionTable(s.Temperatures, half), QPointF(half + gap, ry));
     y = std::max(ly, ry) + 6;
 
-    y += page.Text(s.Measurement && !s.Measurement->Points().empty() ? tr("3. The measurement")
-                                                                     : tr("3. The measurement: copy it from the screen"),
-                   QRectF(0, y, W, 0), 11, true)
-         + 1;
+    y +=
+        page.Text(s.Measurement && !s.Measurement->Points().empty() ? tr("3. The measurement")
+                                                                    : tr("3. The measurement: copy it from the screen"),
+                  QRectF(0, y, W, 0), 11, true)
+        + 1;
     y += page.DrawTable(measuredTable(s, W), QPointF(0, y)) + 4;
 
     // The plot drawn afresh at print resolution: about 300 dots an inch across the page.
     const double ratio = std::max(2.0, W / 25.4 * 300 / std::max(1.0, s.PlotSize.width()));
-    ImageSurface plot(int(s.PlotSize.width()), int(s.PlotSize.height()), ImageSurface::ScaleMode::Pixels, 15, 15, ratio);
+    ImageSurface plot(int(s.PlotSize.width()), int(s.PlotSize.height()), ImageSurface::ScaleMode::Pixels, 15, 15,
+                      ratio);
     MeasurementPlot drawer;
     if (s.Measurement) {
         drawer.Draw(plot, *s.Measurement);
