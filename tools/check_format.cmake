@@ -1,8 +1,9 @@
-# Fails when a source file is not laid out as .clang-format says: cmake -DCLANG_FORMAT=<program>
+# Fails when a source file of the program, its benchmarks, fuzzers or tools is not laid out as
+# .clang-format says (the tests keep their tables as written): cmake -DCLANG_FORMAT=<program>
 # -DSOURCE_DIR=<repository> -P tools/check_format.cmake
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
-  ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
-  ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/fuzz/*.cpp ${SOURCE_DIR}/tools/*.cpp)
+  ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/fuzz/*.cpp
+  ${SOURCE_DIR}/tools/*.cpp)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}
   WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result ERROR_VARIABLE complaints)
 if(NOT result EQUAL 0)

@@ -61,15 +61,9 @@ int uniform(int lo, int hi) // inclusive
     return std::uniform_int_distribution<int>(lo, hi)(rng);
 }
 
-void pause(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-Atom atom(const char* name)
-{
-    return XInternAtom(dpy, name, False);
-}
+Atom atom(const char* name) { return XInternAtom(dpy, name, False); }
 
 long rssKilobytes(pid_t pid)
 {
@@ -104,8 +98,8 @@ std::vector<Window_> programWindows(pid_t pid)
     for (unsigned long i = 0; i < count; ++i) {
         unsigned char* pidData = nullptr;
         unsigned long n = 0;
-        if (XGetWindowProperty(dpy, list[i], atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format, &n,
-                               &after, &pidData)
+        if (XGetWindowProperty(dpy, list[i], atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format, &n, &after,
+                               &pidData)
                 == Success
             && pidData && n == 1 && pid_t(*reinterpret_cast<unsigned long*>(pidData)) == pid) {
             XWindowAttributes attributes;
@@ -123,10 +117,9 @@ std::vector<Window_> programWindows(pid_t pid)
                     std::memcpy(extents, e, sizeof extents);
                 if (e)
                     XFree(e);
-                result.push_back({list[i], x - int(extents[0]), y - int(extents[2]),
-                                  attributes.width + int(extents[0] + extents[1]),
-                                  attributes.height + int(extents[2] + extents[3]),
-                                  attributes.map_state == IsViewable});
+                result.push_back(
+                    {list[i], x - int(extents[0]), y - int(extents[2]), attributes.width + int(extents[0] + extents[1]),
+                     attributes.height + int(extents[2] + extents[3]), attributes.map_state == IsViewable});
             }
         }
         if (pidData)
@@ -234,15 +227,9 @@ bool randomPoint(const std::vector<Window_>& windows, int& x, int& y)
 const char* const Clip = "nimbuloo.avi";
 const char* const Pictures[] = {"pot_t1.bmp", "pot_t2.bmp"};
 
-void writeFile(const fs::path& path, const std::string& data)
-{
-    std::ofstream(path, std::ios::binary) << data;
-}
+void writeFile(const fs::path& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
 
-std::string le32(uint32_t v)
-{
-    return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-}
+std::string le32(uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
 
 // A RIFF AVI header list declaring pictures of `w` x `h` pixels at `bits` bits, uncompressed,
 // followed by a few frames of `frameBytes` bytes.
@@ -255,11 +242,11 @@ std::string aviDeclaring(uint32_t w, uint32_t h, uint16_t bits, uint32_t frameBy
         return "LIST" + le32(uint32_t(content.size() + 4)) + type + content;
     };
     const std::string avih = le32(40000) + le32(0) + le32(0) + le32(0x10) + le32(3) + le32(0) + le32(1)
-        + le32(frameBytes) + le32(w) + le32(h) + std::string(16, '\0');
-    const std::string strh = "vids" + std::string(16, '\0') + le32(1) + le32(25) + le32(0) + le32(3)
-        + le32(frameBytes) + le32(0xffffffff) + le32(0) + std::string(8, '\0');
+                             + le32(frameBytes) + le32(w) + le32(h) + std::string(16, '\0');
+    const std::string strh = "vids" + std::string(16, '\0') + le32(1) + le32(25) + le32(0) + le32(3) + le32(frameBytes)
+                             + le32(0xffffffff) + le32(0) + std::string(8, '\0');
     const std::string strf = le32(40) + le32(w) + le32(h) + std::string{1, 0, char(bits), 0} + le32(0)
-        + le32(frameBytes) + std::string(16, '\0');
+                             + le32(frameBytes) + std::string(16, '\0');
     std::string movi;
     for (int i = 0; i < 3; ++i)
         movi += chunk("00db", std::string(frameBytes, char(0x80)));
@@ -306,7 +293,8 @@ std::string swapIn(const fs::path& folder, const fs::path& originals, const std:
     else if (kind == "huge") {
         // A whole bitmap of 16000 x 16000, sparse on disk.
         const std::string head = "BM" + le32(54 + 48000u * 16000u) + le32(0) + le32(54) + le32(40) + le32(16000)
-            + le32(16000) + std::string{1, 0, 24, 0} + le32(0) + le32(48000u * 16000u) + std::string(16, '\0');
+                                 + le32(16000) + std::string{1, 0, 24, 0} + le32(0) + le32(48000u * 16000u)
+                                 + std::string(16, '\0');
         writeFile(target, head);
         fs::resize_file(target, 54 + 48000ull * 16000ull, ec);
     } else if (kind == "uncompressed")
@@ -343,11 +331,11 @@ int main(int argc, char** argv)
     const fs::path source = fs::absolute(argv[1]);
     const int seconds = std::atoi(argv[2]);
     const unsigned seed = std::strcmp(argv[3], "clock") == 0
-        ? unsigned(std::chrono::system_clock::now().time_since_epoch().count() % 1000000007)
-        : unsigned(std::strtoul(argv[3], nullptr, 10));
+                              ? unsigned(std::chrono::system_clock::now().time_since_epoch().count() % 1000000007)
+                              : unsigned(std::strtoul(argv[3], nullptr, 10));
     rng.seed(seed);
-    std::printf("xrandom_input: seed %u (%s), %d s\n", seed, std::strcmp(argv[3], "clock") == 0 ? "from the clock" : "fixed",
-                seconds);
+    std::printf("xrandom_input: seed %u (%s), %d s\n", seed,
+                std::strcmp(argv[3], "clock") == 0 ? "from the clock" : "fixed", seconds);
     std::fflush(stdout);
 
     dpy = XOpenDisplay(nullptr);
@@ -392,8 +380,8 @@ int main(int argc, char** argv)
         const std::vector<Window_> windows = programWindows(pid);
         if (windows.empty())
             return;
-        const Window_& main = *std::max_element(windows.begin(), windows.end(),
-                                                [](const Window_& a, const Window_& b) { return a.w * a.h < b.w * b.h; });
+        const Window_& main = *std::max_element(
+            windows.begin(), windows.end(), [](const Window_& a, const Window_& b) { return a.w * a.h < b.w * b.h; });
         int top = 0, left = 0;
         Window child;
         XTranslateCoordinates(dpy, main.id, DefaultRootWindow(dpy), 0, 0, &left, &top, &child);
@@ -478,9 +466,17 @@ int main(int argc, char** argv)
                       windows.end());
         int x = 0, y = 0;
         const int action = uniform(0, 99);
-        note(action < 30 ? "click" : action < 40 ? "drag" : action < 48 ? "wheel" : action < 53 ? "click along the top"
-             : action < 80 ? "key" : action < 90 ? "typing" : action < 94 ? "F-key" : action < 96 ? "Ctrl+Tab"
-             : action < 98 ? "Ctrl+F4" : action < 99 ? "Alt+F4" : "Alt+Space");
+        note(action < 30   ? "click"
+             : action < 40 ? "drag"
+             : action < 48 ? "wheel"
+             : action < 53 ? "click along the top"
+             : action < 80 ? "key"
+             : action < 90 ? "typing"
+             : action < 94 ? "F-key"
+             : action < 96 ? "Ctrl+Tab"
+             : action < 98 ? "Ctrl+F4"
+             : action < 99 ? "Alt+F4"
+                           : "Alt+Space");
         if (action < 30 && randomPoint(windows, x, y)) { // click with any button, sometimes twice
             moveTo(x, y);
             const int b = uniform(0, 9);
@@ -505,8 +501,8 @@ int main(int argc, char** argv)
             moveTo(uniform(0, screenW - 1), uniform(0, 40));
             click(1);
         } else if (action < 80) { // keyboard: menus, arrows, Enter, Escape, Tab, Space
-            static const KeySym keys[] = {XK_Alt_L, XK_F10, XK_Left, XK_Right, XK_Up, XK_Down, XK_Return,
-                                          XK_Escape, XK_Tab, XK_space, XK_Home, XK_End, XK_BackSpace, XK_Delete};
+            static const KeySym keys[] = {XK_Alt_L,  XK_F10, XK_Left,  XK_Right, XK_Up,  XK_Down,      XK_Return,
+                                          XK_Escape, XK_Tab, XK_space, XK_Home,  XK_End, XK_BackSpace, XK_Delete};
             chord({}, keys[uniform(0, int(sizeof keys / sizeof *keys) - 1)]);
         } else if (action < 90) { // typing
             static const char typed[] = "0123456789.,-+eE abcxyz";

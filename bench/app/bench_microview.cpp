@@ -9,9 +9,9 @@
 // frame and the picture boxes painted per frame; the last rows run at the display sizes a user
 // chooses (Normal, Large, Projector).
 #include "app/microview/frmMicroView.h"
-#include "core/surface/DisplaySize.h"
 #include "app/surface/PictureBox.h"
 #include "app/surface/Toolkit.h"
+#include "core/surface/DisplaySize.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,8 +42,7 @@
 namespace {
 long g_uploads = 0;
 // The library's own definition: it came with the platform plugin, outside the global scope.
-template <class Function>
-Function Next(const char* library, const char* name)
+template <class Function> Function Next(const char* library, const char* name)
 {
     void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
     void* f = handle ? dlsym(handle, name) : nullptr;
@@ -61,16 +60,16 @@ VoidCookie xcb_shm_put_image(xcb_connection_t* c, uint32_t drawable, uint32_t gc
                              int16_t dstX, int16_t dstY, uint8_t depth, uint8_t format, uint8_t sendEvent,
                              uint32_t shmseg, uint32_t offset)
 {
-    using Put = VoidCookie (*)(xcb_connection_t*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t, uint16_t,
-                               uint16_t, uint16_t, int16_t, int16_t, uint8_t, uint8_t, uint8_t, uint32_t, uint32_t);
+    using Put = VoidCookie (*)(xcb_connection_t*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t,
+                               uint16_t, int16_t, int16_t, uint8_t, uint8_t, uint8_t, uint32_t, uint32_t);
     static const Put next = Next<Put>("libxcb-shm.so.0", "xcb_shm_put_image");
     ++g_uploads;
     return next(c, drawable, gc, totalWidth, totalHeight, srcX, srcY, srcWidth, srcHeight, dstX, dstY, depth, format,
                 sendEvent, shmseg, offset);
 }
 VoidCookie xcb_put_image(xcb_connection_t* c, uint8_t format, uint32_t drawable, uint32_t gc, uint16_t width,
-                         uint16_t height, int16_t dstX, int16_t dstY, uint8_t leftPad, uint8_t depth, uint32_t dataLength,
-                         const uint8_t* data)
+                         uint16_t height, int16_t dstX, int16_t dstY, uint8_t leftPad, uint8_t depth,
+                         uint32_t dataLength, const uint8_t* data)
 {
     using Put = VoidCookie (*)(xcb_connection_t*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t, int16_t, int16_t,
                                uint8_t, uint8_t, uint32_t, const uint8_t*);
@@ -236,10 +235,12 @@ void Report(benchmark::State& state, const Run& r)
 Run RunView(int ms)
 {
     int64_t ticks = 0;
-    Run r = Measure(ms, [] { RunButton()->click(); }, [&ticks] {
-        ticks = g_view->NoOfSnapshots();
-        RunButton()->click();
-    });
+    Run r = Measure(
+        ms, [] { RunButton()->click(); },
+        [&ticks] {
+            ticks = g_view->NoOfSnapshots();
+            RunButton()->click();
+        });
     r.ticksPerSecond = ticks / r.seconds;
     return r;
 }
@@ -256,7 +257,8 @@ void BM_EmptyTimer(benchmark::State& state)
         t.setTimerType(Qt::PreciseTimer);
         t.setInterval(ms);
         QObject::connect(&t, &QTimer::timeout, [&ticks] { ++ticks; });
-        r = Measure(runMs, [&t] { t.start(); }, [&t] { t.stop(); });
+        r = Measure(
+            runMs, [&t] { t.start(); }, [&t] { t.stop(); });
         state.SetIterationTime(r.seconds);
     }
     const double rate = r.seconds > 0 ? ticks / r.seconds : 0;
@@ -305,7 +307,13 @@ void RunNormal(benchmark::State& state, bool every)
 }
 
 void BM_Normal(benchmark::State& state) { RunNormal(state, state.range(0) != 0); }
-BENCHMARK(BM_Normal)->ArgName("every_option")->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Normal)
+    ->ArgName("every_option")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // What showing the frames costs on this machine with nothing to draw: the stopped view repainted
 // as at the normal pace, from a timer of the same interval; one 8 x 8 block of the first picture
@@ -328,12 +336,19 @@ void BM_FramesOnly(benchmark::State& state)
             for (int i = 0; i < 3; ++i)
                 g_view->picDraw(i)->update(g_view->picDraw(i)->contentsRect());
         });
-        r = Measure(10000, [&t] { t.start(); }, [&t] { t.stop(); });
+        r = Measure(
+            10000, [&t] { t.start(); }, [&t] { t.stop(); });
         state.SetIterationTime(r.seconds);
     }
     Report(state, r);
 }
-BENCHMARK(BM_FramesOnly)->ArgName("whole")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramesOnly)
+    ->ArgName("whole")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Ticks spaced by a precise timer of 1 ms (Fastest's) or 16 ms (Normal's, where a tick finds the
 // caches cold), the frames painted between them as they come; each tick timed on its own.
@@ -388,7 +403,14 @@ void BM_FastestAtSize(benchmark::State& state)
     RunFastest(state);
     state.counters["factor"] = DisplaySize::Factor();
 }
-BENCHMARK(BM_FastestAtSize)->ArgName("size")->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastestAtSize)
+    ->ArgName("size")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_NormalAtSize(benchmark::State& state)
 {
@@ -396,8 +418,15 @@ void BM_NormalAtSize(benchmark::State& state)
     RunNormal(state, state.range(1) != 0);
     state.counters["factor"] = DisplaySize::Factor();
 }
-BENCHMARK(BM_NormalAtSize)->ArgNames({"size", "every_option"})->Args({0, 1})->Args({1, 1})->Args({2, 1})->Args({2, 0})
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalAtSize)
+    ->ArgNames({"size", "every_option"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({2, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,8 +3,8 @@
 // alone, or not drawn at all; and the same at the display sizes a user
 // chooses, with the view's own start set-up (3 x 3, no option) or 5 x 5 with every option.
 #include "core/model/Gas.h"
-#include "core/model/GasSetup.h"
 #include "core/model/GasBox.h"
+#include "core/model/GasSetup.h"
 #include "core/model/SharedRandom.h"
 #include "core/surface/ImageSurface.h"
 
@@ -123,12 +123,24 @@ void BM_TickAtSize(benchmark::State& state, bool every)
         samples[2].ShowNextSnapshot(s1, s2, ft, s3);
         benchmark::DoNotOptimize(fl + fr + ft);
     }
-    state.SetLabel(QStringLiteral("%1 x %2 pixels").arg(static_cast<ImageSurface&>(*canvas[0]).pixelWidth())
-                       .arg(static_cast<ImageSurface&>(*canvas[0]).pixelHeight()).toStdString());
+    state.SetLabel(QStringLiteral("%1 x %2 pixels")
+                       .arg(static_cast<ImageSurface&>(*canvas[0]).pixelWidth())
+                       .arg(static_cast<ImageSurface&>(*canvas[0]).pixelHeight())
+                       .toStdString());
 }
 // Display factors in hundredths: Normal, Large, and Projector on a screen twice the Normal size.
-BENCHMARK_CAPTURE(BM_TickAtSize, start_setup_3x3, false)->ArgName("factor_percent")->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_TickAtSize, every_option_5x5, true)->ArgName("factor_percent")->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TickAtSize, start_setup_3x3, false)
+    ->ArgName("factor_percent")
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TickAtSize, every_option_5x5, true)
+    ->ArgName("factor_percent")
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

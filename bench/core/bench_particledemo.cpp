@@ -30,8 +30,7 @@ void Tick(benchmark::State& state)
     ImageSurface canvas(300, 320);
     canvas.setBackColor(0);
     ParticleDemo demo;
-    demo.Setup(page, &canvas, QCoreApplication::applicationDirPath(),
-               PageSetUp(page));
+    demo.Setup(page, &canvas, QCoreApplication::applicationDirPath(), PageSetUp(page));
     if (removed)
         demo.RemovePartition();
     demo.Start();
@@ -50,7 +49,7 @@ void Setup(benchmark::State& state)
     ParticleDemo demo;
     for (auto _ : state)
         demo.Setup(int16_t(state.range(0)), &canvas, QCoreApplication::applicationDirPath(),
-               PageSetUp(int16_t(state.range(0))));
+                   PageSetUp(int16_t(state.range(0))));
 }
 BENCHMARK(Setup)->ArgName("page")->Arg(6)->Arg(8);
 

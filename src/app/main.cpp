@@ -2,7 +2,4 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
-{
-    return RunProgram(argc, argv);
-}
+int main(int argc, char** argv) { return RunProgram(argc, argv); }

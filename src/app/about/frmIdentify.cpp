@@ -1,10 +1,10 @@
 #include "app/about/frmIdentify.h"
 
-#include "core/shell/ProgramLanguage.h"
 #include "app/surface/Accessibility.h"
 #include "app/surface/FixedDialogFrame.h"
 #include "app/surface/PictureBox.h"
 #include "app/surface/Translated.h"
+#include "core/shell/ProgramLanguage.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -137,8 +137,8 @@ frmIdentify::frmIdentify(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmIdentify"));
     Translated::SetWindowTitle(this, TrText("frmIdentify", "About..."));
     setWindowIcon(Toolkit::ProgramIcon());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
     Toolkit::SetFixedSizeTwips(this, 6240, 4335);
     FixedDialogFrame::Apply(this);
     setMouseTracking(true);
@@ -275,7 +275,8 @@ QString frmIdentify::MemoryReport(uint64_t totalBytes, uint64_t availableBytes)
         const uint64_t total = totalBytes / 1024;
         const double available = double(availableBytes) / 1024.0;
         return tr("Total physical memory: %1KB").arg(total) + QChar('\r')
-               + tr("Available physical memory: %1KB").arg(QString::number(available, 'f', QLocale::FloatingPointShortest));
+               + tr("Available physical memory: %1KB")
+                     .arg(QString::number(available, 'f', QLocale::FloatingPointShortest));
     }
     const QLocale locale(ProgramLanguage::Current() == ProgramLanguage::Greek ? QLocale::Greek : QLocale::English);
     return tr("Total physical memory: %1").arg(Readable(totalBytes, locale)) + QChar('\r')
@@ -324,11 +325,8 @@ void frmIdentify::EffectTimer_Timer()
             m_effectTimer->setInterval(1000);
         }
         break;
-    case 1000:
-        emit SplashFinished();
-        break;
-    default:
-        break;
+    case 1000: emit SplashFinished(); break;
+    default: break;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "app/help/GuideWindow.h"
 
-#include "core/help/GuidePages.h"
-#include "core/help/HelpSearch.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
+#include "core/help/GuidePages.h"
+#include "core/help/HelpSearch.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -65,7 +65,8 @@ GuideWindow::GuideWindow(QWidget* parent)
     connect(txtHelp, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(txtHelp->documentTitle()); });
 
     static const char* const captions[3][2] = {
-        {QT_TRANSLATE_NOOP("GuideWindow", "&Back"), QT_TRANSLATE_NOOP("GuideWindow", "Back to the page you read before (Alt+Left)")},
+        {QT_TRANSLATE_NOOP("GuideWindow", "&Back"),
+         QT_TRANSLATE_NOOP("GuideWindow", "Back to the page you read before (Alt+Left)")},
         {QT_TRANSLATE_NOOP("GuideWindow", "&Forward"), QT_TRANSLATE_NOOP("GuideWindow", "Forward again (Alt+Right)")},
         {QT_TRANSLATE_NOOP("GuideWindow", "&Home"), QT_TRANSLATE_NOOP("GuideWindow", "The guide's first page")}};
     for (int i = 0; i < 3; ++i) {
@@ -79,7 +80,7 @@ GuideWindow::GuideWindow(QWidget* parent)
 
     // About a third of the screen's width and most of its height: beside a view, not over it.
     const QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                         : QRect(0, 0, 1280, 1024);
+                                                        : QRect(0, 0, 1280, 1024);
     resize(std::max(480, area.width() * 2 / 5), std::max(400, area.height() * 3 / 4));
     ApplyButtons();
 }
@@ -116,8 +117,7 @@ void GuideWindow::Open(const QUrl& url)
     if (GuidePages::BookLink(url, unit, page)) {
         if (m_navigator)
             m_navigator->openBookPage(int16_t(unit), int16_t(page));
-    }
-    else if (url.scheme().isEmpty() && GuidePages::Names().contains(url.path()))
+    } else if (url.scheme().isEmpty() && GuidePages::Names().contains(url.path()))
         txtHelp->setSource(url);
 }
 

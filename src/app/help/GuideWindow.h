@@ -31,7 +31,6 @@ public:
     /// Shows a guide page by its file name, or a `book:UNIT/PAGE` link in the Introduction.
     void Open(const QUrl& url);
 
-
     void cmdHelp_Click(int Index);
     void txtHelp_AnchorClicked(const QUrl& url);
 

@@ -1,9 +1,9 @@
 #include "app/help/SearchWindow.h"
 
 #include "app/help/GuideWindow.h"
-#include "core/introduction/Book.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
+#include "core/introduction/Book.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -110,9 +110,8 @@ void SearchWindow::ShowHits(const QVector<HelpHit>& hits)
     lstResults->clear();
     const bool noWord = HelpSearch::Terms(m_listed).isEmpty();
     if (noWord || hits.isEmpty()) {
-        const QString says = noWord
-                                 ? tr("Type a word and press Enter.")
-                                 : tr("No page of the guide or the book contains “%1”.").arg(m_listed.simplified());
+        const QString says = noWord ? tr("Type a word and press Enter.")
+                                    : tr("No page of the guide or the book contains “%1”.").arg(m_listed.simplified());
         auto* item = new QListWidgetItem(says, lstResults);
         // A message, not a page: it cannot be chosen.
         item->setFlags(Qt::ItemIsEnabled);

@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "app/surface/StatusLine.h"
 #include "app/surface/MessageBox.h"
 #include "app/surface/SaveFileDialog.h"
+#include "app/surface/StatusLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +50,7 @@ void CollisionFiles::SaveData(QWidget* parent, CollisionLab& lab, const Collisio
 void CollisionFiles::SavePicture(QWidget* parent, CollisionLab& lab, const CollisionExport::Shown& shown)
 {
     const QString path = AskSaveFileInLastFolder(parent, tr("Save picture"), CollisionRun::PictureFileName(shown.Page),
-                                     tr("PNG pictures (*.png)"));
+                                                 tr("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
     const QImage picture = CollisionExport::Picture(lab, shown);

@@ -62,7 +62,7 @@ void CollisionOptionsControls::BuildBodies(QWidget* form)
 
     const char* rowLabelNames[RowCount] = {"lblm", "lblR", "lblx", "lbly", "lblux", "lbluy"};
     const char* boxNames[RowCount] = {"txtm", "txtR", "txtx", "txty", "txtux", "txtuy"};
-    const QString rowCaptions[RowCount] = {QStringLiteral("m="), QStringLiteral("R="), QStringLiteral("x="),
+    const QString rowCaptions[RowCount] = {QStringLiteral("m="), QStringLiteral("R="),  QStringLiteral("x="),
                                            QStringLiteral("y="), QStringLiteral("υx="), QStringLiteral("υy=")};
     const char* const units[RowCount] = {QT_TRANSLATE_NOOP("CollisionOptionsControls", "kgr"),
                                          "m",
@@ -87,8 +87,8 @@ void CollisionOptionsControls::BuildBodies(QWidget* form)
             SetGeometryTwips(label, x, top, 390, BoxHeight);
             m_rowLabels[row * 2 + body] = label;
 
-            TextBox* box = BuildNumberBox(fraCollisionData, IndexedName(boxNames[row], body),
-                                          row != CollisionOptionFields::RowUy);
+            TextBox* box =
+                BuildNumberBox(fraCollisionData, IndexedName(boxNames[row], body), row != CollisionOptionFields::RowUy);
             SetGeometryTwips(box, x + 420, top, 660, BoxHeight);
             m_boxes[row][body] = box;
 
@@ -173,11 +173,11 @@ void CollisionOptionsControls::BuildVectorsAndModel(QWidget* form)
     fraVisualisationOption->setObjectName(QStringLiteral("fraVisualisationOption"));
     SetGeometryTwips(fraVisualisationOption, RightColumn.left, 60, RightColumn.width, 1200);
     QWidget* vectors = fraVisualisationOption;
-    chkShowVelocities
-        = BuildCheck(TrText("CollisionOptionsControls", "Velocity"), "chkShowVelocities", vectors, 240, 270, 2700);
+    chkShowVelocities =
+        BuildCheck(TrText("CollisionOptionsControls", "Velocity"), "chkShowVelocities", vectors, 240, 270, 2700);
     chkShowForces = BuildCheck(TrText("CollisionOptionsControls", "Force"), "chkShowForces", vectors, 240, 570, 2700);
-    chkShowMomenta
-        = BuildCheck(TrText("CollisionOptionsControls", "Momentum"), "chkShowMomenta", vectors, 240, 870, 2700);
+    chkShowMomenta =
+        BuildCheck(TrText("CollisionOptionsControls", "Momentum"), "chkShowMomenta", vectors, 240, 870, 2700);
     chkShowMomenta->setChecked(true);
 
     fraModel = new QGroupBox(form);

@@ -3,13 +3,13 @@
 #include "core/introduction/CollisionRun.h"
 #include "core/introduction/IntroductionLayout.h"
 
-#include "core/surface/DisplaySize.h"
 #include "app/surface/HScrollBar.h"
 #include "app/surface/PictureBox.h"
 #include "app/surface/TextBox.h"
 #include "app/surface/TextFit.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
+#include "core/surface/DisplaySize.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -106,7 +106,7 @@ void IntroductionControls::BuildCommandButtons(QWidget* form)
                                                                 QT_TRANSLATE_NOOP("IntroductionControls", "Step")};
     // Left, top and width in twips; every button is 375 high.
     static const int place[CommandPanel::Buttons][3] = {
-        {8250, 5040, 1170}, {120, 5040, 700},  {900, 5040, 700},   {1680, 5040, 700},  {2460, 5040, 700},
+        {8250, 5040, 1170}, {120, 5040, 700},   {900, 5040, 700},   {1680, 5040, 700},  {2460, 5040, 700},
         {5000, 4065, 1400}, {6960, 3585, 1170}, {8250, 3585, 1170}, {6510, 4065, 1400}, {8020, 4065, 1400}};
     m_commandGroup = new QButtonGroup(form);
     for (int i = 0; i < CommandPanel::Buttons; ++i) {
@@ -148,7 +148,6 @@ void IntroductionControls::BuildBoxes(QWidget* form)
         Toolkit::SetGeometryTwips(box, left[i], 3600, 400, 345);
     }
 }
-
 
 void IntroductionControls::BuildResults(QWidget* form)
 {

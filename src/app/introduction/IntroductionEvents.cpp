@@ -17,7 +17,7 @@ IntroductionEvents::IntroductionEvents(const IntroductionControls& controls, QOb
     const IntroductionControls& c = controls;
     for (QPushButton* button : c.cmdCommand)
         button->installEventFilter(this);
-    QObject* watched[] = {c.txtIntro->viewport(), c.lblUnit, c.lblPage, c.txtUnit, c.txtPage,
+    QObject* watched[] = {c.txtIntro->viewport(),   c.lblUnit,   c.lblPage,     c.txtUnit,       c.txtPage,
                           c.txtResults->viewport(), c.hsrReplay, c.cmdSaveData, c.cmdSavePicture};
     for (QObject* o : watched)
         o->installEventFilter(this);

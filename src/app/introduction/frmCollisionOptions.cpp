@@ -1,16 +1,16 @@
 #include "app/introduction/frmCollisionOptions.h"
 
-#include "core/introduction/CollisionSetUp.h"
-#include "app/surface/CenterForm.h"
-#include "core/shell/Numeric.h"
-#include "core/shell/ParameterStore.h"
-#include "app/surface/StatusLine.h"
 #include "app/surface/Accessibility.h"
+#include "app/surface/CenterForm.h"
 #include "app/surface/ColorSwatch.h"
 #include "app/surface/ControlEvents.h"
 #include "app/surface/OptionsRows.h"
+#include "app/surface/StatusLine.h"
 #include "app/surface/TextBox.h"
 #include "app/surface/Toolkit.h"
+#include "core/introduction/CollisionSetUp.h"
+#include "core/shell/Numeric.h"
+#include "core/shell/ParameterStore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,11 +59,11 @@ void frmCollisionOptions::watchMouseMove(QWidget* w, void (frmCollisionOptions::
 void frmCollisionOptions::connectBodyRows()
 {
     using F = frmCollisionOptions;
-    void (F::*changes[RowCount])(int) = {&F::txtm_Change, &F::txtR_Change, &F::txtx_Change,
+    void (F::*changes[RowCount])(int) = {&F::txtm_Change, &F::txtR_Change,  &F::txtx_Change,
                                          &F::txty_Change, &F::txtux_Change, &F::txtuy_Change};
-    void (F::*boxMoves[RowCount])(int) = {&F::txtm_MouseMove, &F::txtR_MouseMove, &F::txtx_MouseMove,
+    void (F::*boxMoves[RowCount])(int) = {&F::txtm_MouseMove, &F::txtR_MouseMove,  &F::txtx_MouseMove,
                                           &F::txty_MouseMove, &F::txtux_MouseMove, &F::txtuy_MouseMove};
-    void (F::*labelMoves[RowCount])(int) = {&F::lblm_MouseMove, &F::lblR_MouseMove, &F::lblx_MouseMove,
+    void (F::*labelMoves[RowCount])(int) = {&F::lblm_MouseMove, &F::lblR_MouseMove,  &F::lblx_MouseMove,
                                             &F::lbly_MouseMove, &F::lblux_MouseMove, &F::lbluy_MouseMove};
     for (int row = 0; row < RowCount; ++row) {
         auto* boxEvents = new ControlEvents(this);

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/introduction/CollisionOptionFields.h"
 #include "app/introduction/CollisionOptionsControls.h"
 #include "app/surface/CommonDialog.h"
+#include "core/introduction/CollisionOptionFields.h"
 #include "core/surface/DrawingSurface.h"
 
 #include <QDialog>

@@ -2,21 +2,21 @@
 
 #include "app/introduction/CollisionFiles.h"
 #include "app/introduction/IntroductionEvents.h"
-#include "core/introduction/PagePicture.h"
 #include "app/introduction/frmCollisionOptions.h"
 #include "app/microview/frmLGOptions.h"
+#include "core/introduction/PagePicture.h"
 
-#include "app/surface/CenterForm.h"
-#include "core/shell/Numeric.h"
-#include "core/shell/ParameterStore.h"
-#include "app/surface/StatusLine.h"
 #include "app/surface/Accessibility.h"
+#include "app/surface/CenterForm.h"
 #include "app/surface/HScrollBar.h"
 #include "app/surface/MessageBox.h"
 #include "app/surface/PictureBox.h"
+#include "app/surface/StatusLine.h"
 #include "app/surface/TextBox.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
+#include "core/shell/Numeric.h"
+#include "core/shell/ParameterStore.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -181,8 +181,8 @@ void frmIntroduction::mouseMoveEvent(QMouseEvent* e)
     // Moves that a control passed on are that control's; only the bare window says its name.
     if (childAt(e->position().toPoint()))
         return;
-    Form_MouseMove(Toolkit::ButtonsOf(e->buttons()), Toolkit::ShiftOf(e->modifiers()), float(Toolkit::TwipsX(int(e->position().x()))),
-                   float(Toolkit::TwipsY(int(e->position().y()))));
+    Form_MouseMove(Toolkit::ButtonsOf(e->buttons()), Toolkit::ShiftOf(e->modifiers()),
+                   float(Toolkit::TwipsX(int(e->position().x()))), float(Toolkit::TwipsY(int(e->position().y()))));
 }
 
 void frmIntroduction::Form_MouseMove(int, int, float, float) { SetStatusText(tr("Introduction")); }
@@ -515,7 +515,8 @@ void frmIntroduction::StopSimulation()
 void frmIntroduction::ShowResults(float T)
 {
     m_resultsTime = T;
-    ShowResultsText(m_collisionRun.ResultsText(m_lab, T, ShownLaboratory() == Laboratory::Collision, m_simulationAllowed));
+    ShowResultsText(
+        m_collisionRun.ResultsText(m_lab, T, ShownLaboratory() == Laboratory::Collision, m_simulationAllowed));
 }
 
 void frmIntroduction::ApplyResultControls()
@@ -532,7 +533,10 @@ void frmIntroduction::hsrReplay_Change()
     ShowResults(tick.T);
 }
 
-void frmIntroduction::cmdSaveData_Click() { CollisionFiles::SaveData(this, m_lab, m_collisionRun.Record(), m_shownPage); }
+void frmIntroduction::cmdSaveData_Click()
+{
+    CollisionFiles::SaveData(this, m_lab, m_collisionRun.Record(), m_shownPage);
+}
 
 void frmIntroduction::cmdSavePicture_Click()
 {

@@ -1,15 +1,15 @@
 #pragma once
-#include "core/shell/ViewNavigator.h"
+#include "app/introduction/IntroductionControls.h"
+#include "app/surface/Toolkit.h"
 #include "core/introduction/Book.h"
 #include "core/introduction/CollisionGraphs.h"
 #include "core/introduction/CollisionLab.h"
 #include "core/introduction/CollisionRun.h"
 #include "core/introduction/CollisionScene.h"
 #include "core/introduction/CommandPanel.h"
-#include "app/introduction/IntroductionControls.h"
 #include "core/introduction/PageChoice.h"
 #include "core/introduction/ParticleDemo.h"
-#include "app/surface/Toolkit.h"
+#include "core/shell/ViewNavigator.h"
 #include "core/surface/DrawingSurface.h"
 
 #include <QString>

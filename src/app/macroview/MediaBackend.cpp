@@ -100,16 +100,14 @@ QString SelectMediaBackend()
         return chosen();
     }
     if (asked && wanted != QLatin1String("ffmpeg"))
-        std::fprintf(stderr, "nimbulo: QT_MEDIA_BACKEND=\"%s\" is not used; the clip plays with ffmpeg.\n", qPrintable(wanted));
+        std::fprintf(stderr, "nimbulo: QT_MEDIA_BACKEND=\"%s\" is not used; the clip plays with ffmpeg.\n",
+                     qPrintable(wanted));
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     chosen() = QStringLiteral("ffmpeg");
     return chosen();
 }
 
-QString MediaBackend()
-{
-    return chosen();
-}
+QString MediaBackend() { return chosen(); }
 
 void QuietMediaLibraries()
 {

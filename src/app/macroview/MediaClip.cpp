@@ -1,9 +1,9 @@
 #include "app/macroview/MediaClip.h"
 
+#include "app/macroview/MediaBackend.h"
 #include "core/macroview/AviHeader.h"
 #include "core/macroview/ClipTime.h"
 #include "core/macroview/FrameConverter.h"
-#include "app/macroview/MediaBackend.h"
 #include "core/shell/FileCheck.h"
 
 #include <QCoreApplication>
@@ -147,9 +147,9 @@ QImage MediaClip::FrameToImage(const QVideoFrame& source, QSize fit, QString* pr
         planes.planes[i] = {frame.bits(i), frame.bytesPerLine(i), frame.mappedBytes(i)};
     const QVideoFrameFormat format = frame.surfaceFormat();
     planes.range = format.colorRange() == QVideoFrameFormat::ColorRange_Full ? FrameConverter::Range::Full
-                                                                              : FrameConverter::Range::Studio;
+                                                                             : FrameConverter::Range::Studio;
     planes.matrix = format.colorSpace() == QVideoFrameFormat::ColorSpace_BT709 ? FrameConverter::Matrix::BT709
-                                                                                : FrameConverter::Matrix::BT601;
+                                                                               : FrameConverter::Matrix::BT601;
     QImage image;
     const FrameConverter::Result result = FrameConverter::ToImage(planes, fit, image);
     frame.unmap();
@@ -166,10 +166,7 @@ QImage MediaClip::FrameToImage(const QVideoFrame& source, QSize fit, QString* pr
 }
 
 MediaClip::MediaClip(QWidget* parent)
-    : QWidget(parent)
-    , m_sink(new QVideoSink(this))
-    , m_firstPicture(new QTimer(this))
-    , m_seekWait(new QTimer(this))
+    : QWidget(parent), m_sink(new QVideoSink(this)), m_firstPicture(new QTimer(this)), m_seekWait(new QTimer(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!MediaBackend().isEmpty()) {
@@ -250,11 +247,11 @@ void MediaClip::CreateEmbed(const QString& file)
     // A clip cut short still plays its beginning; the frame says why it ends early.
     const qint64 size = QFileInfo(file).size();
     if (const qint64 declared = AviHeader::Read(FileCheck::ReadStart(file, 12)).declaredSize; declared > size)
-        m_noticeText
-            = QCoreApplication::translate(
-                  "MediaClip", "The clip file is incomplete: it holds %1 of its %2 bytes, so only its beginning plays.")
-                  .arg(size)
-                  .arg(declared);
+        m_noticeText =
+            QCoreApplication::translate(
+                "MediaClip", "The clip file is incomplete: it holds %1 of its %2 bytes, so only its beginning plays.")
+                .arg(size)
+                .arg(declared);
     if (!m_player) {
         m_errorText = QCoreApplication::translate(
                           "MediaClip", "The clip\n%1\ncannot be played:\nno media player is available on this system.")

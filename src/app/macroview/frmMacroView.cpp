@@ -1,13 +1,13 @@
 #include "app/macroview/frmMacroView.h"
 
-#include "core/macroview/ClipTime.h"
 #include "app/macroview/MediaClip.h"
-#include "app/surface/CenterForm.h"
-#include "core/shell/FilePath.h"
-#include "app/surface/OptionChoices.h"
 #include "app/surface/Accessibility.h"
-#include "core/surface/DisplaySize.h"
+#include "app/surface/CenterForm.h"
+#include "app/surface/OptionChoices.h"
 #include "app/surface/Translated.h"
+#include "core/macroview/ClipTime.h"
+#include "core/shell/FilePath.h"
+#include "core/surface/DisplaySize.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -46,8 +46,7 @@ public:
 } // namespace
 
 frmMacroView::frmMacroView(QWidget* parent, const QString& programFolder)
-    : QWidget(parent)
-    , m_programFolder(programFolder)
+    : QWidget(parent), m_programFolder(programFolder)
 {
     using namespace MacroViewLayout;
     setObjectName(QStringLiteral("frmMacroView"));
@@ -71,9 +70,9 @@ frmMacroView::frmMacroView(QWidget* parent, const QString& programFolder)
     oleMovie->setFocusPolicy(Qt::StrongFocus);
 
     m_commands = new QButtonGroup(this);
-    const char* const captions[CommandCount]
-        = {QT_TRANSLATE_NOOP("frmMacroView", "Exit"), QT_TRANSLATE_NOOP("frmMacroView", "Play"),
-           QT_TRANSLATE_NOOP("frmMacroView", "Pause"), nullptr, nullptr};
+    const char* const captions[CommandCount] = {QT_TRANSLATE_NOOP("frmMacroView", "Exit"),
+                                                QT_TRANSLATE_NOOP("frmMacroView", "Play"),
+                                                QT_TRANSLATE_NOOP("frmMacroView", "Pause"), nullptr, nullptr};
     for (int i = 0; i < CommandCount; ++i) {
         cmdCommand[i] = new QPushButton(this);
         if (captions[i])
@@ -173,7 +172,8 @@ void frmMacroView::ShowFilmState()
     const bool showsContinue = held;
     if (pause->property("showsContinue").toBool() != showsContinue || pause->text().isEmpty()) {
         pause->setProperty("showsContinue", showsContinue);
-        Translated::SetText(pause, showsContinue ? TrText("frmMacroView", "Continue") : TrText("frmMacroView", "Pause"));
+        Translated::SetText(pause,
+                            showsContinue ? TrText("frmMacroView", "Continue") : TrText("frmMacroView", "Pause"));
     }
     pause->setEnabled(playing || held);
     cmdCommand[FrameBack]->setEnabled(seekable);
@@ -304,8 +304,8 @@ void frmMacroView::followDisplaySize()
     // The size it had at the old factor: the frame may have grown round the new least size since.
     const QSize was = m_sizeAtFactor;
     const bool designed = qAbs(was.width() - m_designed.width()) <= 1 && qAbs(was.height() - m_designed.height()) <= 1;
-    const QSize target
-        = designed ? minimumSize() : (QSizeF(was) * (factor / m_factor)).toSize().expandedTo(minimumSize());
+    const QSize target =
+        designed ? minimumSize() : (QSizeF(was) * (factor / m_factor)).toSize().expandedTo(minimumSize());
     m_factor = factor;
     m_designed = minimumSize();
     m_sizeAtFactor = target;

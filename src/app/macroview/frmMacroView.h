@@ -1,6 +1,6 @@
 #pragma once
-#include "core/macroview/MacroViewLayout.h"
 #include "app/surface/Toolkit.h"
+#include "core/macroview/MacroViewLayout.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "app/microview/MicroViewControls.h"
 
-#include "core/microview/StaticShape.h"
-#include "core/model/GasSetup.h"
-#include "core/surface/DisplaySize.h"
 #include "app/surface/HScrollBar.h"
 #include "app/surface/PictureBox.h"
 #include "app/surface/TextFit.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
+#include "core/microview/StaticShape.h"
+#include "core/model/GasSetup.h"
+#include "core/surface/DisplaySize.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -52,7 +52,8 @@ constexpr float ButtonHeight = 420;
 constexpr float ButtonsTop = CheckTop + 2 * CheckRowPitch + 150;
 constexpr float IndicatorThickness = 240;
 constexpr float TotalsHeight = FrameTitle + 4 * LineHeight + 60 + 90;
-static_assert(ButtonsTop + ButtonHeight + 2 * Margin <= MicroViewControls::ClientHeight, "the controls fit the client area");
+static_assert(ButtonsTop + ButtonHeight + 2 * Margin <= MicroViewControls::ClientHeight,
+              "the controls fit the client area");
 static_assert(ControlsTop + TotalsHeight + Margin <= MicroViewControls::ClientHeight, "the totals fit the client area");
 static_assert(Margin + 3 * SampleWidth + 3 * Gap + MacroWidth + Margin == MicroViewControls::ClientWidth,
               "the frames fill the width");
@@ -94,10 +95,7 @@ HScrollBar* makeBar(QWidget* parent, const QString& name, int min, int max, int 
 
 // The surface's size follows the box's interior at once, so the samples can be laid out on it
 // before the window is first shown.
-void sizeSurface(PictureBox* box)
-{
-    box->surface().resize(box->contentsRect().width(), box->contentsRect().height());
-}
+void sizeSurface(PictureBox* box) { box->surface().resize(box->contentsRect().width(), box->contentsRect().height()); }
 
 } // namespace
 
@@ -119,9 +117,9 @@ void MicroViewControls::FitTexts() { TextFit::FitRow({optSpeed[0], optSpeed[1], 
 
 void MicroViewControls::BuildSamples(QWidget* form)
 {
-    const char* const wallNames[3]
-        = {QT_TRANSLATE_NOOP("MicroViewControls", "Left Wall"), QT_TRANSLATE_NOOP("MicroViewControls", "Right Wall"),
-           QT_TRANSLATE_NOOP("MicroViewControls", "Top Wall")};
+    const char* const wallNames[3] = {QT_TRANSLATE_NOOP("MicroViewControls", "Left Wall"),
+                                      QT_TRANSLATE_NOOP("MicroViewControls", "Right Wall"),
+                                      QT_TRANSLATE_NOOP("MicroViewControls", "Top Wall")};
     for (int i = 0; i < 3; ++i) {
         QGroupBox* f = new QGroupBox(form);
         Translated::SetText(f, TrText{"MicroViewControls", wallNames[i]});
@@ -132,7 +130,8 @@ void MicroViewControls::BuildSamples(QWidget* form)
         auto* pic = new PictureBox(f, ImageSurface::ScaleMode::Twips);
         pic->setObjectName(Toolkit::IndexedName("picDraw", i));
         Translated::SetToolTip(pic, TrText("MicroViewControls", "Microscopic view of gas molecules' movement"));
-        Toolkit::SetGeometryTwips(pic, Margin, FrameTitle, SampleWidth - 2 * Margin, SampleHeight - FrameTitle - Margin);
+        Toolkit::SetGeometryTwips(pic, Margin, FrameTitle, SampleWidth - 2 * Margin,
+                                  SampleHeight - FrameTitle - Margin);
         sizeSurface(pic);
         DrawingSurface* s = pic->Canvas();
         s->setBackColor(White);
@@ -161,10 +160,15 @@ void MicroViewControls::BuildCalculations(QWidget* form)
         Toolkit::SetGeometryTwips(wallFrames[size_t(i)], columnLeft(i), CalcTop, SampleWidth, CalcHeight);
     Toolkit::SetGeometryTwips(fraCalculations[0], columnLeft(3), ControlsTop, MacroWidth, TotalsHeight);
 
-    const char* const chartTips[3]
-        = {QT_TRANSLATE_NOOP("MicroViewControls", "Force on the left wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now"),
-           QT_TRANSLATE_NOOP("MicroViewControls", "Force on the right wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now"),
-           QT_TRANSLATE_NOOP("MicroViewControls", "Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now")};
+    const char* const chartTips[3] = {
+        QT_TRANSLATE_NOOP("MicroViewControls",
+                          "Force on the left wall in time: a spike for each hit, the mean and its error, the force "
+                          "kinetic theory predicts (dashed) and, on the right, the force now"),
+        QT_TRANSLATE_NOOP("MicroViewControls",
+                          "Force on the right wall in time: a spike for each hit, the mean and its error, the force "
+                          "kinetic theory predicts (dashed) and, on the right, the force now"),
+        QT_TRANSLATE_NOOP("MicroViewControls", "Force on the top wall in time: a spike for each hit, the mean and its "
+                                               "error and, on the right, the force now")};
     const float innerWidth = SampleWidth - 2 * Margin;
     for (int i = 0; i < 3; ++i) {
         auto* chart = new PictureBox(wallFrames[size_t(i)], ImageSurface::ScaleMode::Pixels);
@@ -189,8 +193,8 @@ void MicroViewControls::BuildCalculations(QWidget* form)
         QGroupBox* f = wallFrames[size_t(i)];
         lblCurrentFx[size_t(i)] = makeLabel(f, Toolkit::IndexedName("lblCurrentFx", i), QString(),
                                             TrText{"MicroViewControls", currentTips[i]});
-        lblMeanFx[size_t(i)] = makeLabel(f, Toolkit::IndexedName("lblMeanFx", i), QString(),
-                                         TrText{"MicroViewControls", meanTips[i]});
+        lblMeanFx[size_t(i)] =
+            makeLabel(f, Toolkit::IndexedName("lblMeanFx", i), QString(), TrText{"MicroViewControls", meanTips[i]});
         placePair(lblCurrentFx[size_t(i)], lblMeanFx[size_t(i)]);
     }
     lblCurrentFy = makeLabel(fraCalculations[2], QStringLiteral("lblCurrentFy"), QString(),
@@ -205,7 +209,7 @@ void MicroViewControls::BuildCalculations(QWidget* form)
     const float totalsWidth = MacroWidth - 2 * Margin;
     Toolkit::SetGeometryTwips(lblFxMeanTotal, Margin, FrameTitle - 30, totalsWidth, 2 * LineHeight);
     Toolkit::SetGeometryTwips(lblFyMeanTotal, Margin, FrameTitle + 2 * LineHeight + 30, totalsWidth, 2 * LineHeight);
-    m_forceLabels = {lblCurrentFx[0], lblCurrentFx[1], lblCurrentFy, lblMeanFx[0],
+    m_forceLabels = {lblCurrentFx[0], lblCurrentFx[1], lblCurrentFy,   lblMeanFx[0],
                      lblMeanFx[1],    lblMeanFy,       lblFxMeanTotal, lblFyMeanTotal};
     for (int i = 0; i < WallForceStats::ForceTextCount; ++i) {
         // Opaque: a new value repaints the label alone, not the frame behind it.
@@ -219,15 +223,16 @@ void MicroViewControls::BuildBars(QWidget* form)
     HScrMass = makeBar(form, QStringLiteral("HScrMass"), 1, 500, 1);
     lblMass = makeLabel(form, QStringLiteral("lblMass"), QString(), TrText("MicroViewControls", "Molecules' mass"));
     HScrRadius = makeBar(form, QStringLiteral("HScrRadius"), 10, 150, 10);
-    lblRadius
-        = makeLabel(form, QStringLiteral("lblRadius"), QString(), TrText("MicroViewControls", "Molecules' radius"));
-    HScrTemp = makeBar(form, QStringLiteral("HScrTemp"), GasSetup::GasTemperatures[0], GasSetup::GasTemperatures[1], 293);
+    lblRadius =
+        makeLabel(form, QStringLiteral("lblRadius"), QString(), TrText("MicroViewControls", "Molecules' radius"));
+    HScrTemp =
+        makeBar(form, QStringLiteral("HScrTemp"), GasSetup::GasTemperatures[0], GasSetup::GasTemperatures[1], 293);
     HScrTemp->setLargeChange(10);
-    lblTemp = makeLabel(form, QStringLiteral("lblTemp"), QString(),
-                        TrText("MicroViewControls", "Temperature of sample (K)"));
+    lblTemp =
+        makeLabel(form, QStringLiteral("lblTemp"), QString(), TrText("MicroViewControls", "Temperature of sample (K)"));
     HScrdt = makeBar(form, QStringLiteral("HScrdt"), 1, 50, 1);
-    lbldt = makeLabel(form, QStringLiteral("lbldt"), QString(),
-                      TrText("MicroViewControls", "Time \"step\" of simulation"));
+    lbldt =
+        makeLabel(form, QStringLiteral("lbldt"), QString(), TrText("MicroViewControls", "Time \"step\" of simulation"));
     const char* const countTips[2] = {QT_TRANSLATE_NOOP("MicroViewControls", "# of columns of molecules"),
                                       QT_TRANSLATE_NOOP("MicroViewControls", "# of rows of molecules")};
     for (int i = 0; i < 2; ++i) {
@@ -240,9 +245,12 @@ void MicroViewControls::BuildBars(QWidget* form)
         HScrollBar* bar;
         int column;
         int row;
-    } bars[] = {{lblTemp, HScrTemp, 0, 0},         {lblMass, HScrMass, 0, 1},
-                {lblRadius, HScrRadius, 1, 0},     {lbldt, HScrdt, 1, 1},
-                {lblNoOfMolecules[0], HScrNoOfMolecules[0], 2, 0}, {lblNoOfMolecules[1], HScrNoOfMolecules[1], 2, 1}};
+    } bars[] = {{lblTemp, HScrTemp, 0, 0},
+                {lblMass, HScrMass, 0, 1},
+                {lblRadius, HScrRadius, 1, 0},
+                {lbldt, HScrdt, 1, 1},
+                {lblNoOfMolecules[0], HScrNoOfMolecules[0], 2, 0},
+                {lblNoOfMolecules[1], HScrNoOfMolecules[1], 2, 1}};
     for (const auto& b : bars) {
         const float left = columnLeft(b.column);
         const float top = ControlsTop + b.row * BarRowPitch;
@@ -253,32 +261,32 @@ void MicroViewControls::BuildBars(QWidget* form)
 
 void MicroViewControls::BuildChecks(QWidget* form)
 {
-    chkFilledMolecules
-        = makeCheck(form, QStringLiteral("chkFilledMolecules"), TrText("MicroViewControls", "\"Compact\" molecules"),
-                    TrText("MicroViewControls", "Check to draw solid molecules"));
-    ChkRandomDrawColor
-        = makeCheck(form, QStringLiteral("ChkRandomDrawColor"), TrText("MicroViewControls", "Random Draw  Color"),
-                    TrText("MicroViewControls", "Check to draw molecules in random colors"));
-    ChkPerturbation
-        = makeCheck(form, QStringLiteral("ChkPerturbation"), TrText("MicroViewControls", "Perturbation"),
-                    TrText("MicroViewControls", "Check to introduce perturbation in the molecules' movement"));
+    chkFilledMolecules =
+        makeCheck(form, QStringLiteral("chkFilledMolecules"), TrText("MicroViewControls", "\"Compact\" molecules"),
+                  TrText("MicroViewControls", "Check to draw solid molecules"));
+    ChkRandomDrawColor =
+        makeCheck(form, QStringLiteral("ChkRandomDrawColor"), TrText("MicroViewControls", "Random Draw  Color"),
+                  TrText("MicroViewControls", "Check to draw molecules in random colors"));
+    ChkPerturbation =
+        makeCheck(form, QStringLiteral("ChkPerturbation"), TrText("MicroViewControls", "Perturbation"),
+                  TrText("MicroViewControls", "Check to introduce perturbation in the molecules' movement"));
     ChkLeaveTrail = makeCheck(form, QStringLiteral("ChkLeaveTrail"), TrText("MicroViewControls", "Track movement"),
                               TrText("MicroViewControls", "Check to make molecules' paths visible"));
-    ChkObserveSingleMolecule
-        = makeCheck(form, QStringLiteral("ChkObserveSingleMolecule"), TrText("MicroViewControls", "Observe Molecule"),
-                    TrText("MicroViewControls", "Check to observe a single molecules of the sample"));
-    chkDrawCenterLine
-        = makeCheck(form, QStringLiteral("chkDrawCenterLine"), TrText("MicroViewControls", "Draw molecule distance"),
-                    TrText("MicroViewControls", "Check to draw molecules' current distance from lattice positions"));
+    ChkObserveSingleMolecule =
+        makeCheck(form, QStringLiteral("ChkObserveSingleMolecule"), TrText("MicroViewControls", "Observe Molecule"),
+                  TrText("MicroViewControls", "Check to observe a single molecules of the sample"));
+    chkDrawCenterLine =
+        makeCheck(form, QStringLiteral("chkDrawCenterLine"), TrText("MicroViewControls", "Draw molecule distance"),
+                  TrText("MicroViewControls", "Check to draw molecules' current distance from lattice positions"));
     chkDrawGrid = makeCheck(form, QStringLiteral("chkDrawGrid"), TrText("MicroViewControls", "Draw Grid"),
                             TrText("MicroViewControls", "Check to draw lattice grid"));
-    ChkPhaseChanges = makeCheck(
-        form, QStringLiteral("ChkPhaseChanges"), TrText("MicroViewControls", "Down to 50 K"),
-        TrText("MicroViewControls",
-               "Check to let the temperature go down to 50 K, below the boiling point (200 K) and the melting point (100 K)"));
+    ChkPhaseChanges = makeCheck(form, QStringLiteral("ChkPhaseChanges"), TrText("MicroViewControls", "Down to 50 K"),
+                                TrText("MicroViewControls", "Check to let the temperature go down to 50 K, below the "
+                                                            "boiling point (200 K) and the melting point (100 K)"));
     // The look of the molecules on the first row, their paths and the physics on the second.
-    QCheckBox* const checks[2][4] = {{chkFilledMolecules, ChkRandomDrawColor, ChkObserveSingleMolecule, ChkPerturbation},
-                                     {chkDrawCenterLine, chkDrawGrid, ChkLeaveTrail, ChkPhaseChanges}};
+    QCheckBox* const checks[2][4] = {
+        {chkFilledMolecules, ChkRandomDrawColor, ChkObserveSingleMolecule, ChkPerturbation},
+        {chkDrawCenterLine, chkDrawGrid, ChkLeaveTrail, ChkPhaseChanges}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
             if (checks[r][c])
@@ -289,9 +297,9 @@ void MicroViewControls::BuildChecks(QWidget* form)
 void MicroViewControls::BuildCommandButtons(QWidget* form)
 {
     m_commands = new QButtonGroup(form);
-    const char* const captions[CommandCount]
-        = {QT_TRANSLATE_NOOP("MicroViewControls", "Exit"), QT_TRANSLATE_NOOP("MicroViewControls", "Simulate"),
-           QT_TRANSLATE_NOOP("MicroViewControls", "Clear history"), QT_TRANSLATE_NOOP("MicroViewControls", "Measure...")};
+    const char* const captions[CommandCount] = {
+        QT_TRANSLATE_NOOP("MicroViewControls", "Exit"), QT_TRANSLATE_NOOP("MicroViewControls", "Simulate"),
+        QT_TRANSLATE_NOOP("MicroViewControls", "Clear history"), QT_TRANSLATE_NOOP("MicroViewControls", "Measure...")};
     const int order[CommandCount] = {1, 2, 3, 0};
     const float buttonsRight = columnLeft(2) + SampleWidth;
     const float buttonGap = 200;
@@ -308,8 +316,9 @@ void MicroViewControls::BuildCommandButtons(QWidget* form)
     Translated::SetToolTip(cmdCommand[0], TrText("MicroViewControls", "Click to exit"));
     Translated::SetToolTip(cmdCommand[2],
                            TrText("MicroViewControls", "Click to restart calculations of mean force values"));
-    Translated::SetToolTip(cmdCommand[3], TrText("MicroViewControls",
-                                                 "Click to measure the mean force on each wall at a list of temperatures"));
+    Translated::SetToolTip(
+        cmdCommand[3],
+        TrText("MicroViewControls", "Click to measure the mean force on each wall at a list of temperatures"));
 }
 
 void MicroViewControls::BuildSpeed(QWidget* form)
@@ -319,11 +328,11 @@ void MicroViewControls::BuildSpeed(QWidget* form)
     Translated::SetText(fraSpeed, TrText("MicroViewControls", "Simulation Speed"));
     fraSpeed->setObjectName(QStringLiteral("fraSpeed"));
     Toolkit::SetGeometryTwips(fraSpeed, columnLeft(2), CheckTop - 60, SampleWidth, SpeedHeight);
-    const char* const speedTips[SimulationSpeed::PaceCount]
-        = {QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation slowly, to follow single molecules"),
-           QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation one step per picture shown"),
-           QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation four times faster"),
-           QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation as fast as the computer can")};
+    const char* const speedTips[SimulationSpeed::PaceCount] = {
+        QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation slowly, to follow single molecules"),
+        QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation one step per picture shown"),
+        QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation four times faster"),
+        QT_TRANSLATE_NOOP("MicroViewControls", "Click to run the simulation as fast as the computer can")};
     const float optionWidth = (SampleWidth - 2 * Margin) / SimulationSpeed::PaceCount;
     for (int i = 0; i < SimulationSpeed::PaceCount; ++i) {
         auto* o = new QRadioButton(fraSpeed);
@@ -369,7 +378,8 @@ void MicroViewControls::BuildMacroView(QWidget* form)
     picForceXIndicator = new PictureBox(fraMacroView, ImageSurface::ScaleMode::Pixels);
     picForceXIndicator->setObjectName(QStringLiteral("picForceXIndicator"));
     Translated::SetToolTip(picForceXIndicator, TrText("MicroViewControls", "Horizontal force indicator"));
-    Toolkit::SetGeometryTwips(picForceXIndicator, macroLeft, FrameTitle + macroHeight + 60, macroWidth, IndicatorThickness);
+    Toolkit::SetGeometryTwips(picForceXIndicator, macroLeft, FrameTitle + macroHeight + 60, macroWidth,
+                              IndicatorThickness);
     for (PictureBox* box : {picForceXIndicator, picForceYIndicator}) {
         sizeSurface(box);
         DrawingSurface* s = box->Canvas();
@@ -381,8 +391,9 @@ void MicroViewControls::BuildMacroView(QWidget* form)
     }
     picDrift = new PictureBox(fraMacroView, ImageSurface::ScaleMode::Pixels);
     picDrift->setObjectName(QStringLiteral("picDrift"));
-    Translated::SetToolTip(picDrift, TrText("MicroViewControls",
-                                            "The net force on the balloon, and the way it has moved since the history was cleared"));
+    Translated::SetToolTip(
+        picDrift, TrText("MicroViewControls",
+                         "The net force on the balloon, and the way it has moved since the history was cleared"));
     Toolkit::SetGeometryTwips(picDrift, Margin, driftTop, MacroWidth - 2 * Margin, frameHeight - driftTop - Margin);
     sizeSurface(picDrift);
     picDrift->Canvas()->setBackColor(White);

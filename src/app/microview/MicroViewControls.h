@@ -1,6 +1,6 @@
 #pragma once
-#include "core/shell/SimulationSpeed.h"
 #include "core/microview/WallForceStats.h"
+#include "core/shell/SimulationSpeed.h"
 
 #include <QImage>
 #include <array>

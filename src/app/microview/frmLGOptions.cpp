@@ -1,15 +1,15 @@
 #include "app/microview/frmLGOptions.h"
 
-#include "core/shell/Numeric.h"
-#include "core/shell/ParameterStore.h"
-#include "app/surface/StatusLine.h"
 #include "app/surface/Accessibility.h"
-#include "app/surface/PictureBox.h"
 #include "app/surface/ColorSwatch.h"
 #include "app/surface/ControlEvents.h"
 #include "app/surface/OptionsRows.h"
+#include "app/surface/PictureBox.h"
+#include "app/surface/StatusLine.h"
 #include "app/surface/TextBox.h"
 #include "app/surface/Toolkit.h"
+#include "core/shell/Numeric.h"
+#include "core/shell/ParameterStore.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -49,12 +49,13 @@ void frmLGOptions::buildControls()
     fraOptions = new QGroupBox(this);
     fraOptions->setObjectName(QStringLiteral("fraOptions"));
 
-    const char* const titles[2]
-        = {QT_TRANSLATE_NOOP("frmLGOptions", "# of rows"), QT_TRANSLATE_NOOP("frmLGOptions", "# of columns")};
+    const char* const titles[2] = {QT_TRANSLATE_NOOP("frmLGOptions", "# of rows"),
+                                   QT_TRANSLATE_NOOP("frmLGOptions", "# of columns")};
     TextBox* boxes[2];
     const char* boxNames[2] = {"txtNoOfRows", "txtNoOfColumns"};
     // The boxes take MaxRows and MaxColumns at most.
-    const char* const ranges[2] = {QT_TRANSLATE_NOOP("frmLGOptions", "1 to 6"), QT_TRANSLATE_NOOP("frmLGOptions", "1 to 5")};
+    const char* const ranges[2] = {QT_TRANSLATE_NOOP("frmLGOptions", "1 to 6"),
+                                   QT_TRANSLATE_NOOP("frmLGOptions", "1 to 5")};
     const double column = (m_clientWidth - 255) / 2;
     for (int i = 0; i < 2; ++i) {
         const double left = 180 + column * i;

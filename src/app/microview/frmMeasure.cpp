@@ -1,18 +1,18 @@
 #include "app/microview/frmMeasure.h"
 
-#include "core/shell/SafeFile.h"
-#include "core/microview/ForceMeasurement.h"
-#include "app/surface/CenterForm.h"
-#include "app/surface/StatusLine.h"
 #include "app/surface/Accessibility.h"
+#include "app/surface/CenterForm.h"
 #include "app/surface/MessageBox.h"
 #include "app/surface/OptionsRows.h"
 #include "app/surface/PictureBox.h"
 #include "app/surface/SaveFileDialog.h"
+#include "app/surface/StatusLine.h"
 #include "app/surface/TextBox.h"
 #include "app/surface/TextFit.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
+#include "core/microview/ForceMeasurement.h"
+#include "core/shell/SafeFile.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -40,10 +40,10 @@ constexpr double ButtonsTop = ResultsTop + ResultsHeight + 120, ButtonWidth = 20
 static_assert(ButtonsTop + ButtonHeight + 180 == ClientHeight, "the rows fill the window");
 } // namespace
 
-frmMeasure::frmMeasure(const GasSetup& setup, QSizeF box, QWidget* parent)
-    : QDialog(parent), m_setup(setup), m_box(box)
+frmMeasure::frmMeasure(const GasSetup& setup, QSizeF box, QWidget* parent) : QDialog(parent), m_setup(setup), m_box(box)
 {
-    SetUpOptionsWindow(this, QStringLiteral("frmMeasure"), TrText("frmMeasure", "Measure the force against the temperature"));
+    SetUpOptionsWindow(this, QStringLiteral("frmMeasure"),
+                       TrText("frmMeasure", "Measure the force against the temperature"));
     BuildControls();
     m_slices = new QTimer(this);
     m_slices->setInterval(0);
@@ -86,7 +86,8 @@ void frmMeasure::BuildControls()
     SetGeometryTwips(txtTemperatures, Margin + LabelWidth, 120, ClientWidth - 2 * Margin - LabelWidth, RowHeight);
     lblSeconds = label(QStringLiteral("lblSeconds"), TrText("frmMeasure", "Simulated time at each (s):"), 570);
     txtSeconds = BuildNumberBox(this, QStringLiteral("txtSeconds"), false);
-    Translated::SetToolTip(txtSeconds, TrText("frmMeasure", "Seconds of simulated time the gas runs at each temperature"));
+    Translated::SetToolTip(txtSeconds,
+                           TrText("frmMeasure", "Seconds of simulated time the gas runs at each temperature"));
     SetGeometryTwips(txtSeconds, Margin + LabelWidth, 540, 1500, RowHeight);
 
     prgMeasure = new QProgressBar(this);
@@ -100,7 +101,10 @@ void frmMeasure::BuildControls()
 
     picPlot = new PictureBox(this, ImageSurface::ScaleMode::Pixels);
     picPlot->setObjectName(QStringLiteral("picPlot"));
-    Translated::SetToolTip(picPlot, TrText("frmMeasure", "The mean force on each wall against the temperature, with its error, and the best line through 0"));
+    Translated::SetToolTip(
+        picPlot,
+        TrText("frmMeasure",
+               "The mean force on each wall against the temperature, with its error, and the best line through 0"));
     SetGeometryTwips(picPlot, Margin, PlotTop, ClientWidth - 2 * Margin, PlotHeight);
     picPlot->surface().resize(picPlot->contentsRect().width(), picPlot->contentsRect().height());
 
@@ -109,14 +113,14 @@ void frmMeasure::BuildControls()
     txtResults->setReadOnly(true);
     SetGeometryTwips(txtResults, Margin, ResultsTop, ClientWidth - 2 * Margin, ResultsHeight);
 
-    const char* const captions[4]
-        = {QT_TRANSLATE_NOOP("frmMeasure", "Measure"), QT_TRANSLATE_NOOP("frmMeasure", "Stop"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Save table..."), QT_TRANSLATE_NOOP("frmMeasure", "Close")};
-    const char* const tips[4]
-        = {QT_TRANSLATE_NOOP("frmMeasure", "Click to run the gas at each temperature and measure the forces"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Click to stop the measurement, keeping the temperatures measured so far"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Click to save the table as comma-separated values"),
-           QT_TRANSLATE_NOOP("frmMeasure", "Click to close this window")};
+    const char* const captions[4] = {
+        QT_TRANSLATE_NOOP("frmMeasure", "Measure"), QT_TRANSLATE_NOOP("frmMeasure", "Stop"),
+        QT_TRANSLATE_NOOP("frmMeasure", "Save table..."), QT_TRANSLATE_NOOP("frmMeasure", "Close")};
+    const char* const tips[4] = {
+        QT_TRANSLATE_NOOP("frmMeasure", "Click to run the gas at each temperature and measure the forces"),
+        QT_TRANSLATE_NOOP("frmMeasure", "Click to stop the measurement, keeping the temperatures measured so far"),
+        QT_TRANSLATE_NOOP("frmMeasure", "Click to save the table as comma-separated values"),
+        QT_TRANSLATE_NOOP("frmMeasure", "Click to close this window")};
     m_commands = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(this);
@@ -171,14 +175,9 @@ void frmMeasure::cmdCommand_Click(int Index)
             m_measurement->Cancel();
         m_slices->stop();
         break;
-    case 2:
-        SaveTable();
-        break;
-    case 3:
-        close();
-        break;
-    default:
-        break;
+    case 2: SaveTable(); break;
+    case 3: close(); break;
+    default: break;
     }
     ShowState();
     DrawPlot();
@@ -244,7 +243,7 @@ void frmMeasure::SaveTable()
     if (!m_measurement || m_measurement->Points().empty())
         return;
     const QString path = AskSaveFileInLastFolder(this, tr("Save table"), tr("forces and temperatures.csv"),
-                                                tr("Comma-separated values (*.csv)"));
+                                                 tr("Comma-separated values (*.csv)"));
     if (path.isEmpty())
         return;
     const QString problem = SafeFile::WriteText(path, m_measurement->Csv());

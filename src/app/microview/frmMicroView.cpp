@@ -1,17 +1,17 @@
 #include "app/microview/frmMicroView.h"
 
-#include "core/microview/MacroIndicators.h"
-#include "core/microview/WallImpulses.h"
 #include "app/microview/frmMeasure.h"
-#include "core/model/GasSetup.h"
-#include "app/surface/OptionChoices.h"
-#include "app/surface/CenterForm.h"
-#include "core/shell/Numeric.h"
 #include "app/surface/Accessibility.h"
+#include "app/surface/CenterForm.h"
 #include "app/surface/HScrollBar.h"
+#include "app/surface/OptionChoices.h"
 #include "app/surface/PictureBox.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
+#include "core/microview/MacroIndicators.h"
+#include "core/microview/WallImpulses.h"
+#include "core/model/GasSetup.h"
+#include "core/shell/Numeric.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -200,15 +200,12 @@ void frmMicroView::cmdCommand_Click(int Index)
         }
         break;
     }
-    case 2:
-        ClearHistory();
-        break;
+    case 2: ClearHistory(); break;
     case 3:
         if (m_Sample[0])
             frmMeasure::Measure(*m_Sample[0], m_picDraw[0]->surface(), *m_SimulationTimer, this);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -254,7 +251,8 @@ void frmMicroView::HScrTemp_Change()
     // Red for a gas, blue for a solid, black for a liquid.
     const Gas::Phase phase = m_Sample[0] ? m_Sample[0]->PhaseAt(int16_t(t)) : Gas::Phase::Liquid;
     const QColor colour = phase == Gas::Phase::Gaseous ? QColor(255, 0, 0)
-                          : phase == Gas::Phase::Solid ? QColor(0, 0, 255) : QColor(Qt::black);
+                          : phase == Gas::Phase::Solid ? QColor(0, 0, 255)
+                                                       : QColor(Qt::black);
     QPalette pal = lblTemp->palette();
     pal.setColor(QPalette::WindowText, colour);
     lblTemp->setPalette(pal);
@@ -421,7 +419,8 @@ void frmMicroView::changeEvent(QEvent* event)
     }
 }
 
-void frmMicroView::UpdateForceIndicators(const float& FLeft, const float& FRight, const float& FTop, const float& FBottom)
+void frmMicroView::UpdateForceIndicators(const float& FLeft, const float& FRight, const float& FTop,
+                                         const float& FBottom)
 {
     // A snapshot lasts the samples' time step; forces handed in without a tick count a strike
     // for each wall that has one.

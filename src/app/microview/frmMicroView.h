@@ -1,9 +1,9 @@
 #pragma once
-#include "core/microview/ForceDisplays.h"
 #include "app/microview/MicroViewControls.h"
-#include "core/shell/SimulationSpeed.h"
+#include "core/microview/ForceDisplays.h"
 #include "core/microview/WallForceStats.h"
 #include "core/model/Gas.h"
+#include "core/shell/SimulationSpeed.h"
 
 #include <QElapsedTimer>
 #include <QPoint>

@@ -2,19 +2,19 @@
 
 #include "app/about/frmIdentify.h"
 #include "app/help/GuideWindow.h"
-#include "app/introduction/frmIntroduction.h"
 #include "app/help/SearchWindow.h"
-#include "core/help/GuidePages.h"
-#include "app/surface/CenterForm.h"
+#include "app/introduction/frmIntroduction.h"
 #include "app/shell/ProgramMessages.h"
-#include "core/shell/ProgramLanguage.h"
-#include "app/surface/OptionChoices.h"
-#include "core/shell/ProgramSettings.h"
 #include "app/shell/StartPage.h"
-#include "app/surface/StatusLine.h"
+#include "app/surface/CenterForm.h"
+#include "app/surface/OptionChoices.h"
 #include "app/surface/PictureBox.h"
+#include "app/surface/StatusLine.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
+#include "core/help/GuidePages.h"
+#include "core/shell/ProgramLanguage.h"
+#include "core/shell/ProgramSettings.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -33,9 +33,9 @@
 
 namespace {
 
-const char* const ViewCaptions[MDIMain::ViewCount]
-    = {QT_TRANSLATE_NOOP("MDIMain", "Introduction"), QT_TRANSLATE_NOOP("MDIMain", "Macroscopic View"),
-       QT_TRANSLATE_NOOP("MDIMain", "Microscopic View of Gas")};
+const char* const ViewCaptions[MDIMain::ViewCount] = {QT_TRANSLATE_NOOP("MDIMain", "Introduction"),
+                                                      QT_TRANSLATE_NOOP("MDIMain", "Macroscopic View"),
+                                                      QT_TRANSLATE_NOOP("MDIMain", "Microscopic View of Gas")};
 
 std::array<std::function<QWidget*(ViewNavigator&)>, MDIMain::ViewCount>& viewFactories()
 {
@@ -88,11 +88,11 @@ void translateSystemMenu(QMdiSubWindow* sub)
 {
     if (!sub->systemMenu())
         return;
-    const char* const items[]
-        = {QT_TRANSLATE_NOOP("MDIMain", "&Restore"),  QT_TRANSLATE_NOOP("MDIMain", "&Move"),
-           QT_TRANSLATE_NOOP("MDIMain", "&Size"),     QT_TRANSLATE_NOOP("MDIMain", "Mi&nimize"),
-           QT_TRANSLATE_NOOP("MDIMain", "Ma&ximize"), QT_TRANSLATE_NOOP("MDIMain", "Stay on &Top"),
-           QT_TRANSLATE_NOOP("MDIMain", "&Close")};
+    const char* const items[] = {
+        QT_TRANSLATE_NOOP("MDIMain", "&Restore"),  QT_TRANSLATE_NOOP("MDIMain", "&Move"),
+        QT_TRANSLATE_NOOP("MDIMain", "&Size"),     QT_TRANSLATE_NOOP("MDIMain", "Mi&nimize"),
+        QT_TRANSLATE_NOOP("MDIMain", "Ma&ximize"), QT_TRANSLATE_NOOP("MDIMain", "Stay on &Top"),
+        QT_TRANSLATE_NOOP("MDIMain", "&Close")};
     for (QAction* a : sub->systemMenu()->actions())
         for (const char* item : items)
             if (a->text() == QLatin1String(item))
@@ -162,9 +162,9 @@ void MDIMain::buildMenus()
     QMenu* contents = menuBar()->addMenu(QString());
     Translated::SetText(contents, TrText("MDIMain", "Contents"));
     contents->setObjectName(QStringLiteral("mnuContents"));
-    const char* const contentsItems[]
-        = {QT_TRANSLATE_NOOP("MDIMain", "Introduction"), QT_TRANSLATE_NOOP("MDIMain", "Macroscopic View"),
-           QT_TRANSLATE_NOOP("MDIMain", "Microscopic View"), "-", QT_TRANSLATE_NOOP("MDIMain", "Exit")};
+    const char* const contentsItems[] = {
+        QT_TRANSLATE_NOOP("MDIMain", "Introduction"), QT_TRANSLATE_NOOP("MDIMain", "Macroscopic View"),
+        QT_TRANSLATE_NOOP("MDIMain", "Microscopic View"), "-", QT_TRANSLATE_NOOP("MDIMain", "Exit")};
     for (int i = 0; i < 5; ++i) {
         // A "-" item is a separator line.
         QAction* a = i == 3 ? contents->addSeparator() : contents->addAction(QString());
@@ -180,9 +180,9 @@ void MDIMain::buildMenus()
     QMenu* help = menuBar()->addMenu(QString());
     Translated::SetText(help, TrText("MDIMain", "Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    const char* const helpItems[]
-        = {QT_TRANSLATE_NOOP("MDIMain", "Contents"), QT_TRANSLATE_NOOP("MDIMain", "Search for..."), "-",
-           QT_TRANSLATE_NOOP("MDIMain", "About...")};
+    const char* const helpItems[] = {QT_TRANSLATE_NOOP("MDIMain", "Contents"),
+                                     QT_TRANSLATE_NOOP("MDIMain", "Search for..."), "-",
+                                     QT_TRANSLATE_NOOP("MDIMain", "About...")};
     for (int i = 0; i < 4; ++i) {
         QAction* a = i == 2 ? help->addSeparator() : help->addAction(QString());
         if (i != 2)
@@ -211,33 +211,38 @@ void MDIMain::buildOptionsMenu()
     Translated::SetText(language, TrText("MDIMain", "&Language"));
     language->setObjectName(QStringLiteral("mnuOptionsLanguage"));
     // The languages' own names, the same in every language; "As designed" in the one in use.
-    addChoices(language, "mnuOptionsLanguageItem", m_languageItems, ProgramLanguage::Current(),
-               [](QAction* a, int i) {
-                   if (i == ProgramLanguage::AsDesigned)
-                       Translated::SetText(a, TrText{"ProgramLanguage", ProgramLanguage::AsDesignedCaption()});
-                   else
-                       a->setText(ProgramLanguage::Caption(ProgramLanguage::Language(i)));
-               },
-               [this](int i) { mnuOptionsLanguageItem_Click(i); });
+    addChoices(
+        language, "mnuOptionsLanguageItem", m_languageItems, ProgramLanguage::Current(),
+        [](QAction* a, int i) {
+            if (i == ProgramLanguage::AsDesigned)
+                Translated::SetText(a, TrText{"ProgramLanguage", ProgramLanguage::AsDesignedCaption()});
+            else
+                a->setText(ProgramLanguage::Caption(ProgramLanguage::Language(i)));
+        },
+        [this](int i) { mnuOptionsLanguageItem_Click(i); });
 
     QMenu* size = options->addMenu(QString());
     Translated::SetText(size, TrText("Options", "&Size"));
     size->setObjectName(QStringLiteral("mnuOptionsSize"));
-    static const char* const sizeCaptions[DisplaySize::SizeCount]
-        = {QT_TRANSLATE_NOOP("MDIMain", "Normal"), QT_TRANSLATE_NOOP("MDIMain", "Large"),
-           QT_TRANSLATE_NOOP("MDIMain", "Projector")};
-    addChoices(size, "mnuOptionsSizeItem", m_sizeItems, DisplaySize::Current(),
-               [](QAction* a, int i) { Translated::SetText(a, TrText{"MDIMain", sizeCaptions[i]}); },
-               [this](int i) { mnuOptionsSizeItem_Click(i); });
+    static const char* const sizeCaptions[DisplaySize::SizeCount] = {QT_TRANSLATE_NOOP("MDIMain", "Normal"),
+                                                                     QT_TRANSLATE_NOOP("MDIMain", "Large"),
+                                                                     QT_TRANSLATE_NOOP("MDIMain", "Projector")};
+    addChoices(
+        size, "mnuOptionsSizeItem", m_sizeItems, DisplaySize::Current(),
+        [](QAction* a, int i) {
+            Translated::SetText(a, TrText{"MDIMain", sizeCaptions[i]});
+        },
+        [this](int i) { mnuOptionsSizeItem_Click(i); });
 
     QMenu* speed = options->addMenu(QString());
     Translated::SetText(speed, TrText("MDIMain", "Simulation s&peed"));
     speed->setObjectName(QStringLiteral("mnuOptionsSpeed"));
-    addChoices(speed, "mnuOptionsSpeedItem", m_speedItems, SimulationSpeed::Current(),
-               [](QAction* a, int i) {
-                   Translated::SetText(a, TrText{"SimulationSpeed", SimulationSpeed::CaptionSource(SimulationSpeed::Pace(i))});
-               },
-               [this](int i) { mnuOptionsSpeedItem_Click(i); });
+    addChoices(
+        speed, "mnuOptionsSpeedItem", m_speedItems, SimulationSpeed::Current(),
+        [](QAction* a, int i) {
+            Translated::SetText(a, TrText{"SimulationSpeed", SimulationSpeed::CaptionSource(SimulationSpeed::Pace(i))});
+        },
+        [this](int i) { mnuOptionsSpeedItem_Click(i); });
 
     connect(&OptionChoices::instance(), &OptionChoices::sizeChanged, this, &MDIMain::ShowSize);
     connect(&OptionChoices::instance(), &OptionChoices::speedChanged, this,
@@ -462,8 +467,8 @@ void MDIMain::setWorkAreaScrolls()
     // fills the area, which then has nothing to scroll.
     const QList<QMdiSubWindow*> subs = m_mdiArea->subWindowList();
     // A closed sub-window lingers, hidden, until it is deleted.
-    const bool maximised
-        = std::any_of(subs.begin(), subs.end(), [](QMdiSubWindow* s) { return !s->isHidden() && s->isMaximized(); });
+    const bool maximised =
+        std::any_of(subs.begin(), subs.end(), [](QMdiSubWindow* s) { return !s->isHidden() && s->isMaximized(); });
     const Qt::ScrollBarPolicy policy = maximised ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     // Setting a policy lays the area out again even when it is unchanged.
     if (m_mdiArea->horizontalScrollBarPolicy() != policy)

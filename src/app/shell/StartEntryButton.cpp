@@ -1,7 +1,7 @@
 #include "app/shell/StartEntryButton.h"
 
-#include "core/surface/DisplaySize.h"
 #include "app/surface/Toolkit.h"
+#include "core/surface/DisplaySize.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -19,8 +19,7 @@ const QColor Pressed(226, 236, 247);
 } // namespace
 
 StartEntryButton::StartEntryButton(StartPicture::Kind picture, QWidget* parent)
-    : QAbstractButton(parent)
-    , m_kind(picture)
+    : QAbstractButton(parent), m_kind(picture)
 {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
@@ -99,13 +98,14 @@ void StartEntryButton::paintEvent(QPaintEvent*)
     p.drawText(QRect(0, textTop, width(), title.height()), Qt::AlignHCenter | Qt::AlignVCenter, text());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.setFont(lineFont());
-    p.drawText(QRect(0, textTop + title.height() + margin / 2, width(), line.height()), Qt::AlignHCenter | Qt::AlignVCenter,
-               m_line);
+    p.drawText(QRect(0, textTop + title.height() + margin / 2, width(), line.height()),
+               Qt::AlignHCenter | Qt::AlignVCenter, m_line);
 }
 
 void StartEntryButton::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

@@ -1,11 +1,11 @@
 #include "app/shell/StartPage.h"
 
-#include "app/surface/OptionChoices.h"
 #include "app/shell/StartEntryButton.h"
 #include "app/surface/Accessibility.h"
-#include "core/surface/DisplaySize.h"
+#include "app/surface/OptionChoices.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
+#include "core/surface/DisplaySize.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -30,8 +30,7 @@ const QColor Heading(26, 79, 139);
 
 } // namespace
 
-StartPage::StartPage(QWidget* parent)
-    : QScrollArea(parent)
+StartPage::StartPage(QWidget* parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("StartPage"));
     setFrameShape(QFrame::NoFrame);

@@ -8,8 +8,8 @@
 #include "app/about/frmIdentify.h"
 #include "app/macroview/MediaClip.h"
 #include "app/shell/MDIMain.h"
-#include "app/surface/StatusLine.h"
 #include "app/shell/Views.h"
+#include "app/surface/StatusLine.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
 

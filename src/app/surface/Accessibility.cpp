@@ -50,10 +50,7 @@ QString captionOf(const QWidget* w)
 }
 
 // Qt's own parts of a window (a scroll area's bars, a menu bar's buttons) are not its controls.
-bool isOwnControl(const QWidget* w)
-{
-    return !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_"));
-}
+bool isOwnControl(const QWidget* w) { return !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")); }
 
 // Frames and plain panels hold controls; a composite control keeps its inner parts to itself.
 bool holdsControls(const QWidget* w)
@@ -106,8 +103,7 @@ void collect(const QWidget* container, QList<QWidget*>& controls, QList<QWidget*
     }
 }
 
-template <class Get, class Set>
-void renew(QWidget* w, const char* mark, Get get, Set set, const QString& value)
+template <class Get, class Set> void renew(QWidget* w, const char* mark, Get get, Set set, const QString& value)
 {
     const QString current = (w->*get)();
     if (!current.isEmpty() && current != w->property(mark).toString())
@@ -128,8 +124,7 @@ void applyNow(QWidget* window)
         const QString caption = captionOf(w);
         renew(w, AutoName, &QWidget::accessibleName, &QWidget::setAccessibleName,
               caption.isEmpty() ? w->objectName() : caption);
-        renew(w, AutoDescription, &QWidget::accessibleDescription, &QWidget::setAccessibleDescription,
-              w->toolTip());
+        renew(w, AutoDescription, &QWidget::accessibleDescription, &QWidget::setAccessibleDescription, w->toolTip());
     }
 #endif
     for (QWidget* w : all) {

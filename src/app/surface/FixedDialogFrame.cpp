@@ -78,8 +78,8 @@ bool FixedDialogFrame::eventFilter(QObject* watched, QEvent* e)
     // it maps it.
     auto* w = qobject_cast<QWidget*>(watched);
     // A frameless window (the About window as the splash) has no frame to speak of.
-    if (e->type() == QEvent::Show && w && w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint)
-        && connection() && WindowManagerIs("Openbox")) {
+    if (e->type() == QEvent::Show && w && w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint) && connection()
+        && WindowManagerIs("Openbox")) {
         xcb_connection_t* c = connection();
         const xcb_atom_t types[2] = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), atom(c, "_NET_WM_WINDOW_TYPE_DIALOG")};
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(w->winId()), atom(c, "_NET_WM_WINDOW_TYPE"),

@@ -24,8 +24,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     QMessageBox box(icon == MsgIcon::Critical   ? QMessageBox::Critical
                     : icon == MsgIcon::Question ? QMessageBox::Question
                                                 : QMessageBox::NoIcon,
-                    title, text,
-                    buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                    title, text, buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowIcon(Toolkit::ProgramIcon());
     // Qt's own words for the buttons, made the program's so they follow its language.

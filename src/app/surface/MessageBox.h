@@ -8,8 +8,8 @@ enum class MsgResult { OK, Yes, No };
 
 /// Shows a modal message box and answers which button was pressed. The title is "Nimbulo"
 /// unless given.
-MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
-                 MsgIcon icon = MsgIcon::None, const QString& title = QStringLiteral("Nimbulo"));
+MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
+                 const QString& title = QStringLiteral("Nimbulo"));
 
 /// What a message box was asked to show.
 struct MsgRequest {

@@ -1,7 +1,7 @@
 #include "app/surface/OptionChoices.h"
 
-#include "core/shell/ProgramSettings.h"
 #include "app/surface/Toolkit.h"
+#include "core/shell/ProgramSettings.h"
 
 #include <QGuiApplication>
 
@@ -37,8 +37,7 @@ void OptionChoices::followScreen()
         m_screen = primary;
         if (primary)
             connect(primary, &QScreen::availableGeometryChanged, this, &OptionChoices::fitScreen);
-        connect(qApp, &QGuiApplication::primaryScreenChanged, this, &OptionChoices::followScreen,
-                Qt::UniqueConnection);
+        connect(qApp, &QGuiApplication::primaryScreenChanged, this, &OptionChoices::followScreen, Qt::UniqueConnection);
     }
     fitScreen(primary ? primary->availableGeometry() : QRect());
 }

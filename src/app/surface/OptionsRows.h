@@ -72,10 +72,9 @@ QButtonGroup* BuildCommandRow(QDialog* dialog, std::array<QPushButton*, 3>& butt
 /// Connects the colour rows and the command row to the dialog's handlers of the same names: a
 /// caption or a swatch clicked answers as its button does, and every part shows its hint.
 template <class Dialog, std::size_t N>
-void ConnectOptionsRows(Dialog* d, const std::array<QLabel*, N>& captions,
-                        const std::array<ColorSwatch*, N>& swatches, const std::array<QPushButton*, N>& buttons,
-                        QButtonGroup* colourGroup, const std::array<QPushButton*, 3>& commands,
-                        QButtonGroup* commandGroup)
+void ConnectOptionsRows(Dialog* d, const std::array<QLabel*, N>& captions, const std::array<ColorSwatch*, N>& swatches,
+                        const std::array<QPushButton*, N>& buttons, QButtonGroup* colourGroup,
+                        const std::array<QPushButton*, 3>& commands, QButtonGroup* commandGroup)
 {
     auto* captionEvents = new ControlEvents(d);
     auto* swatchEvents = new ControlEvents(d);
@@ -111,8 +110,7 @@ void ChooseRowColour(const std::array<ColorSwatch*, N>& swatches, int Index, Com
 
 /// What command button `Index` does: Ok (0) takes the values and closes, Cancel (1) closes
 /// without them, "Default values" (2) fills the boxes with the defaults.
-template <class Dialog>
-void AnswerCommand(Dialog* d, int Index)
+template <class Dialog> void AnswerCommand(Dialog* d, int Index)
 {
     switch (Index) {
     case 0:

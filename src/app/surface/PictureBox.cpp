@@ -1,7 +1,7 @@
 #include "app/surface/PictureBox.h"
 
-#include "core/surface/DisplaySize.h"
 #include "app/surface/Toolkit.h"
+#include "core/surface/DisplaySize.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -10,8 +10,7 @@
 class PictureBox : public QFrame {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget* parent = nullptr,
-                        ImageSurface::ScaleMode mode = ImageSurface::ScaleMode::Twips);
+    explicit PictureBox(QWidget* parent = nullptr, ImageSurface::ScaleMode mode = ImageSurface::ScaleMode::Twips);
 
     ImageSurface& surface() { return m_surface; }
     const ImageSurface& surface() const { return m_surface; }

@@ -28,7 +28,8 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& su
     return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
 }
 
-QString AskSaveFileInLastFolder(QWidget* parent, const QString& title, const QString& defaultName, const QString& filter)
+QString AskSaveFileInLastFolder(QWidget* parent, const QString& title, const QString& defaultName,
+                                const QString& filter)
 {
     return AskSaveFileName(parent, title, QDir(SaveFolder()).filePath(defaultName), filter);
 }

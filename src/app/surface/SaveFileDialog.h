@@ -9,7 +9,8 @@ class QWidget;
 QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter);
 
 /// The same, suggesting `defaultName` in `SaveFolder()`.
-QString AskSaveFileInLastFolder(QWidget* parent, const QString& title, const QString& defaultName, const QString& filter);
+QString AskSaveFileInLastFolder(QWidget* parent, const QString& title, const QString& defaultName,
+                                const QString& filter);
 
 /// Where a save dialog opens: the folder a file was saved to last, or at first the user's
 /// documents (their home when there is none).

@@ -8,10 +8,7 @@ namespace {
 class TypedLengthValidator : public QValidator {
 public:
     TypedLengthValidator(int max, QObject* parent) : QValidator(parent), m_max(max) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= m_max ? Acceptable : Invalid;
-    }
+    State validate(QString& input, int&) const override { return input.size() <= m_max ? Acceptable : Invalid; }
 
 private:
     int m_max;

@@ -50,7 +50,8 @@ int NeededWidth(const QWidget* w)
     // A push button's own size hint asks for a wide minimum; its text needs only a margin.
     if (auto* b = qobject_cast<const QPushButton*>(w)) {
         const QStyle* st = b->style();
-        return b->fontMetrics().horizontalAdvance(plain(b->text())) + st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
+        return b->fontMetrics().horizontalAdvance(plain(b->text()))
+               + st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
                + 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
     }
     if (auto* b = qobject_cast<const QAbstractButton*>(w))

@@ -1,8 +1,8 @@
 #include "app/surface/Toolkit.h"
 
+#include "app/surface/TextFit.h"
 #include "core/surface/DisplaySize.h"
 #include "core/surface/ProgramFont.h"
-#include "app/surface/TextFit.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -8,11 +8,7 @@ class QWidget;
 /// Written `TrText("Context", "source")`, so lupdate reads it as a translate() call
 /// (tools/update_translations.sh names it so).
 struct TrText {
-    TrText(const char* context, const char* source)
-        : Context(context)
-        , Source(source)
-    {
-    }
+    TrText(const char* context, const char* source) : Context(context), Source(source) {}
     /// The text in the current language.
     QString Shown() const;
     const char* Context;

@@ -82,7 +82,4 @@ bool GuidePages::BookLink(const QUrl& url, int& unit, int& page)
     return okUnit && okPage;
 }
 
-QUrl GuidePages::BookUrl(int unit, int page)
-{
-    return QUrl(QStringLiteral("book:%1/%2").arg(unit).arg(page));
-}
+QUrl GuidePages::BookUrl(int unit, int page) { return QUrl(QStringLiteral("book:%1/%2").arg(unit).arg(page)); }

@@ -168,8 +168,7 @@ QVector<HelpPage> HelpSearch::BookPagesOf(const Book& book)
                 text = text.mid(heading.size());
             text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
             pages.push_back({GuidePages::BookUrl(unit, page).toString(),
-                             BookPageTitle(unit, page, book.FrameCaption(unit, page).value_or(QString())),
-                             text});
+                             BookPageTitle(unit, page, book.FrameCaption(unit, page).value_or(QString())), text});
         }
     return pages;
 }

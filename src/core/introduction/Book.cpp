@@ -28,8 +28,12 @@ Book::Book() : m_pages(size_t(Units * MaxPages))
     m_pagesPerUnit[3] = 3;
 
     // The demonstration's pages leave the frame without a caption.
-    setPage(2, 6, {QString(), QString(), QStringLiteral("pot_t2.bmp"), Laboratory::ParticleDemonstration, QString(), BookText::View::None});
-    setPage(2, 8, {QString(), QString(), QStringLiteral("pot_t1.bmp"), Laboratory::ParticleDemonstration, QString(), BookText::View::None});
+    setPage(2, 6,
+            {QString(), QString(), QStringLiteral("pot_t2.bmp"), Laboratory::ParticleDemonstration, QString(),
+             BookText::View::None});
+    setPage(2, 8,
+            {QString(), QString(), QStringLiteral("pot_t1.bmp"), Laboratory::ParticleDemonstration, QString(),
+             BookText::View::None});
     // The laboratory's pages; their words, as every page's, are the book file's.
     setPage(3, 1, {QString(), QString(), QString(), Laboratory::Collision, QString(), BookText::View::None});
     setPage(3, 2, {QString(), QString(), QString(), Laboratory::Collision, QString(), BookText::View::None});
@@ -53,10 +57,7 @@ Book::Book(const BookText& words) : Book()
 
 Book Book::Shipped() { return Book(BookText::FromResource()); }
 
-int16_t Book::PagesPerUnit(int unit) const
-{
-    return unit >= 1 && unit <= Units ? m_pagesPerUnit[size_t(unit)] : 0;
-}
+int16_t Book::PagesPerUnit(int unit) const { return unit >= 1 && unit <= Units ? m_pagesPerUnit[size_t(unit)] : 0; }
 
 bool Book::Contains(int unit, int page) const { return page >= 1 && page <= PagesPerUnit(unit); }
 

@@ -52,7 +52,8 @@ BookText BookText::FromResource()
     QFile file(ResourcePath);
     if (!file.open(QIODevice::ReadOnly)) {
         BookText book;
-        book.m_problem = QStringLiteral("the book file \"%1\" could not be opened (%2).").arg(ResourcePath, file.errorString());
+        book.m_problem =
+            QStringLiteral("the book file \"%1\" could not be opened (%2).").arg(ResourcePath, file.errorString());
         return book;
     }
     return FromJson(file.readAll(), ResourcePath);
@@ -79,8 +80,8 @@ BookText BookText::FromFile(const QString& path)
 BookText BookText::FromJson(const QByteArray& bytes, const QString& source)
 {
     BookText book;
-    const QString name = source.isEmpty() ? QStringLiteral("the book file")
-                                          : QStringLiteral("the book file \"%1\"").arg(source);
+    const QString name =
+        source.isEmpty() ? QStringLiteral("the book file") : QStringLiteral("the book file \"%1\"").arg(source);
     auto refuse = [&](const QString& why) {
         BookText refused;
         refused.m_problem = name + QStringLiteral(" is damaged: ") + why + QStringLiteral(".");
@@ -139,9 +140,8 @@ BookText BookText::FromJson(const QByteArray& bytes, const QString& source)
         book.m_pages.append(p);
     }
 
-    std::stable_sort(book.m_pages.begin(), book.m_pages.end(), [](const Page& a, const Page& b) {
-        return a.unit != b.unit ? a.unit < b.unit : a.page < b.page;
-    });
+    std::stable_sort(book.m_pages.begin(), book.m_pages.end(),
+                     [](const Page& a, const Page& b) { return a.unit != b.unit ? a.unit < b.unit : a.page < b.page; });
     // The pages must make a whole book: units 1, 2, ... each with pages 1, 2, ... and no page twice.
     int unit = 0, expected = 1;
     for (const Page& p : book.m_pages) {
@@ -190,6 +190,7 @@ BookText::Page BookText::PageOrProblem(int unit, int number) const
     p.unit = int16_t(unit);
     p.page = int16_t(number);
     const QString why = ok() ? QStringLiteral("the book has no such page.") : m_problem;
-    p.text = PageHeading(unit, number) + Crlf + Crlf + QStringLiteral("The text of this page could not be read: ") + why;
+    p.text =
+        PageHeading(unit, number) + Crlf + Crlf + QStringLiteral("The text of this page could not be read: ") + why;
     return p;
 }

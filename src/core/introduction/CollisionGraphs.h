@@ -32,8 +32,7 @@ public:
 
     CollisionGraphs(CollisionLab& lab, DrawingSurface& canvas)
         : m_lab(lab), m_canvas(canvas), m_pen(canvas), m_labels(lab, canvas), m_impulse(lab, canvas, m_labels)
-    {
-    }
+    {}
     CollisionGraphs(const CollisionGraphs&) = delete;
     CollisionGraphs& operator=(const CollisionGraphs&) = delete;
 

@@ -178,8 +178,7 @@ void CollisionLab::PlanContactPhase()
         CalculateContactCoefficients(F1, F2, m_un[0], m_un[1], m_vn[0], m_vn[1]);
 }
 
-void CollisionLab::CalculateContactCoefficients(float& F1, float& F2, float& U1, float& U2, float& V1,
-                                                float& V2)
+void CollisionLab::CalculateContactCoefficients(float& F1, float& F2, float& U1, float& U2, float& V1, float& V2)
 {
     if (m_model != ConstantForce && m_model != TriangularForce)
         return;
@@ -263,8 +262,7 @@ void CollisionLab::ContactPosition(int i, float T)
 {
     const int h = ContactHalf(T) == 2 ? 1 : 0;
     const double t = T;
-    const float p = float(std::pow(t, 3) * m_c[3][i][h] + sq(t) * m_c[2][i][h] + m_c[1][i][h] * t
-                          + m_c[0][i][h]);
+    const float p = float(std::pow(t, 3) * m_c[3][i][h] + sq(t) * m_c[2][i][h] + m_c[1][i][h] * t + m_c[0][i][h]);
     const float q = float(m_t0[i] + t * m_vt[i]);
     RotateComponents(-m_lineAngle, p, q, m_contactX[i], m_contactY[i]);
 }
@@ -309,8 +307,7 @@ float CollisionLab::EvaluateSampled(int16_t Component, int16_t Kind, int16_t Bod
         }
         // Free flight again, from where the contact phase left the body.
         ContactPosition(i, m_contactEnd);
-        return x ? float(m_contactX[i] + (T - te) * m_finalVx[i])
-                 : float(m_contactY[i] + (T - te) * m_finalVy[i]);
+        return x ? float(m_contactX[i] + (T - te) * m_finalVx[i]) : float(m_contactY[i] + (T - te) * m_finalVy[i]);
     case Velocity: {
         if (T <= m_contactTime)
             return x ? m_ux[i] : m_uy[i];
@@ -340,8 +337,7 @@ float CollisionLab::EvaluateSampled(int16_t Component, int16_t Kind, int16_t Bod
         RotateComponents(-m_lineAngle, fn, 0, fx, fy);
         return x ? fx : fy;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -444,11 +440,11 @@ QString CollisionLab::CodeMessage(int16_t Code, int16_t Page)
         const struct {
             int16_t bit;
             const char* text;
-        } unfit[]
-            = {{MasslessBody1, QT_TRANSLATE_NOOP("CollisionLab", "The mass of body 1 must be greater than 0.")},
-               {MasslessBody2, QT_TRANSLATE_NOOP("CollisionLab", "The mass of body 2 must be greater than 0.")},
-               {SizelessBody1, QT_TRANSLATE_NOOP("CollisionLab", "The radius of body 1 must be greater than 0.")},
-               {SizelessBody2, QT_TRANSLATE_NOOP("CollisionLab", "The radius of body 2 must be greater than 0.")}};
+        } unfit[] = {
+            {MasslessBody1, QT_TRANSLATE_NOOP("CollisionLab", "The mass of body 1 must be greater than 0.")},
+            {MasslessBody2, QT_TRANSLATE_NOOP("CollisionLab", "The mass of body 2 must be greater than 0.")},
+            {SizelessBody1, QT_TRANSLATE_NOOP("CollisionLab", "The radius of body 1 must be greater than 0.")},
+            {SizelessBody2, QT_TRANSLATE_NOOP("CollisionLab", "The radius of body 2 must be greater than 0.")}};
         for (const auto& u : unfit)
             if (Code & u.bit)
                 what << tr(u.text);

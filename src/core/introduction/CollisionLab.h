@@ -7,8 +7,8 @@
 
 /// The two-body collision laboratory: from the set-up its caller hands it, it predicts, in closed
 /// form, the moment of first contact, the contact phase of 12 time steps and the velocities
-/// after a collision of the set-up's coefficient of restitution, and then tells where each body is, how fast it moves and which
-/// force acts on it at any time of the run. Units: metres, seconds, kilograms, newtons.
+/// after a collision of the set-up's coefficient of restitution, and then tells where each body is, how fast it moves
+/// and which force acts on it at any time of the run. Units: metres, seconds, kilograms, newtons.
 ///
 /// Bodies are numbered 1 and 2; the contact phase has two halves, 1 (rising force) and 2.
 class CollisionLab {

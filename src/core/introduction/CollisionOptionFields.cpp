@@ -6,9 +6,9 @@
 #include <cfloat>
 
 namespace {
-const CollisionOptionFields::Kind Kinds[CollisionOptionFields::RowCount] = {
-    {0, 9, 999, false}, {2, 9, 100, false}, {4, 10, 999, false},
-    {6, 10, 999, true}, {8, 10, 100, false}, {10, 10, 100, true}};
+const CollisionOptionFields::Kind Kinds[CollisionOptionFields::RowCount] = {{0, 9, 999, false},  {2, 9, 100, false},
+                                                                            {4, 10, 999, false}, {6, 10, 999, true},
+                                                                            {8, 10, 100, false}, {10, 10, 100, true}};
 
 // Loading forgets which boxes were invalid, so a box loaded out of range can reach Ok with a
 // number beyond a 32-bit float; it is held at the largest float rather than becoming infinite.
@@ -64,7 +64,7 @@ CollisionOptionFields::BodyTexts CollisionOptionFields::DefaultTexts(int body)
     if (body == 2)
         return {QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("100"),
                 QStringLiteral("0"),  QStringLiteral("50"), QStringLiteral("0")};
-    return {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("0"),
+    return {QStringLiteral("10"), QStringLiteral("10"),  QStringLiteral("0"),
             QStringLiteral("0"),  QStringLiteral("100"), QStringLiteral("0")};
 }
 

@@ -12,7 +12,7 @@
 namespace {
 // The legend writes as small as the graphs' labels.
 constexpr float LegendPoints = 7;
-}
+} // namespace
 
 void CollisionScene::ResetGround()
 {
@@ -333,7 +333,8 @@ void CollisionScene::DrawCross(float x, float y, Color colour)
     QPoint shape[12];
     for (int i = 0; i < 12; ++i) {
         const double px = plus[i].x(), py = plus[i].y();
-        shape[i] = c + QPoint(int(std::lround((px - py) / std::sqrt(2.0))), int(std::lround((px + py) / std::sqrt(2.0))));
+        shape[i] =
+            c + QPoint(int(std::lround((px - py) / std::sqrt(2.0))), int(std::lround((px + py) / std::sqrt(2.0))));
     }
     FillShape(m_canvas, shape, 12, colour);
 }

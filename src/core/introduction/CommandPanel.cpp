@@ -2,8 +2,7 @@
 
 #include <QCoreApplication>
 
-CommandPanel CommandPanel::For(Run run, Laboratory lab, bool simulationAllowed, bool goToAllowed,
-                               BookText::View opens)
+CommandPanel CommandPanel::For(Run run, Laboratory lab, bool simulationAllowed, bool goToAllowed, BookText::View opens)
 {
     CommandPanel p;
     p.Enabled[CmdExit] = true;

@@ -140,7 +140,8 @@ std::vector<GraphLabel> GraphLabels::Labels(const CollisionGraph& g, float margi
         if ((box.left() <= ox && ox <= box.right()) || (box.top() <= oy && oy <= box.bottom()))
             return false;
         const QRectF around = box.adjusted(-gap, -gap, gap, gap);
-        return std::none_of(labels.begin(), labels.end(), [&](const GraphLabel& l) { return l.Box.intersects(around); });
+        return std::none_of(labels.begin(), labels.end(),
+                            [&](const GraphLabel& l) { return l.Box.intersects(around); });
     };
 
     // The quantity and the bodies' colours in one row, in a corner of the box where no curve

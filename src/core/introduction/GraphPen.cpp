@@ -68,7 +68,8 @@ void GraphPen::PrintLabel(float x, float y, const QString& text, Color color) co
 
 QString GraphPen::WithPower(QString label, int power)
 {
-    return power ? label.replace(QStringLiteral("("), QStringLiteral("(") + GraphTicks::TenToThe(power) + QLatin1Char(' '))
+    return power ? label.replace(QStringLiteral("("),
+                                 QStringLiteral("(") + GraphTicks::TenToThe(power) + QLatin1Char(' '))
                  : label;
 }
 

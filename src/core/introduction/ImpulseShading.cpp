@@ -25,8 +25,8 @@ void ImpulseShading::Shade(CollisionGraph& g, float margin) const
         // Hatched every third pixel, each hatch stopping a pixel short of the curve so that the
         // XOR pen leaves the curve whole.
         const auto* image = dynamic_cast<const ImageSurface*>(&m_canvas);
-        const double pixel = image ? double(image->fromLogical(QPointF(1, 0)).x() - image->fromLogical(QPointF(0, 0)).x())
-                                   : 15.0;
+        const double pixel =
+            image ? double(image->fromLogical(QPointF(1, 0)).x() - image->fromLogical(QPointF(0, 0)).x()) : 15.0;
         const double tc = m_lab.ContactTime(), te = m_lab.ContactEnd();
         const float py0 = m_pen.SnapY(g.OriginY);
         // The hatches stop short of the labels, as they do of the curves.

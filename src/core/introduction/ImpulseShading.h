@@ -16,8 +16,7 @@ class ImpulseShading {
 public:
     ImpulseShading(CollisionLab& lab, DrawingSurface& canvas, const GraphLabels& labels)
         : m_lab(lab), m_canvas(canvas), m_labels(labels), m_pen(canvas)
-    {
-    }
+    {}
 
     /// Shades the impulse on force graph `g`, whose labels the hatches keep clear of; writes the
     /// texts `margin` below its box. Marks the graph shaded.

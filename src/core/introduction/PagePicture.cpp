@@ -53,7 +53,7 @@ void drawBalloon(Sketch& k)
     k.balloon(2000, 600, 1.1f);
     k.label(2000, 1500, pictureWords("hot air"), RGB(255, 255, 255));
     // Cold air molecules around it.
-    const float places[][2] = {{300, 1000}, {500, 2200}, {250, 3300}, {800, 3800}, {3300, 3300},
+    const float places[][2] = {{300, 1000},  {500, 2200},  {250, 3300},  {800, 3800}, {3300, 3300},
                                {4200, 1400}, {3900, 3000}, {4250, 3700}, {600, 1600}, {2900, 3800}};
     for (const auto& p : places)
         k.molecule(p[0], p[1], MoleculeBlue, 55);
@@ -429,7 +429,9 @@ void drawFlight(Sketch& k)
 void drawSummary(Sketch& k)
 {
     k.background(Paper);
-    const char* const steps[4] = {pictureWords("Molecules move"), pictureWords("Hits give impulses"), pictureWords("Impulses make a force"), pictureWords("The net force moves the balloon")};
+    const char* const steps[4] = {pictureWords("Molecules move"), pictureWords("Hits give impulses"),
+                                  pictureWords("Impulses make a force"),
+                                  pictureWords("The net force moves the balloon")};
     const Color colours[4] = {MoleculeBlue, Velocity, ForceRed, NetPurple};
     for (int i = 0; i < 4; ++i) {
         const float y = 400 + i * 1050;
@@ -446,14 +448,22 @@ using Painter = void (*)(Sketch&);
 const std::vector<std::pair<QString, Painter>>& pictures()
 {
     static const std::vector<std::pair<QString, Painter>> list = {
-        {"balloon", drawBalloon},         {"balloon-forces", drawBalloonForces},
-        {"three-views", drawThreeViews},  {"molecules", drawMolecules},
-        {"solid", drawLattice},           {"liquid", drawLiquid},
-        {"gas", drawGas},                 {"temperature", drawTemperature},
-        {"collisions", drawCollisions},   {"wall-bounce", drawWallBounce},
-        {"impulses", drawImpulses},       {"three-walls", drawThreeWalls},
-        {"hot-cold", drawHotCold},        {"readings", drawReadings},
-        {"net-force", drawNetForce},      {"flight", drawFlight},
+        {"balloon", drawBalloon},
+        {"balloon-forces", drawBalloonForces},
+        {"three-views", drawThreeViews},
+        {"molecules", drawMolecules},
+        {"solid", drawLattice},
+        {"liquid", drawLiquid},
+        {"gas", drawGas},
+        {"temperature", drawTemperature},
+        {"collisions", drawCollisions},
+        {"wall-bounce", drawWallBounce},
+        {"impulses", drawImpulses},
+        {"three-walls", drawThreeWalls},
+        {"hot-cold", drawHotCold},
+        {"readings", drawReadings},
+        {"net-force", drawNetForce},
+        {"flight", drawFlight},
         {"summary", drawSummary},
     };
     return list;

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/surface/PictureSketch.h"
 #include "core/surface/DrawingSurface.h"
+#include "core/surface/PictureSketch.h"
 
 #include <QString>
 #include <QStringList>

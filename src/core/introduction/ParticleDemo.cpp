@@ -30,7 +30,7 @@ constexpr float Clearance = 15;
 uint32_t le32(const QByteArray& b, int at)
 {
     return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16
-        | uint32_t(uint8_t(b[at + 3])) << 24;
+           | uint32_t(uint8_t(b[at + 3])) << 24;
 }
 
 // What a bitmap's header declares, read without the picture reader: that reader gives no size

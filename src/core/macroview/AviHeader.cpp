@@ -5,10 +5,7 @@
 
 namespace {
 
-quint32 u32(const QByteArray& b, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
+quint32 u32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
 
 struct Walker {
     const QByteArray& data;

@@ -4,10 +4,7 @@ namespace {
 
 using Format = FrameConverter::PixelFormat;
 
-inline uchar clamp255(int v)
-{
-    return uchar(v < 0 ? 0 : v > 255 ? 255 : v);
-}
+inline uchar clamp255(int v) { return uchar(v < 0 ? 0 : v > 255 ? 255 : v); }
 
 // Y'CbCr to RGB in 8.8 fixed point, for the two colour spaces a clip of this kind uses.
 struct YuvToRgb {
@@ -109,7 +106,8 @@ QImage convert(const FrameConverter::Frame& f, QSize out, const YuvToRgb& yuv)
             case Format::UYVY:
             case Format::YUYV: {
                 const uchar* q = row0 + (x / 2) * 4;
-                line[ox] = format == Format::UYVY ? yuv(q[1 + (x & 1) * 2], q[0], q[2]) : yuv(q[(x & 1) * 2], q[1], q[3]);
+                line[ox] =
+                    format == Format::UYVY ? yuv(q[1 + (x & 1) * 2], q[0], q[2]) : yuv(q[(x & 1) * 2], q[1], q[3]);
                 break;
             }
             case Format::Y8: line[ox] = qRgb(row0[x], row0[x], row0[x]); break;
@@ -144,7 +142,7 @@ FrameConverter::Result FrameConverter::ToImage(const Frame& frame, QSize fit, QI
     for (int i = 0; fits && i < layout.planes; ++i) {
         const Plane& p = frame.planes[i];
         fits = p.bits && qAbs(p.stride) >= layout.rowBytes[i]
-            && qAbs(p.bytes) >= qAbs(p.stride) * (layout.rows[i] - 1) + layout.rowBytes[i];
+               && qAbs(p.bytes) >= qAbs(p.stride) * (layout.rows[i] - 1) + layout.rowBytes[i];
     }
     if (!fits)
         return Result::TooFewBytes;

@@ -102,7 +102,8 @@ void DriftDisplay::Draw(DrawingSurface& s, std::optional<double> Fx, std::option
         s.setDrawWidth(1);
         const double head = std::min(8.0, std::max(3.0, length / 2));
         const QPointF back = m_tip - along * head;
-        const QPoint head3[3] = {m_tip.toPoint(), (back + across * head / 2).toPoint(), (back - across * head / 2).toPoint()};
+        const QPoint head3[3] = {m_tip.toPoint(), (back + across * head / 2).toPoint(),
+                                 (back - across * head / 2).toPoint()};
         s.setFillStyle(0);
         s.setFillColor(Arrow);
         s.setForeColor(Arrow);

@@ -30,10 +30,7 @@ float ForceChart::YOf(double force) const
     return float(m_bottom - f * (m_bottom - m_plotTop));
 }
 
-float ForceChart::XOf(double t) const
-{
-    return float(m_right - (m_clock - t) / Span * (m_right - m_left));
-}
+float ForceChart::XOf(double t) const { return float(m_right - (m_clock - t) / Span * (m_right - m_left)); }
 
 void ForceChart::Draw(DrawingSurface& s, const ForceHistory& h, const Reading& r)
 {

@@ -30,7 +30,8 @@ std::optional<double> ForceDisplays::Prediction(int wall) const
     return wall == 0 || wall == 1 ? m_predictions[size_t(wall)].Mean() : std::nullopt;
 }
 
-void ForceDisplays::Draw(const WallForceStats& stats, const std::array<DrawingSurface*, 3>& charts, DrawingSurface& drift)
+void ForceDisplays::Draw(const WallForceStats& stats, const std::array<DrawingSurface*, 3>& charts,
+                         DrawingSurface& drift)
 {
     for (int w = 0; w < 3; ++w) {
         if (!charts[size_t(w)])

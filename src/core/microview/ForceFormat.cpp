@@ -32,7 +32,8 @@ QString ForceFormat::Fixed(double v, int decimals)
 
 bool ForceFormat::IsZero(const QString& s)
 {
-    return std::all_of(s.begin(), s.end(), [](QChar c) { return c == QLatin1Char('-') || c == QLatin1Char('0') || c == QLatin1Char('.'); });
+    return std::all_of(s.begin(), s.end(),
+                       [](QChar c) { return c == QLatin1Char('-') || c == QLatin1Char('0') || c == QLatin1Char('.'); });
 }
 
 QString ForceFormat::Number(double v)

@@ -12,8 +12,7 @@ std::vector<int16_t> ForceMeasurement::DefaultTemperatures() { return {290, 300,
 
 std::optional<std::vector<int16_t>> ForceMeasurement::ParseTemperatures(const QString& text)
 {
-    const QStringList parts
-        = text.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
+    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.size() > MaxTemperatures)
         return std::nullopt;
     std::vector<int16_t> out;
@@ -47,8 +46,7 @@ std::optional<double> ForceMeasurement::ParseSeconds(const QString& text)
 ForceMeasurement::ForceMeasurement(const GasSetup& setup, QSizeF box, std::vector<int16_t> temperatures, double seconds)
     : m_setup(setup), m_box(box), m_temperatures(std::move(temperatures)), m_seconds(seconds),
       m_gasBox(float(box.width()), float(box.height()))
-{
-}
+{}
 
 ForceMeasurement::~ForceMeasurement() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/microview/ForceSeries.h"
 #include "core/model/Gas.h"
-#include "core/model/GasSetup.h"
 #include "core/model/GasBox.h"
+#include "core/model/GasSetup.h"
 
 #include <QCoreApplication>
 #include <QSizeF>

@@ -113,8 +113,9 @@ void MeasurementPlot::Draw(DrawingSurface& s, const ForceMeasurement& m)
     const float keyTop = m_top + 2;
     for (int w = 0; w < 3; ++w) {
         const ForceMeasurement::Line fit = m.Fit(w);
-        const QString text = fit.Slope ? tr("%1: k = %2 per K").arg(tr(names[w]), ForceFormat::Mean(std::fabs(*fit.Slope), fit.Error))
-                                       : tr(names[w]);
+        const QString text =
+            fit.Slope ? tr("%1: k = %2 per K").arg(tr(names[w]), ForceFormat::Mean(std::fabs(*fit.Slope), fit.Error))
+                      : tr(names[w]);
         s.setForeColor(WallColour(w));
         s.Print(x, keyTop + w * line, text);
     }

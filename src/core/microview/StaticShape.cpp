@@ -17,8 +17,8 @@ StaticShape::StaticShape(QObject* parent, const QString& name, Kind kind, QRectF
 
 void StaticShape::paint(QPainter& p, double twipsPerPixelX, double twipsPerPixelY) const
 {
-    const QRectF px(m_twips.x() / twipsPerPixelX, m_twips.y() / twipsPerPixelY,
-                    m_twips.width() / twipsPerPixelX, m_twips.height() / twipsPerPixelY);
+    const QRectF px(m_twips.x() / twipsPerPixelX, m_twips.y() / twipsPerPixelY, m_twips.width() / twipsPerPixelX,
+                    m_twips.height() / twipsPerPixelY);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(toQColor(m_borderColor), m_borderWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

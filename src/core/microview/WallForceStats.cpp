@@ -89,10 +89,14 @@ const QString& WallForceStats::Text(ForceText which) const
             return ForceFormat::Mean(f.Mean(), f.StandardError()) + QLatin1Char('\n')
                    + ForceFormat::Coverage(f.Time(), f.Strikes());
         };
-        m_texts = {tr("Fleft = %1").arg(current(Left)),         tr("Fright = %1").arg(current(Right)),
-                   tr("Ftop = %1").arg(current(Top)),           tr("<Fleft> = %1").arg(mean(Left)),
-                   tr("<Fright> = %1").arg(mean(Right)),        tr("<Ftop> = %1").arg(mean(Top)),
-                   tr("<Fhorizontal> = %1").arg(mean(Horizontal)), tr("<Fvertical> = %1").arg(mean(Vertical))};
+        m_texts = {tr("Fleft = %1").arg(current(Left)),
+                   tr("Fright = %1").arg(current(Right)),
+                   tr("Ftop = %1").arg(current(Top)),
+                   tr("<Fleft> = %1").arg(mean(Left)),
+                   tr("<Fright> = %1").arg(mean(Right)),
+                   tr("<Ftop> = %1").arg(mean(Top)),
+                   tr("<Fhorizontal> = %1").arg(mean(Horizontal)),
+                   tr("<Fvertical> = %1").arg(mean(Vertical))};
     }
     return m_texts[size_t(which) < m_texts.size() ? size_t(which) : 0];
 }

@@ -22,7 +22,17 @@ class WallForceStats {
     Q_DECLARE_TR_FUNCTIONS(WallForceStats)
 public:
     /// The eight force texts, in the order the window lays out their labels.
-    enum ForceText { CurrentLeft, CurrentRight, CurrentTop, MeanLeft, MeanRight, MeanTop, MeanX, MeanY, ForceTextCount };
+    enum ForceText {
+        CurrentLeft,
+        CurrentRight,
+        CurrentTop,
+        MeanLeft,
+        MeanRight,
+        MeanTop,
+        MeanX,
+        MeanY,
+        ForceTextCount
+    };
     /// The forces followed in time: each wall's, and the horizontal (left + right) and vertical
     /// (top + bottom) totals.
     enum Series { Left, Right, Top, Horizontal, Vertical, SeriesCount };

@@ -10,8 +10,7 @@ public:
     /// Reads the stored value; one that is no set of 32 bits holds no contact.
     explicit ContactBits(double stored)
         : m_bits(stored >= 0 && stored < 4294967296.0 ? uint32_t(stored) : 0u), m_before(m_bits)
-    {
-    }
+    {}
 
     /// Notes whether `partner` touches now; true when the pair has just come into contact and
     /// so collides.

@@ -92,8 +92,7 @@ void Gas::InitialiseParticles()
                 p->setOriginalXCenter(float(c * W / (C + 1)));
                 p->setOriginalYCenter(float(wc + r * (H - wc) / (R + 1)));
                 break;
-            default:
-                break;
+            default: break;
             }
             p->setXCenter(p->OriginalXCenter());
             p->setYCenter(p->OriginalYCenter());
@@ -394,8 +393,7 @@ void Gas::DrawGas()
         cv.setDrawMode(DrawModeCopy);
         cv.LineStep(wc, T, 0, H, Black);
         break;
-    default:
-        break;
+    default: break;
     }
     cv.setDrawMode(mode);
     cv.setDrawWidth(1);
@@ -411,9 +409,21 @@ void Gas::DrawGrid()
     const float wc = m_WallCoord;
     float x0 = 0, x1 = 0, y0 = 0;
     switch (m_Wall) {
-    case 0: x0 = wc; x1 = L + W; y0 = T; break;
-    case 1: x0 = L; x1 = wc; y0 = T; break;
-    case 2: x0 = L; x1 = L + W; y0 = wc; break;
+    case 0:
+        x0 = wc;
+        x1 = L + W;
+        y0 = T;
+        break;
+    case 1:
+        x0 = L;
+        x1 = wc;
+        y0 = T;
+        break;
+    case 2:
+        x0 = L;
+        x1 = L + W;
+        y0 = wc;
+        break;
     default: break;
     }
     // Copy mode, so the lines stay until the next Cls.

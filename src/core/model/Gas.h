@@ -78,7 +78,9 @@ public:
     enum class Phase : int16_t { Solid, Liquid, Gaseous };
     Phase PhaseAt(int16_t t) const
     {
-        return t >= m_LiquidGasTemperature ? Phase::Gaseous : t <= m_SolidLiquidTemperature ? Phase::Solid : Phase::Liquid;
+        return t >= m_LiquidGasTemperature     ? Phase::Gaseous
+               : t <= m_SolidLiquidTemperature ? Phase::Solid
+                                               : Phase::Liquid;
     }
     /// Melting point, on the temperature's scale.
     int16_t SolidLiquidTemperature() const { return m_SolidLiquidTemperature; }
@@ -146,8 +148,8 @@ public:
     void setGridOn(bool v);
     /// One time step of every molecule, with the collisions of pairs that have just come into
     /// contact. Adds the wall impulses of the step (2 x the velocity before the strike, an
-    /// impulse per unit mass in canvas units per unit of time) to the sums: horizontal ones <= 0 to SumLeft, > 0 to SumRight; vertical ones <= 0 to SumUp,
-    /// > 0 to SumDown.
+    /// impulse per unit mass in canvas units per unit of time) to the sums: horizontal ones <= 0 to SumLeft, > 0 to
+    /// SumRight; vertical ones <= 0 to SumUp, > 0 to SumDown.
     void ShowNextSnapshot(float& SumLeft, float& SumRight, float& SumUp, float& SumDown);
     /// How many molecules struck the wall in the last snapshot.
     int16_t WallStrikes() const { return m_WallStrikes; }

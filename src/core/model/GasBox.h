@@ -7,8 +7,7 @@ class GasBox final : public SurfaceScale {
 public:
     GasBox(float width, float height, float left = 0, float top = 0)
         : m_left(left), m_top(top), m_width(width), m_height(height)
-    {
-    }
+    {}
     float ScaleLeft() const override { return m_left; }
     float ScaleTop() const override { return m_top; }
     float ScaleWidth() const override { return m_width; }

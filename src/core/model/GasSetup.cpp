@@ -30,12 +30,9 @@ void GasSetup::GiveTemperature(Gas& g, int16_t t) const
 float GasSetup::WallCoordFor(int16_t wall, const SurfaceScale& canvas)
 {
     switch (wall) {
-    case 0:
-        return canvas.ScaleWidth() / 3;
-    case 1:
-        return 2 * canvas.ScaleWidth() / 3;
-    default:
-        return canvas.ScaleHeight() / 3;
+    case 0: return canvas.ScaleWidth() / 3;
+    case 1: return 2 * canvas.ScaleWidth() / 3;
+    default: return canvas.ScaleHeight() / 3;
     }
 }
 

@@ -13,8 +13,7 @@ public:
     /// The line from the centre of `b` towards that of `a`, at `Angle` of the difference.
     LineOfCentres(const Particle& a, const Particle& b)
         : LineOfCentres(Angle(float(double(a.Xcoord()) - b.Xcoord()), float(double(a.Ycoord()) - b.Ycoord())))
-    {
-    }
+    {}
     /// The velocity of `p` split: u along the line, w across it.
     void Split(const Particle& p, double& u, double& w) const
     {

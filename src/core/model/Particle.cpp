@@ -59,9 +59,8 @@ void Particle::DrawYourself(bool LineFlag)
     DrawFigures(LineFlag);
 }
 
-void Particle::Move(float TimeStep, float ExternalForceX, float ExternalForceY, bool Perturbation,
-                    int16_t Temperature, int16_t EquilibriumTemperature, float& WallImpulseX,
-                    float& WallImpulseY)
+void Particle::Move(float TimeStep, float ExternalForceX, float ExternalForceY, bool Perturbation, int16_t Temperature,
+                    int16_t EquilibriumTemperature, float& WallImpulseX, float& WallImpulseY)
 {
     const double L = m_Box ? m_Box->ScaleLeft() : 0.0;
     const double T = m_Box ? m_Box->ScaleTop() : 0.0;
@@ -115,8 +114,7 @@ void Particle::Move(float TimeStep, float ExternalForceX, float ExternalForceY, 
         if ((m_Vx < 0 && float(m_Xcoord + r) < float(L)) || (m_Vx > 0 && float(m_Xcoord - r) > right))
             exit = true;
         break;
-    default:
-        break;
+    default: break;
     }
     if (strike) {
         // The molecule is not moved back; it leaves the wall on the following steps.
@@ -137,8 +135,7 @@ void Particle::Move(float TimeStep, float ExternalForceX, float ExternalForceY, 
 
     // Vertical axis; the external force on a site grows with its row.
     if (ExternalForceY != 0) {
-        const double t = double(m_Row) * ExternalForceY
-                         - (double(m_YCenter) - m_OriginalYCenter) * m_LatticeKapaY;
+        const double t = double(m_Row) * ExternalForceY - (double(m_YCenter) - m_OriginalYCenter) * m_LatticeKapaY;
         m_YCenter = float(m_YCenter + sign(t));
     }
     m_Ycoord = float(m_Ycoord + double(m_Vy) * TimeStep);
@@ -247,15 +244,9 @@ void Particle::setKapaY(float v)
         CalculateVy();
 }
 
-void Particle::CalculateVxo()
-{
-    m_Vxo = m_OmegaX != 0 ? float(double(m_Xo) * m_OmegaX) : m_Vxmax;
-}
+void Particle::CalculateVxo() { m_Vxo = m_OmegaX != 0 ? float(double(m_Xo) * m_OmegaX) : m_Vxmax; }
 
-void Particle::CalculateVyo()
-{
-    m_Vyo = m_OmegaY != 0 ? float(double(m_Yo) * m_OmegaY) : m_Vymax;
-}
+void Particle::CalculateVyo() { m_Vyo = m_OmegaY != 0 ? float(double(m_Yo) * m_OmegaY) : m_Vymax; }
 
 void Particle::setVxmax(float v)
 {

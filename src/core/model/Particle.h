@@ -42,9 +42,8 @@ public:
     /// the return of molecules that left the box. The impulses are written only on a strike:
     /// 2 x the velocity before it, an impulse per unit mass (canvas units per unit of time).
     /// The external forces are in the lattice's force units (a LatticeKapa times canvas units).
-    void Move(float TimeStep, float ExternalForceX, float ExternalForceY, bool Perturbation,
-              int16_t Temperature, int16_t EquilibriumTemperature, float& WallImpulseX,
-              float& WallImpulseY);
+    void Move(float TimeStep, float ExternalForceX, float ExternalForceY, bool Perturbation, int16_t Temperature,
+              int16_t EquilibriumTemperature, float& WallImpulseX, float& WallImpulseY);
 
     /// Velocity, in canvas units per unit of simulated time.
     float Vx() const { return m_Vx; }

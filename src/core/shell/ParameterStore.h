@@ -5,8 +5,7 @@
 #include <cstdint>
 
 /// Two values for body 1 and body 2 (or the first and second kind of molecule), indexed 1..2.
-template <class T>
-struct Pair {
+template <class T> struct Pair {
     T v[2]{};
     T& operator()(int i)
     {

@@ -204,7 +204,8 @@ void ProgramSettings::Restore(const QStringList& uiLanguages)
     }
     QStringList bad;
     language = readChoice(s, LanguageKey, ProgramLanguage::Count, first, bad);
-    DisplaySize::setCurrent(DisplaySize::Size(readChoice(s, SizeKey, DisplaySize::SizeCount, DisplaySize::Normal, bad)));
+    DisplaySize::setCurrent(
+        DisplaySize::Size(readChoice(s, SizeKey, DisplaySize::SizeCount, DisplaySize::Normal, bad)));
     SimulationSpeed::setCurrent(
         SimulationSpeed::Pace(readChoice(s, SpeedKey, SimulationSpeed::PaceCount, SimulationSpeed::Normal, bad)));
     if (!bad.isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/shell/SimulationSpeed.h"
 #include "core/shell/ProgramLanguage.h"
+#include "core/shell/SimulationSpeed.h"
 #include "core/surface/DisplaySize.h"
 
 #include <QLocale>
@@ -20,11 +20,11 @@ public:
     static QString Path();
 
     /// Reads the stored choices and makes them current: the language in `ProgramLanguage`, the
-    /// display size and simulation speed in `DisplaySize` and `SimulationSpeed`. A missing file leaves the defaults without a word;
-    /// an unreadable or damaged one, or a value that is no choice, gives the default for it and
-    /// one warning. The default language is the one of the user's languages `uiLanguages` (in
-    /// order of preference, as the system locale gives them) that `ProgramLanguage::ForLocale`
-    /// picks; once chosen, any language, "As designed" too, is kept.
+    /// display size and simulation speed in `DisplaySize` and `SimulationSpeed`. A missing file leaves the defaults
+    /// without a word; an unreadable or damaged one, or a value that is no choice, gives the default for it and one
+    /// warning. The default language is the one of the user's languages `uiLanguages` (in order of preference, as the
+    /// system locale gives them) that `ProgramLanguage::ForLocale` picks; once chosen, any language, "As designed" too,
+    /// is kept.
     static void Restore(const QStringList& uiLanguages = QLocale::system().uiLanguages());
 
     /// The language in use, a `ProgramLanguage::Language`.

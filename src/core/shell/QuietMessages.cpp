@@ -22,7 +22,8 @@ bool noFontAtAll()
 
 void quietNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ")))
+    if (type == QtWarningMsg
+        && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ")))
         return;
     // Qt's menu style sets each item's font to the size the font came out at, which without
     // fonts is no size, and says so at every item painted.

@@ -1,7 +1,7 @@
 #include "core/shell/StartPicture.h"
 
-#include "core/surface/PictureSketch.h"
 #include "core/surface/ImageSurface.h"
+#include "core/surface/PictureSketch.h"
 
 #include <cmath>
 
@@ -39,7 +39,7 @@ void drawMolecules(PictureSketch& k)
     k.box(300, 300, 3600, 4200, Glass);
     k.box(3600, 300, 4050, 4200, WallGrey);
     k.frame(300, 300, 3600, 4200, Ink, 2);
-    const float places[][2] = {{900, 900},  {2000, 700},  {2900, 1300}, {700, 2100}, {1700, 1800},
+    const float places[][2] = {{900, 900},   {2000, 700},  {2900, 1300}, {700, 2100}, {1700, 1800},
                                {2600, 2500}, {1100, 3300}, {2200, 3500}, {3000, 3400}};
     for (int i = 0; i < 9; ++i) {
         const float x = places[i][0], y = places[i][1];

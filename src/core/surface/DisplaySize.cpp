@@ -35,8 +35,7 @@ DisplaySize::Size DisplaySize::FromIndex(int index)
 
 void DisplaySize::setScreenRoom(QSize available, QSize chrome, double twipsPerPixel)
 {
-    fit = available.isEmpty() ? std::numeric_limits<double>::infinity()
-                              : FitFactor(available, chrome, twipsPerPixel);
+    fit = available.isEmpty() ? std::numeric_limits<double>::infinity() : FitFactor(available, chrome, twipsPerPixel);
 }
 
 double DisplaySize::FitFactor(QSize available, QSize chrome, double twipsPerPixel,

@@ -33,8 +33,7 @@ public:
     static void setScreenRoom(QSize available, QSize chrome, double twipsPerPixel);
     /// The largest factor, rounded down to a hundredth, at which each of `designs` (twips at Normal),
     /// with `chrome` grown by the same factor, fits `available`.
-    static double FitFactor(QSize available, QSize chrome, double twipsPerPixel,
-                            std::initializer_list<QSizeF> designs);
+    static double FitFactor(QSize available, QSize chrome, double twipsPerPixel, std::initializer_list<QSizeF> designs);
     /// The same for the program's `LargestWindows`.
     static double FitFactor(QSize available, QSize chrome, double twipsPerPixel);
 };

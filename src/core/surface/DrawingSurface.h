@@ -55,8 +55,8 @@ public:
     /// form, the rectangle with the two points as opposite corners: `Box` outlined with the
     /// interior per FillStyle, `BoxFilled` filled with the pen colour. The end point becomes
     /// the current position.
-    virtual void Line(float x1, float y1, float x2, float y2,
-                      std::optional<Color> color = std::nullopt, LineBox box = LineBox::None) = 0;
+    virtual void Line(float x1, float y1, float x2, float y2, std::optional<Color> color = std::nullopt,
+                      LineBox box = LineBox::None) = 0;
 
     /// A full circle, interior per FillStyle; the centre becomes the current position.
     virtual void Circle(float x, float y, float radius, std::optional<Color> color = std::nullopt) = 0;

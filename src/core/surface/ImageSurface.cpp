@@ -14,23 +14,18 @@
 
 namespace {
 
-QRgb toRgb(Color c)
-{
-    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+QRgb toRgb(Color c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 std::atomic<long> nonFiniteInputs{0};
 
 // Whether every value is a finite number; a figure with any other is refused and counted.
-template <class... T>
-bool allFinite(T... values)
+template <class... T> bool allFinite(T... values)
 {
     if ((std::isfinite(double(values)) && ...))
         return true;
     nonFiniteInputs.fetch_add(1, std::memory_order_relaxed);
     return false;
 }
-
 
 // std::lround for the coordinates a picture holds (clamped to a million), without a library call:
 // the fraction of a double is exact, so halves go away from zero just the same.
@@ -54,10 +49,10 @@ QRect boundsOf(double x1, double y1, double x2, double y2, double margin)
 
 long ImageSurface::NonFiniteInputs() { return nonFiniteInputs.load(std::memory_order_relaxed); }
 
-ImageSurface::ImageSurface(int width, int height, ScaleMode mode, double twipsPerPixelX,
-                           double twipsPerPixelY, double devicePixelRatio)
-    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_mode(mode),
-      m_twipsX(twipsPerPixelX), m_twipsY(twipsPerPixelY), m_dpr(devicePixelRatio)
+ImageSurface::ImageSurface(int width, int height, ScaleMode mode, double twipsPerPixelX, double twipsPerPixelY,
+                           double devicePixelRatio)
+    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_mode(mode), m_twipsX(twipsPerPixelX),
+      m_twipsY(twipsPerPixelY), m_dpr(devicePixelRatio)
 {
     updatePenWidth();
     recomputeScale();
@@ -165,7 +160,8 @@ QRegion ImageSurface::takeDirtyRegion()
             const QRect device(column * block, row * block, run * block, block);
             // The logical pixels holding any part of those device pixels, at any pixel ratio.
             const int left = int(std::floor(device.left() / m_dpr)), top = int(std::floor(device.top() / m_dpr));
-            const int right = int(std::ceil((device.right() + 1) / m_dpr)), bottom = int(std::ceil((device.bottom() + 1) / m_dpr));
+            const int right = int(std::ceil((device.right() + 1) / m_dpr)),
+                      bottom = int(std::ceil((device.bottom() + 1) / m_dpr));
             if (const QRect part = QRect(left, top, right - left, bottom - top) & logical; !part.isEmpty())
                 parts[size_t(count++)] = part;
             bits >>= skip + run;
@@ -193,8 +189,7 @@ void ImageSurface::markDirty()
 
 QPointF ImageSurface::fromLogical(QPointF p) const
 {
-    return QPointF(ScaleLeft() + p.x() * m_dpr / m_devPerUnitX,
-                   ScaleTop() + p.y() * m_dpr / m_devPerUnitY);
+    return QPointF(ScaleLeft() + p.x() * m_dpr / m_devPerUnitX, ScaleTop() + p.y() * m_dpr / m_devPerUnitY);
 }
 
 void ImageSurface::Cls()
@@ -254,8 +249,8 @@ void ImageSurface::drawFigure(QRect bounds, const std::function<void(QPainter&)>
     if (bounds.isEmpty())
         return;
     if (m_scratch.width() < bounds.width() || m_scratch.height() < bounds.height())
-        m_scratch = QImage(std::max(m_scratch.width(), bounds.width()),
-                           std::max(m_scratch.height(), bounds.height()), QImage::Format_RGB32);
+        m_scratch = QImage(std::max(m_scratch.width(), bounds.width()), std::max(m_scratch.height(), bounds.height()),
+                           QImage::Format_RGB32);
     const int w = bounds.width(), h = bounds.height();
     for (int y = 0; y < h; ++y)
         std::fill_n(reinterpret_cast<QRgb*>(m_scratch.scanLine(y)), w, QRgb(0));
@@ -291,7 +286,8 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, std::optional<Co
             return x >= -w && x < 2 * w && y >= -h && y < 2 * h;
         };
         if (near(a) && near(b)) {
-            const QPoint from(roundHalfAway(a.x()), roundHalfAway(a.y())), to(roundHalfAway(b.x()), roundHalfAway(b.y()));
+            const QPoint from(roundHalfAway(a.x()), roundHalfAway(a.y())),
+                to(roundHalfAway(b.x()), roundHalfAway(b.y()));
             // The blocks are marked where the line reaches the picture.
             noteChange();
             xorThinLine(from, to, toRgb(color.value_or(m_foreColor)) & 0x00FFFFFFu);
@@ -372,8 +368,8 @@ size_t ImageSurface::SpriteKeyHash::operator()(const SpriteKey& k) const
     // double costs more than the lookup it serves. Radii are never negative, so no -0 arises.
     quint64 radius;
     std::memcpy(&radius, &k.radius, sizeof radius);
-    quint64 h = radius ^ (quint64(k.pen) << 3) ^ (quint64(k.fill) << 29) ^ (quint64(k.width) << 55)
-                ^ (k.filled ? 1u : 0u);
+    quint64 h =
+        radius ^ (quint64(k.pen) << 3) ^ (quint64(k.fill) << 29) ^ (quint64(k.width) << 55) ^ (k.filled ? 1u : 0u);
     h *= 0x9E3779B97F4A7C15ull;
     return size_t(h ^ (h >> 29));
 }
@@ -482,7 +478,8 @@ void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
     markInside(target.left(), target.top(), target.right(), target.bottom());
     const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
     QRgb* t = reinterpret_cast<QRgb*>(m_image.bits()) + qsizetype(target.top()) * stride + target.left();
-    const QRgb* s = sprite.first + qsizetype(target.top() - covered.top()) * sprite.stride + (target.left() - covered.left());
+    const QRgb* s =
+        sprite.first + qsizetype(target.top() - covered.top()) * sprite.stride + (target.left() - covered.left());
     for (int y = target.height(); y > 0; --y, t += stride, s += sprite.stride)
         for (int x = 0; x < target.width(); ++x)
             t[x] ^= s[x];
@@ -650,10 +647,11 @@ bool ImageSurface::drawWide(QPointF a, QPointF b, bool point, QRgb pen)
     // The painter's box for the figure, as drawFigure sets it up.
     const QRect bounds = boundsOf(a.x(), a.y(), b.x(), b.y(), width + 2);
     noteChange();
-    const QRect laid = m_drawMode == DrawModeXor
-        ? m_wide.xorFigure(m_image, a, b, point, width, pen, bounds & m_image.rect())
-        : m_wide.copyFigure(m_image, a, b, point, width, pen,
-                            bounds.adjusted(-CopyReach, -CopyReach, CopyReach, CopyReach) & m_image.rect());
+    const QRect laid =
+        m_drawMode == DrawModeXor
+            ? m_wide.xorFigure(m_image, a, b, point, width, pen, bounds & m_image.rect())
+            : m_wide.copyFigure(m_image, a, b, point, width, pen,
+                                bounds.adjusted(-CopyReach, -CopyReach, CopyReach, CopyReach) & m_image.rect());
     if (!laid.isEmpty())
         markInside(laid.left(), laid.top(), laid.right(), laid.bottom());
     return true;

@@ -28,8 +28,7 @@ public:
     /// A surface of `width` x `height` logical pixels; twips are counted at
     /// `twipsPerPixel` twips to a logical pixel (15 at 96 dots per inch).
     explicit ImageSurface(int width = 1, int height = 1, ScaleMode mode = ScaleMode::Twips,
-                          double twipsPerPixelX = 15.0, double twipsPerPixelY = 15.0,
-                          double devicePixelRatio = 1.0);
+                          double twipsPerPixelX = 15.0, double twipsPerPixelY = 15.0, double devicePixelRatio = 1.0);
     // A surface keeps a pointer into its own sprite cache.
     ImageSurface(const ImageSurface&) = delete;
     ImageSurface& operator=(const ImageSurface&) = delete;
@@ -207,7 +206,7 @@ private:
     ScaleMode m_mode;
     double m_twipsX; // twips per logical pixel
     double m_twipsY;
-    double m_dpr; // device pixels per logical pixel
+    double m_dpr;           // device pixels per logical pixel
     float m_scaleWidth = 0; // scale units
     float m_scaleHeight = 0;
     double m_devPerUnitX = 1; // device pixels per scale unit
@@ -224,7 +223,7 @@ private:
     int16_t m_fillStyle = 1;
     int m_polyFillMode = 1;
     float m_fontSize = 8.25f; // points
-    float m_currentX = 0; // scale units
+    float m_currentX = 0;     // scale units
     float m_currentY = 0;
 
     QImage m_image;

@@ -18,15 +18,10 @@ QString inCurrentLanguage(const QString& words)
 } // namespace
 
 PictureSketch::PictureSketch(DrawingSurface& s)
-    : m_s(s), m_sx(s.ScaleWidth() / D), m_sy(s.ScaleHeight() / D),
-      m_scale(std::min(std::fabs(m_sx), std::fabs(m_sy)))
-{
-}
+    : m_s(s), m_sx(s.ScaleWidth() / D), m_sy(s.ScaleHeight() / D), m_scale(std::min(std::fabs(m_sx), std::fabs(m_sy)))
+{}
 
-void PictureSketch::background(Color c)
-{
-    box(0, 0, D, D, c);
-}
+void PictureSketch::background(Color c) { box(0, 0, D, D, c); }
 
 void PictureSketch::box(float x1, float y1, float x2, float y2, Color c)
 {
@@ -137,7 +132,8 @@ void PictureSketch::balloon(float cx, float top, float size)
     disc(cx, cy, r, Envelope, Envelope);
     // Gores.
     for (float k : {-0.5f, 0.0f, 0.5f})
-        line(cx + k * r, cy - 0.86f * r * (1 - std::fabs(k) * 0.3f), cx + k * 0.3f * r, cy + 1.6f * r, EnvelopeStripe, 2);
+        line(cx + k * r, cy - 0.86f * r * (1 - std::fabs(k) * 0.3f), cx + k * 0.3f * r, cy + 1.6f * r, EnvelopeStripe,
+             2);
     box(cx - 0.25f * r, cy + 1.6f * r, cx + 0.25f * r, cy + 1.75f * r, Rope);
     line(cx - 0.2f * r, cy + 1.75f * r, cx - 0.15f * r, cy + 2.1f * r, Rope);
     line(cx + 0.2f * r, cy + 1.75f * r, cx + 0.15f * r, cy + 2.1f * r, Rope);

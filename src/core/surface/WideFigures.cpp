@@ -48,8 +48,7 @@ public:
     SpanXor(QImage& picture, QPoint origin, QRgb bits)
         : m_base(picture.bits()), m_bytesPerLine(picture.bytesPerLine()), m_width(picture.width()), m_origin(origin),
           m_bits(bits), m_colour(Block{bits, bits, bits, bits})
-    {
-    }
+    {}
     void operator()(int x, int y, int length)
     {
         x += m_origin.x();
@@ -62,7 +61,8 @@ public:
         // where the row holds it.
         if (length <= 4 && x + 4 <= m_width) {
             // The first n pixels of a block of four.
-            static const Block first[5] = {{0, 0, 0, 0}, {~0u, 0, 0, 0}, {~0u, ~0u, 0, 0}, {~0u, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, ~0u}};
+            static const Block first[5] = {
+                {0, 0, 0, 0}, {~0u, 0, 0, 0}, {~0u, ~0u, 0, 0}, {~0u, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, ~0u}};
             Block pixels;
             std::memcpy(&pixels, t, sizeof pixels);
             pixels ^= m_colour & first[length];
@@ -72,6 +72,7 @@ public:
         for (; length > 0; --length, ++t)
             *t ^= m_bits;
     }
+
 private:
     uchar* m_base;
     qsizetype m_bytesPerLine;

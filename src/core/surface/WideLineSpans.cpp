@@ -50,12 +50,15 @@ struct Segment {
 };
 
 // The painter's loose comparisons of coordinates: equal to twelve digits, or both next to zero.
-bool fuzzyEqual(double a, double b) { return magnitude(a - b) * 1000000000000. <= std::min(magnitude(a), magnitude(b)); }
+bool fuzzyEqual(double a, double b)
+{
+    return magnitude(a - b) * 1000000000000. <= std::min(magnitude(a), magnitude(b));
+}
 bool fuzzyZero(double d) { return magnitude(d) <= 0.000000000001; }
 bool fuzzySamePoint(Point a, Point b)
 {
     return ((!a.x || !b.x) ? fuzzyZero(a.x - b.x) : fuzzyEqual(a.x, b.x))
-        && ((!a.y || !b.y) ? fuzzyZero(a.y - b.y) : fuzzyEqual(a.y, b.y));
+           && ((!a.y || !b.y) ? fuzzyZero(a.y - b.y) : fuzzyEqual(a.y, b.y));
 }
 
 // The side of a segment a half width to its left, as the painter offsets it.
@@ -282,7 +285,8 @@ void WideLineSpans::flatten(const double* x, const double* y)
                 d = magnitude((x4x1) * (cy[0] - cy[1]) - (y4y1) * (c[0] - c[1]))
                     + magnitude((x4x1) * (cy[0] - cy[2]) - (y4y1) * (c[0] - c[2]));
             } else {
-                d = magnitude(c[0] - c[1]) + magnitude(cy[0] - cy[1]) + magnitude(c[0] - c[2]) + magnitude(cy[0] - cy[2]);
+                d = magnitude(c[0] - c[1]) + magnitude(cy[0] - cy[1]) + magnitude(c[0] - c[2])
+                    + magnitude(cy[0] - cy[2]);
                 l = 1.;
             }
             done = d < FlatEnough * l;
@@ -312,4 +316,3 @@ void WideLineSpans::flatten(const double* x, const double* y)
         ++top;
     }
 }
-

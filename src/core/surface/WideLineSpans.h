@@ -22,8 +22,8 @@ public:
     };
     /// An edge of an outline as the fill walks it.
     struct Edge {
-        qint64 x; // 16.16 fixed point, where the edge crosses its top row's centre line
-        qint64 delta; // the same per row
+        qint64 x;        // 16.16 fixed point, where the edge crosses its top row's centre line
+        qint64 delta;    // the same per row
         int top, bottom; // rows, both included
         int winding;
     };
@@ -46,8 +46,7 @@ public:
 
     /// Calls `span(x, y, length)` for each span `outline` fills: rows from the top, each row's
     /// spans from left to right, none overlapping.
-    template <class SpanFunction>
-    void fill(const Outline& outline, SpanFunction&& span);
+    template <class SpanFunction> void fill(const Outline& outline, SpanFunction&& span);
     /// The spans of the last trace, gathered.
     std::vector<Span> spans()
     {
@@ -76,8 +75,7 @@ private:
     std::vector<Edge*> m_active;
 };
 
-template <class SpanFunction>
-void WideLineSpans::fill(const Outline& outline, SpanFunction&& span)
+template <class SpanFunction> void WideLineSpans::fill(const Outline& outline, SpanFunction&& span)
 {
     if (outline.empty())
         return;
