@@ -1,6 +1,6 @@
 // Any text with any flags and maximum: the check answers, and whatever it accepts reads as a
 // number within the maximum.
-#include "shell/Numeric.h"
+#include "core/shell/Numeric.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The dialogs' number reading: a text that passes the check converts to a finite number, to an
 // integer without overflow, and a float written back passes the same check.
-#include "shell/Numeric.h"
+#include "core/shell/Numeric.h"
 
 #include <cmath>
 #include <cstdlib>

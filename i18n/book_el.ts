@@ -164,9 +164,9 @@
         <translation>Αν θερμάνεις ένα αέριο, τα μόριά του κινούνται πιο γρήγορα· αν το ψύξεις, επιβραδύνονται.</translation>
     </message>
     <message>
-        <source>Scientists measure temperature in kelvin (K). 0 °C is 273 K, and a room at 20 °C is at 293 K. In a gas the mean kinetic energy of the molecules is proportional to the temperature in kelvin.</source>
+        <source>Scientists measure temperature in kelvin (K). 0 °C is 273 K, and a room at 20 °C is at 293 K. In a gas, and in the Microscopic View, the mean kinetic energy of the molecules is proportional to the temperature in kelvin.</source>
         <extracomment>Unit 2, page 5: a line of the text.</extracomment>
-        <translation>Οι επιστήμονες μετρούν τη θερμοκρασία σε κέλβιν (K). Οι 0 °C αντιστοιχούν σε 273 K και ένα δωμάτιο στους 20 °C βρίσκεται στους 293 K. Σε ένα αέριο η μέση κινητική ενέργεια των μορίων είναι ανάλογη της θερμοκρασίας σε κέλβιν.</translation>
+        <translation>Οι επιστήμονες μετρούν τη θερμοκρασία σε κέλβιν (K). Οι 0 °C αντιστοιχούν σε 273 K και ένα δωμάτιο στους 20 °C βρίσκεται στους 293 K. Σε ένα αέριο, και στη Μικροσκοπική Όψη, η μέση κινητική ενέργεια των μορίων είναι ανάλογη της θερμοκρασίας σε κέλβιν.</translation>
     </message>
     <message>
         <source>Mixing in a liquid</source>
@@ -329,9 +329,9 @@
         <translation>Η Μικροσκοπική Όψη κοιτάζει με τρεις μεγεθυντικούς φακούς το αέριο μέσα στο αερόστατο: στο αριστερό του τοίχωμα, στο δεξί και στην κορυφή του.</translation>
     </message>
     <message>
-        <source>In each glass the molecules fly, collide and bounce off the wall. At every hit the program adds the impulse to that wall&apos;s total and works out the force on the wall.</source>
+        <source>In each glass the molecules fly, collide and bounce off the wall. At every hit the program adds the impulse to that wall&apos;s total and works out the force on the wall; a chart under each glass draws it.</source>
         <extracomment>Unit 4, page 2: a line of the text.</extracomment>
-        <translation>Σε κάθε φακό τα μόρια κινούνται, συγκρούονται και αναπηδούν στο τοίχωμα. Σε κάθε χτύπημα το πρόγραμμα προσθέτει την ώθηση στο σύνολο του τοιχώματος και υπολογίζει τη δύναμη που ασκείται σε αυτό.</translation>
+        <translation>Σε κάθε φακό τα μόρια πετούν, συγκρούονται και αναπηδούν στο τοίχωμα. Σε κάθε κρούση το πρόγραμμα προσθέτει την ώθηση στο σύνολο του τοιχώματος και υπολογίζει τη δύναμη που δέχεται· ένα διάγραμμα κάτω από κάθε φακό τη σχεδιάζει.</translation>
     </message>
     <message>
         <source>Press &quot;Simulation&quot; on this page to open the Microscopic View, then press &quot;Simulate&quot; there. Its scroll bars set the molecules&apos; mass, size, number and temperature.</source>
@@ -349,9 +349,9 @@
         <translation>Όταν ένα αέριο θερμαίνεται, τα μόριά του κινούνται πιο γρήγορα. Το καθένα χτυπά το τοίχωμα πιο δυνατά και πιο συχνά, έτσι η δύναμη στο τοίχωμα, και η πίεση, μεγαλώνουν.</translation>
     </message>
     <message>
-        <source>If the gas cannot expand, its pressure is proportional to its temperature in kelvin: from 293 K to 330 K it rises by about an eighth. Try it: &quot;Simulation&quot; opens the Microscopic View; run it and move its temperature scroll bar.</source>
+        <source>If the gas cannot expand, its pressure is proportional to its temperature in kelvin: from 290 K to 330 K it rises by about an eighth (330 / 290 = 1.14). Try it: &quot;Simulation&quot; opens the Microscopic View; its &quot;Measure...&quot; finds the left wall&apos;s force grow from about 114 to 131 units, ± 2.</source>
         <extracomment>Unit 4, page 3: a line of the text.</extracomment>
-        <translation>Αν το αέριο δεν μπορεί να διασταλεί, η πίεσή του είναι ανάλογη της θερμοκρασίας του σε κέλβιν: από 293 K σε 330 K αυξάνεται περίπου κατά ένα όγδοο. Δοκίμασέ το: το κουμπί «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη· ξεκίνησέ την και μετακίνησε τη γραμμή κύλισης της θερμοκρασίας.</translation>
+        <translation>Αν το αέριο δεν μπορεί να διασταλεί, η πίεσή του είναι ανάλογη της θερμοκρασίας του σε κέλβιν: από 290 K σε 330 K αυξάνεται περίπου κατά ένα όγδοο (330 / 290 = 1.14). Δοκίμασέ το: η «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη· η «Μέτρηση...» της βρίσκει τη δύναμη στο αριστερό τοίχωμα να μεγαλώνει από περίπου 114 σε 131 μονάδες, ± 2.</translation>
     </message>
     <message>
         <source>A real balloon is open at the bottom, so heating pushes some air out. Fewer, faster molecules stay inside: the hot air is less dense than the air around.</source>
@@ -364,14 +364,14 @@
         <translation>Πώς διαβάζουμε τη Μικροσκοπική Όψη</translation>
     </message>
     <message>
-        <source>&quot;Simulation&quot; opens the Microscopic View. Once it runs, it shows under its pictures the force on each wall now (&quot;Fleft&quot;) and its mean since &quot;Simulate&quot; was pressed (&quot;&lt;Fleft&gt;&quot;). The force now jumps, because the hits come one by one; the mean settles. &quot;Clear history&quot; starts the means again.</source>
+        <source>&quot;Simulation&quot; opens the Microscopic View. There each wall shows its force now (&quot;Fleft&quot;, the hits of about the last second) and its mean (&quot;&lt;Fleft&gt;&quot;), ± how far it may be from the true mean. Forces are in &quot;units&quot;: a hit at speed υ gives an impulse 2·υ. &quot;Clear history&quot; starts the means again.</source>
         <extracomment>Unit 4, page 4: a line of the text.</extracomment>
-        <translation>Το κουμπί «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη. Όταν τρέχει, δείχνει κάτω από τις εικόνες της τη δύναμη σε κάθε τοίχωμα αυτή τη στιγμή («Fαριστ») και τη μέση τιμή της από τη στιγμή που πατήθηκε το κουμπί «Προσομοίωση» («&lt;Fαριστ&gt;»). Η στιγμιαία δύναμη αλλάζει απότομα, γιατί τα χτυπήματα έρχονται ένα ένα· η μέση τιμή σταθεροποιείται. Το κουμπί «Μηδενισμός» ξεκινά από την αρχή τις μέσες τιμές.</translation>
+        <translation>Το κουμπί «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη. Εκεί κάθε τοίχωμα δείχνει τη δύναμή του τώρα («Fαριστ», οι κρούσεις του τελευταίου δευτερολέπτου περίπου) και τη μέση τιμή της («&lt;Fαριστ&gt;»), ± πόσο μπορεί να απέχει από την αληθινή. Οι δυνάμεις είναι σε «μονάδες»: κρούση με ταχύτητα υ δίνει ώθηση 2·υ. Ο «Μηδενισμός» ξεκινά πάλι τις μέσες τιμές.</translation>
     </message>
     <message>
-        <source>&quot;&lt;Fhorizontal&gt;&quot; adds the pushes on the left and right walls, &quot;&lt;Fvertical&gt;&quot; gives the push on the top; up counts as negative. The red bars show these totals, and the grid behind the small balloon moves so that the balloon seems to move the way the net force points.</source>
+        <source>&quot;&lt;Fhorizontal&gt;&quot; adds the left and right walls, &quot;&lt;Fvertical&gt;&quot; is the top; left and up count as negative. The red bars and arrow show these totals; the grid behind the small balloon moves the way the net force points.</source>
         <extracomment>Unit 4, page 4: a line of the text.</extracomment>
-        <translation>Η ένδειξη «&lt;Fοριζ&gt;» αθροίζει τις δυνάμεις στο αριστερό και στο δεξί τοίχωμα, η «&lt;Fκατ&gt;» δίνει τη δύναμη στην κορυφή· η φορά προς τα πάνω μετράει ως αρνητική. Οι κόκκινες ράβδοι δείχνουν αυτά τα αθροίσματα και το πλέγμα πίσω από το μικρό αερόστατο κινείται έτσι, ώστε το αερόστατο να φαίνεται ότι κινείται προς την κατεύθυνση της συνισταμένης δύναμης.</translation>
+        <translation>Η «&lt;Fοριζ&gt;» αθροίζει το αριστερό και το δεξί τοίχωμα, η «&lt;Fκατ&gt;» είναι η κορυφή· αριστερά και πάνω μετρούν αρνητικά. Οι κόκκινες μπάρες και το βέλος δείχνουν αυτά τα σύνολα· το πλέγμα πίσω από το μικρό αερόστατο κινείται προς τη φορά της συνισταμένης δύναμης.</translation>
     </message>
     <message>
         <source>Why the balloon drifts</source>
@@ -384,9 +384,9 @@
         <translation>Το βάρος του αερόστατου και οι δυνάμεις που ασκούνται πάνω του δίνουν μία συνισταμένη δύναμη (σελίδα 2 της ενότητας 1). Το κουμπί «Προσομοίωση» ανοίγει τη Μικροσκοπική Όψη.</translation>
     </message>
     <message>
-        <source>Sideways, the gas inside pushes the left and right walls equally on average. In the view, with few molecules, they never cancel exactly and the net force keeps changing. A real balloon has so many molecules that this is too small to see; it drifts with the wind.</source>
+        <source>Sideways, the gas inside pushes the left and right walls equally on average. In the view, with few molecules, they never cancel exactly and the net force keeps changing, within its ± of 0. A real balloon has so many molecules that this is too small to see; it drifts with the wind.</source>
         <extracomment>Unit 5, page 1: a line of the text.</extracomment>
-        <translation>Οριζόντια, το αέριο μέσα στο αερόστατο σπρώχνει κατά μέσο όρο εξίσου το αριστερό και το δεξί τοίχωμα. Στη Μικροσκοπική Όψη, με λίγα μόρια, οι δύο δυνάμεις δεν αλληλοαναιρούνται ποτέ ακριβώς και η συνισταμένη αλλάζει συνεχώς. Ένα πραγματικό αερόστατο έχει τόσο πολλά μόρια, που αυτή η διαφορά είναι πολύ μικρή για να φανεί· το αερόστατο παρασύρεται από τον άνεμο.</translation>
+        <translation>Στα πλάγια, το αέριο μέσα σπρώχνει κατά μέσο όρο εξίσου το αριστερό και το δεξί τοίχωμα. Στην όψη, με λίγα μόρια, οι ωθήσεις δεν αλληλοαναιρούνται ποτέ ακριβώς και η συνισταμένη δύναμη αλλάζει συνεχώς, μέσα στο ± της γύρω από το 0. Ένα πραγματικό αερόστατο έχει τόσα πολλά μόρια ώστε αυτό είναι πολύ μικρό για να φανεί· παρασύρεται από τον άνεμο.</translation>
     </message>
     <message>
         <source>Upwards, the hot gas inside pushes on the top a little harder than the cold air outside pushes down on it. If this lift is more than the weight of envelope and basket, the balloon rises.</source>

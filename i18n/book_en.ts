@@ -164,9 +164,9 @@
         <translation>Heat a gas and its molecules move faster; cool it and they slow down.</translation>
     </message>
     <message>
-        <source>Scientists measure temperature in kelvin (K). 0 °C is 273 K, and a room at 20 °C is at 293 K. In a gas the mean kinetic energy of the molecules is proportional to the temperature in kelvin.</source>
+        <source>Scientists measure temperature in kelvin (K). 0 °C is 273 K, and a room at 20 °C is at 293 K. In a gas, and in the Microscopic View, the mean kinetic energy of the molecules is proportional to the temperature in kelvin.</source>
         <extracomment>Unit 2, page 5: a line of the text.</extracomment>
-        <translation>Scientists measure temperature in kelvin (K). 0 °C is 273 K, and a room at 20 °C is at 293 K. In a gas the mean kinetic energy of the molecules is proportional to the temperature in kelvin.</translation>
+        <translation>Scientists measure temperature in kelvin (K). 0 °C is 273 K, and a room at 20 °C is at 293 K. In a gas, and in the Microscopic View, the mean kinetic energy of the molecules is proportional to the temperature in kelvin.</translation>
     </message>
     <message>
         <source>Mixing in a liquid</source>
@@ -329,9 +329,9 @@
         <translation>The Microscopic View looks through three magnifying glasses at the gas inside the balloon: at its left wall, its right wall and its top.</translation>
     </message>
     <message>
-        <source>In each glass the molecules fly, collide and bounce off the wall. At every hit the program adds the impulse to that wall&apos;s total and works out the force on the wall.</source>
+        <source>In each glass the molecules fly, collide and bounce off the wall. At every hit the program adds the impulse to that wall&apos;s total and works out the force on the wall; a chart under each glass draws it.</source>
         <extracomment>Unit 4, page 2: a line of the text.</extracomment>
-        <translation>In each glass the molecules fly, collide and bounce off the wall. At every hit the program adds the impulse to that wall&apos;s total and works out the force on the wall.</translation>
+        <translation>In each glass the molecules fly, collide and bounce off the wall. At every hit the program adds the impulse to that wall&apos;s total and works out the force on the wall; a chart under each glass draws it.</translation>
     </message>
     <message>
         <source>Press &quot;Simulation&quot; on this page to open the Microscopic View, then press &quot;Simulate&quot; there. Its scroll bars set the molecules&apos; mass, size, number and temperature.</source>
@@ -349,9 +349,9 @@
         <translation>When a gas is heated its molecules move faster. Each one hits the wall harder and more often, so the force on the wall, and the pressure, grow.</translation>
     </message>
     <message>
-        <source>If the gas cannot expand, its pressure is proportional to its temperature in kelvin: from 293 K to 330 K it rises by about an eighth. Try it: &quot;Simulation&quot; opens the Microscopic View; run it and move its temperature scroll bar.</source>
+        <source>If the gas cannot expand, its pressure is proportional to its temperature in kelvin: from 290 K to 330 K it rises by about an eighth (330 / 290 = 1.14). Try it: &quot;Simulation&quot; opens the Microscopic View; its &quot;Measure...&quot; finds the left wall&apos;s force grow from about 114 to 131 units, ± 2.</source>
         <extracomment>Unit 4, page 3: a line of the text.</extracomment>
-        <translation>If the gas cannot expand, its pressure is proportional to its temperature in kelvin: from 293 K to 330 K it rises by about an eighth. Try it: &quot;Simulation&quot; opens the Microscopic View; run it and move its temperature scroll bar.</translation>
+        <translation>If the gas cannot expand, its pressure is proportional to its temperature in kelvin: from 290 K to 330 K it rises by about an eighth (330 / 290 = 1.14). Try it: &quot;Simulation&quot; opens the Microscopic View; its &quot;Measure...&quot; finds the left wall&apos;s force grow from about 114 to 131 units, ± 2.</translation>
     </message>
     <message>
         <source>A real balloon is open at the bottom, so heating pushes some air out. Fewer, faster molecules stay inside: the hot air is less dense than the air around.</source>
@@ -364,14 +364,14 @@
         <translation>Reading the Microscopic View</translation>
     </message>
     <message>
-        <source>&quot;Simulation&quot; opens the Microscopic View. Once it runs, it shows under its pictures the force on each wall now (&quot;Fleft&quot;) and its mean since &quot;Simulate&quot; was pressed (&quot;&lt;Fleft&gt;&quot;). The force now jumps, because the hits come one by one; the mean settles. &quot;Clear history&quot; starts the means again.</source>
+        <source>&quot;Simulation&quot; opens the Microscopic View. There each wall shows its force now (&quot;Fleft&quot;, the hits of about the last second) and its mean (&quot;&lt;Fleft&gt;&quot;), ± how far it may be from the true mean. Forces are in &quot;units&quot;: a hit at speed υ gives an impulse 2·υ. &quot;Clear history&quot; starts the means again.</source>
         <extracomment>Unit 4, page 4: a line of the text.</extracomment>
-        <translation>&quot;Simulation&quot; opens the Microscopic View. Once it runs, it shows under its pictures the force on each wall now (&quot;Fleft&quot;) and its mean since &quot;Simulate&quot; was pressed (&quot;&lt;Fleft&gt;&quot;). The force now jumps, because the hits come one by one; the mean settles. &quot;Clear history&quot; starts the means again.</translation>
+        <translation>&quot;Simulation&quot; opens the Microscopic View. There each wall shows its force now (&quot;Fleft&quot;, the hits of about the last second) and its mean (&quot;&lt;Fleft&gt;&quot;), ± how far it may be from the true mean. Forces are in &quot;units&quot;: a hit at speed υ gives an impulse 2·υ. &quot;Clear history&quot; starts the means again.</translation>
     </message>
     <message>
-        <source>&quot;&lt;Fhorizontal&gt;&quot; adds the pushes on the left and right walls, &quot;&lt;Fvertical&gt;&quot; gives the push on the top; up counts as negative. The red bars show these totals, and the grid behind the small balloon moves so that the balloon seems to move the way the net force points.</source>
+        <source>&quot;&lt;Fhorizontal&gt;&quot; adds the left and right walls, &quot;&lt;Fvertical&gt;&quot; is the top; left and up count as negative. The red bars and arrow show these totals; the grid behind the small balloon moves the way the net force points.</source>
         <extracomment>Unit 4, page 4: a line of the text.</extracomment>
-        <translation>&quot;&lt;Fhorizontal&gt;&quot; adds the pushes on the left and right walls, &quot;&lt;Fvertical&gt;&quot; gives the push on the top; up counts as negative. The red bars show these totals, and the grid behind the small balloon moves so that the balloon seems to move the way the net force points.</translation>
+        <translation>&quot;&lt;Fhorizontal&gt;&quot; adds the left and right walls, &quot;&lt;Fvertical&gt;&quot; is the top; left and up count as negative. The red bars and arrow show these totals; the grid behind the small balloon moves the way the net force points.</translation>
     </message>
     <message>
         <source>Why the balloon drifts</source>
@@ -384,9 +384,9 @@
         <translation>The balloon&apos;s weight and the pushes on it add up to one net force (page 2 of unit 1). &quot;Simulation&quot; opens the Microscopic View.</translation>
     </message>
     <message>
-        <source>Sideways, the gas inside pushes the left and right walls equally on average. In the view, with few molecules, they never cancel exactly and the net force keeps changing. A real balloon has so many molecules that this is too small to see; it drifts with the wind.</source>
+        <source>Sideways, the gas inside pushes the left and right walls equally on average. In the view, with few molecules, they never cancel exactly and the net force keeps changing, within its ± of 0. A real balloon has so many molecules that this is too small to see; it drifts with the wind.</source>
         <extracomment>Unit 5, page 1: a line of the text.</extracomment>
-        <translation>Sideways, the gas inside pushes the left and right walls equally on average. In the view, with few molecules, they never cancel exactly and the net force keeps changing. A real balloon has so many molecules that this is too small to see; it drifts with the wind.</translation>
+        <translation>Sideways, the gas inside pushes the left and right walls equally on average. In the view, with few molecules, they never cancel exactly and the net force keeps changing, within its ± of 0. A real balloon has so many molecules that this is too small to see; it drifts with the wind.</translation>
     </message>
     <message>
         <source>Upwards, the hot gas inside pushes on the top a little harder than the cold air outside pushes down on it. If this lift is more than the weight of envelope and basket, the balloon rises.</source>

@@ -399,6 +399,181 @@
     </message>
 </context>
 <context>
+    <name>CollisionWorksheet</name>
+    <message>
+        <source>Body 1</source>
+        <translation>Σώμα 1</translation>
+    </message>
+    <message>
+        <source>Body 2</source>
+        <translation>Σώμα 2</translation>
+    </message>
+    <message>
+        <source>mass m (kg)</source>
+        <translation>μάζα m (kg)</translation>
+    </message>
+    <message>
+        <source>radius R (m)</source>
+        <translation>ακτίνα R (m)</translation>
+    </message>
+    <message>
+        <source>start x (m)</source>
+        <translation>αρχική θέση x (m)</translation>
+    </message>
+    <message>
+        <source>start y (m)</source>
+        <translation>αρχική θέση y (m)</translation>
+    </message>
+    <message>
+        <source>velocity υx (m/s)</source>
+        <translation>ταχύτητα υx (m/s)</translation>
+    </message>
+    <message>
+        <source>velocity υy (m/s)</source>
+        <translation>ταχύτητα υy (m/s)</translation>
+    </message>
+    <message>
+        <source>υx after (m/s)</source>
+        <translation>υx μετά (m/s)</translation>
+    </message>
+    <message>
+        <source>υy after (m/s)</source>
+        <translation>υy μετά (m/s)</translation>
+    </message>
+    <message>
+        <source>px after (kg·m/s)</source>
+        <translation>px μετά (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py after (kg·m/s)</source>
+        <translation>py μετά (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE after (J)</source>
+        <translation>K μετά (J)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Σύνολο</translation>
+    </message>
+    <message>
+        <source>m (kg)</source>
+        <translation>m (kg)</translation>
+    </message>
+    <message>
+        <source>υx before (m/s)</source>
+        <translation>υx πριν (m/s)</translation>
+    </message>
+    <message>
+        <source>υy before (m/s)</source>
+        <translation>υy πριν (m/s)</translation>
+    </message>
+    <message>
+        <source>px before (kg·m/s)</source>
+        <translation>px πριν (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py before (kg·m/s)</source>
+        <translation>py πριν (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE before (J)</source>
+        <translation>K πριν (J)</translation>
+    </message>
+    <message>
+        <source>Δp total (kg·m/s)</source>
+        <translation>Δp ολική (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>ΔKE total (J)</source>
+        <translation>ΔK ολική (J)</translation>
+    </message>
+    <message>
+        <source>e measured</source>
+        <translation>e μετρημένος</translation>
+    </message>
+    <message>
+        <source>elastic</source>
+        <translation>ελαστική</translation>
+    </message>
+    <message>
+        <source>plastic: the bodies stay together</source>
+        <translation>πλαστική: τα σώματα μένουν ενωμένα</translation>
+    </message>
+    <message>
+        <source>partly elastic</source>
+        <translation>μερικώς ελαστική</translation>
+    </message>
+    <message>
+        <source>Add the momenta of the two bodies before and after the collision. Is the total the same? Why?</source>
+        <translation>Προσθέστε τις ορμές των δύο σωμάτων πριν και μετά την κρούση. Είναι ίδιο το σύνολο; Γιατί;</translation>
+    </message>
+    <message>
+        <source>How much kinetic energy did the bodies lose in the collision? What did it turn into?</source>
+        <translation>Πόση κινητική ενέργεια έχασαν τα σώματα στην κρούση; Σε τι μετατράπηκε;</translation>
+    </message>
+    <message>
+        <source>In which directions do the bodies move after the collision? Draw their paths and measure the angle between them.</source>
+        <translation>Προς ποιες κατευθύνσεις κινούνται τα σώματα μετά την κρούση; Σχεδιάστε τις τροχιές τους και μετρήστε τη γωνία ανάμεσά τους.</translation>
+    </message>
+    <message>
+        <source>Work out the velocities after the collision with V1=(2m2υ2+υ1(m1-m2))/mtot and V2=(2m1υ1+υ2(m2-m1))/mtot. Do they agree with the results?</source>
+        <translation>Υπολογίστε τις ταχύτητες μετά την κρούση με τους τύπους V1=(2m2υ2+υ1(m1-m2))/mtot και V2=(2m1υ1+υ2(m2-m1))/mtot. Συμφωνούν με τα αποτελέσματα;</translation>
+    </message>
+    <message>
+        <source>Worksheet: %1</source>
+        <translation>Φύλλο εργασίας: %1</translation>
+    </message>
+    <message>
+        <source>The collision laboratory, unit %1, page %2 of the book</source>
+        <translation>Το εργαστήριο κρούσεων, ενότητα %1, σελίδα %2 του βιβλίου</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Όνομα:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Τάξη:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Ημερομηνία:</translation>
+    </message>
+    <message>
+        <source>1. The set-up</source>
+        <translation>1. Τα δεδομένα</translation>
+    </message>
+    <message>
+        <source>Coefficient of restitution e = %1 (%2)</source>
+        <translation>Συντελεστής αποκατάστασης e = %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The force while the bodies touch: %1</source>
+        <translation>Η δύναμη όσο τα σώματα ακουμπούν: %1</translation>
+    </message>
+    <message>
+        <source>On the screen</source>
+        <translation>Στην οθόνη</translation>
+    </message>
+    <message>
+        <source>2. Your prediction: before you press &quot;%1&quot;, work out the values after the collision</source>
+        <translation>2. Η πρόβλεψή σας: πριν πατήσετε «%1», υπολογίστε τις τιμές μετά την κρούση</translation>
+    </message>
+    <message>
+        <source>3. The results</source>
+        <translation>3. Τα αποτελέσματα</translation>
+    </message>
+    <message>
+        <source>3. The results: copy them from the screen after the run</source>
+        <translation>3. Τα αποτελέσματα: αντιγράψτε τα από την οθόνη μετά την προσομοίωση</translation>
+    </message>
+    <message>
+        <source>4. Questions</source>
+        <translation>4. Ερωτήσεις</translation>
+    </message>
+</context>
+<context>
     <name>ColorSwatch</name>
     <message>
         <source>VOZ Color Selection</source>
@@ -473,6 +648,182 @@
     </message>
 </context>
 <context>
+    <name>DriftDisplay</name>
+    <message>
+        <source>%1 squares up</source>
+        <translation>%1 τετράγωνα πάνω</translation>
+    </message>
+    <message>
+        <source>%1 squares down</source>
+        <translation>%1 τετράγωνα κάτω</translation>
+    </message>
+    <message>
+        <source>%1 to the right</source>
+        <translation>%1 προς τα δεξιά</translation>
+    </message>
+    <message>
+        <source>%1 to the left</source>
+        <translation>%1 προς τα αριστερά</translation>
+    </message>
+    <message>
+        <source>net force</source>
+        <translation>συνισταμένη δύναμη</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentFile</name>
+    <message>
+        <source>nothing</source>
+        <translation>τίποτα</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2</source>
+        <translation>πρέπει να είναι ακέραιος αριθμός από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>, not %1</source>
+        <translation>, όχι %1</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2, not %3</source>
+        <translation>πρέπει να είναι αριθμός από %1 έως %2, όχι %3</translation>
+    </message>
+    <message>
+        <source>must be true or false, not %1</source>
+        <translation>πρέπει να είναι true ή false, όχι %1</translation>
+    </message>
+    <message>
+        <source>must be one of %1, not %2</source>
+        <translation>πρέπει να είναι ένα από τα %1, όχι %2</translation>
+    </message>
+    <message>
+        <source>must be a list of 1 to %1 whole numbers from %2 to %3, in brackets [ ]</source>
+        <translation>πρέπει να είναι λίστα με 1 έως %1 ακέραιους αριθμούς από %2 έως %3, μέσα σε αγκύλες [ ]</translation>
+    </message>
+    <message>
+        <source>must be a group of fields in braces { }, not %1</source>
+        <translation>πρέπει να είναι ομάδα πεδίων μέσα σε άγκιστρα { }, όχι %1</translation>
+    </message>
+    <message>
+        <source>is no field of a Nimbulo experiment</source>
+        <translation>δεν είναι πεδίο πειράματος του Nimbulo</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>λείπει</translation>
+    </message>
+    <message>
+        <source>must be a page of the collision laboratory (unit 3, page 1 or 2), not unit %1, page %2</source>
+        <translation>πρέπει να είναι σελίδα του εργαστηρίου κρούσεων (ενότητα 3, σελίδα 1 ή 2), όχι ενότητα %1, σελίδα %2</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2 (from %3 with drawing.downTo50K true)</source>
+        <translation>πρέπει να είναι ακέραιος αριθμός από %1 έως %2 (από %3 με drawing.downTo50K true)</translation>
+    </message>
+    <message>
+        <source>must be a whole number of hundredths, such as 0.1 or 0.25, not %1</source>
+        <translation>πρέπει να είναι ακέραιος αριθμός εκατοστών, όπως 0.1 ή 0.25, όχι %1</translation>
+    </message>
+    <message>
+        <source>The experiment was not opened: %1.</source>
+        <translation>Το πείραμα δεν άνοιξε: %1.</translation>
+    </message>
+    <message>
+        <source>The experiment was not opened: the field &quot;%1&quot; %2.</source>
+        <translation>Το πείραμα δεν άνοιξε: το πεδίο «%1» %2.</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB, far too large for an experiment</source>
+        <translation>το αρχείο είναι μεγαλύτερο από 1 MB, πολύ μεγάλο για πείραμα</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>το αρχείο είναι κενό</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short (%1 at character %2)</source>
+        <translation>το αρχείο είναι κατεστραμμένο ή κομμένο (%1 στον χαρακτήρα %2)</translation>
+    </message>
+    <message>
+        <source>the file holds no group of fields in braces { }</source>
+        <translation>το αρχείο δεν περιέχει ομάδα πεδίων μέσα σε άγκιστρα { }</translation>
+    </message>
+    <message>
+        <source>must be &quot;%1&quot;, not %2: this is no Nimbulo experiment</source>
+        <translation>πρέπει να είναι &quot;%1&quot;, όχι %2: αυτό δεν είναι πείραμα του Nimbulo</translation>
+    </message>
+    <message>
+        <source>is %1: the file was written by a newer Nimbulo, and this one reads experiments up to version %2</source>
+        <translation>είναι %1: το αρχείο γράφτηκε από νεότερη έκδοση του Nimbulo, ενώ αυτή διαβάζει πειράματα έως την έκδοση %2</translation>
+    </message>
+    <message>
+        <source>must be %1, the version of the experiments this program reads</source>
+        <translation>πρέπει να είναι %1, η έκδοση των πειραμάτων που διαβάζει αυτό το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>is missing, and so is &quot;gas&quot;: the file holds no experiment</source>
+        <translation>λείπει, όπως και το «gas»: το αρχείο δεν περιέχει πείραμα</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentFiles</name>
+    <message>
+        <source>Nimbulo experiments (*.%1)</source>
+        <translation>Πειράματα Nimbulo (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open experiment</source>
+        <translation>Άνοιγμα πειράματος</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Άνοιξε το %1</translation>
+    </message>
+    <message>
+        <source>Save experiment</source>
+        <translation>Αποθήκευση πειράματος</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Αποθηκεύτηκε το %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentMenu</name>
+    <message>
+        <source>&amp;Experiment</source>
+        <translation>&amp;Πείραμα</translation>
+    </message>
+    <message>
+        <source>&amp;Open experiment...</source>
+        <translation>Ά&amp;νοιγμα πειράματος...</translation>
+    </message>
+    <message>
+        <source>&amp;Save experiment...</source>
+        <translation>&amp;Αποθήκευση πειράματος...</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheet...</source>
+        <translation>&amp;Εκτύπωση φύλλου εργασίας...</translation>
+    </message>
+    <message>
+        <source>Worksheet as P&amp;DF...</source>
+        <translation>Φύλλο εργασίας σε P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Ready set-ups</source>
+        <translation>Έτοιμες &amp;διατάξεις</translation>
+    </message>
+    <message>
+        <source>There is no experiment open yet: open the laboratory (unit 3 of the book, pages 1 and 2) or the Microscopic View, or choose one of the ready set-ups.</source>
+        <translation>Δεν υπάρχει ακόμα ανοιχτό πείραμα: ανοίξτε το εργαστήριο (ενότητα 3 του βιβλίου, σελίδες 1 και 2) ή τη Μικροσκοπική Όψη, ή διαλέξτε μία από τις έτοιμες διατάξεις.</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Πείραμα</translation>
+    </message>
+</context>
+<context>
     <name>FileCheck</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -520,6 +871,47 @@
     </message>
 </context>
 <context>
+    <name>ForceChart</name>
+    <message>
+        <source>the last %1 s</source>
+        <translation>τα τελευταία %1 s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>τώρα</translation>
+    </message>
+</context>
+<context>
+    <name>ForceFormat</name>
+    <message>
+        <source>units</source>
+        <translation>μονάδες</translation>
+    </message>
+    <message>
+        <source>in %1 s, %2 hits</source>
+        <translation>σε %1 s, %2 κρούσεις</translation>
+    </message>
+</context>
+<context>
+    <name>ForceMeasurement</name>
+    <message>
+        <source>T (K): &lt;Fleft&gt;, &lt;Fright&gt;, &lt;Ftop&gt;</source>
+        <translation>T (K): &lt;Fαριστ&gt;, &lt;Fδεξ&gt;, &lt;Fπάνω&gt;</translation>
+    </message>
+    <message>
+        <source>k (per K): %1</source>
+        <translation>k (ανά K): %1</translation>
+    </message>
+    <message>
+        <source>T (K),Fleft (%1),error of Fleft (%1),hits on the left,Fright (%1),error of Fright (%1),hits on the right,Ftop (%1),error of Ftop (%1),hits on the top,time at T (s)</source>
+        <translation>T (K),Fαριστ (%1),σφάλμα της Fαριστ (%1),κρούσεις αριστερά,Fδεξ (%1),σφάλμα της Fδεξ (%1),κρούσεις δεξιά,Fπάνω (%1),σφάλμα της Fπάνω (%1),κρούσεις πάνω,χρόνος στη T (s)</translation>
+    </message>
+    <message>
+        <source>k (%1 per K)</source>
+        <translation>k (%1 ανά K)</translation>
+    </message>
+</context>
+<context>
     <name>GlobDef</name>
     <message>
         <source>Are you sure you want to exit ?</source>
@@ -540,6 +932,33 @@
     <message>
         <source>Default values for all parameters</source>
         <translation>Προεπιλεγμένες τιμές για όλες τις παραμέτρους</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Πίσω</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Εμπρός</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Αρχή</translation>
+    </message>
+    <message>
+        <source>Back to the page you read before (Alt+Left)</source>
+        <translation>Πίσω στη σελίδα που διαβάσατε πριν (Alt+Αριστερό βέλος)</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Ξανά εμπρός (Alt+Δεξί βέλος)</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s first page</source>
+        <translation>Η πρώτη σελίδα του οδηγού</translation>
     </message>
 </context>
 <context>
@@ -630,6 +1049,38 @@
     <message>
         <source>Save the picture with its graphs as PNG</source>
         <translation>Αποθήκευση της εικόνας με τις γραφικές παραστάσεις της σε PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Open set-up…</source>
+        <translation>Ά&amp;νοιγμα διάταξης…</translation>
+    </message>
+    <message>
+        <source>Open an experiment saved as a file, or a ready set-up</source>
+        <translation>Άνοιγμα πειράματος από αρχείο ή έτοιμης διάταξης</translation>
+    </message>
+    <message>
+        <source>Save set-&amp;up…</source>
+        <translation>Αποθήκευση δ&amp;ιάταξης…</translation>
+    </message>
+    <message>
+        <source>Save this set-up of the laboratory as a file, to open it again</source>
+        <translation>Αποθήκευση αυτής της διάταξης του εργαστηρίου σε αρχείο, για να ανοίξει ξανά</translation>
+    </message>
+    <message>
+        <source>Print &amp;worksheet…</source>
+        <translation>Εκτύπωση &amp;φύλλου…</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of this run for the pupils</source>
+        <translation>Εκτύπωση φύλλου εργασίας αυτού του πειράματος για τους μαθητές</translation>
+    </message>
+    <message>
+        <source>Worksheet as PD&amp;F…</source>
+        <translation>Φύλλο σε PD&amp;F…</translation>
+    </message>
+    <message>
+        <source>Save the worksheet of this run as a PDF</source>
+        <translation>Αποθήκευση του φύλλου εργασίας αυτού του πειράματος ως PDF</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1176,136 @@
     <message>
         <source>Simulation s&amp;peed</source>
         <translation>&amp;Ταχύτητα προσομοίωσης</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPlot</name>
+    <message>
+        <source>size of the mean force (%1)</source>
+        <translation>μέτρο της μέσης δύναμης (%1)</translation>
+    </message>
+    <message>
+        <source>temperature (K)</source>
+        <translation>θερμοκρασία (K)</translation>
+    </message>
+    <message>
+        <source>left wall</source>
+        <translation>αριστερό τοίχωμα</translation>
+    </message>
+    <message>
+        <source>right wall</source>
+        <translation>δεξί τοίχωμα</translation>
+    </message>
+    <message>
+        <source>top wall</source>
+        <translation>πάνω τοίχωμα</translation>
+    </message>
+    <message>
+        <source>%1: k = %2 per K</source>
+        <translation>%1: k = %2 ανά K</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementWorksheet</name>
+    <message>
+        <source>molecules&apos; mass m</source>
+        <translation>μάζα των μορίων m</translation>
+    </message>
+    <message>
+        <source>molecules&apos; radius R</source>
+        <translation>ακτίνα των μορίων R</translation>
+    </message>
+    <message>
+        <source>molecules in each sample</source>
+        <translation>μόρια σε κάθε δείγμα</translation>
+    </message>
+    <message>
+        <source>time step dt</source>
+        <translation>χρονικό βήμα dt</translation>
+    </message>
+    <message>
+        <source>perturbation</source>
+        <translation>διαταραχή</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ναι</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>όχι</translation>
+    </message>
+    <message>
+        <source>simulated time at each temperature (s)</source>
+        <translation>χρόνος προσομοίωσης σε κάθε θερμοκρασία (s)</translation>
+    </message>
+    <message>
+        <source>&lt;Fleft&gt;</source>
+        <translation>&lt;Fαριστ&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Fright&gt;</source>
+        <translation>&lt;Fδεξ&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Ftop&gt;</source>
+        <translation>&lt;Fπάνω&gt;</translation>
+    </message>
+    <message>
+        <source>T (K)</source>
+        <translation>T (K)</translation>
+    </message>
+    <message>
+        <source>k (per K)</source>
+        <translation>k (ανά K)</translation>
+    </message>
+    <message>
+        <source>Does the force grow in proportion to the temperature in kelvin? Compare F(330 K) / F(290 K) with 330 / 290 = 1.14.</source>
+        <translation>Μεγαλώνει η δύναμη ανάλογα με τη θερμοκρασία σε kelvin; Συγκρίνετε το F(330 K) / F(290 K) με το 330 / 290 = 1.14.</translation>
+    </message>
+    <message>
+        <source>Why does a hotter gas push harder on the walls of its container?</source>
+        <translation>Γιατί ένα θερμότερο αέριο σπρώχνει πιο δυνατά τα τοιχώματα του δοχείου του;</translation>
+    </message>
+    <message>
+        <source>Worksheet: the force of a gas and its temperature</source>
+        <translation>Φύλλο εργασίας: η δύναμη ενός αερίου και η θερμοκρασία του</translation>
+    </message>
+    <message>
+        <source>The Microscopic View&apos;s measurement: the mean force of the gas on each wall, at each temperature</source>
+        <translation>Η μέτρηση της Μικροσκοπικής Όψης: η μέση δύναμη του αερίου σε κάθε τοίχωμα, σε κάθε θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Όνομα:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Τάξη:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Ημερομηνία:</translation>
+    </message>
+    <message>
+        <source>1. The gas</source>
+        <translation>1. Το αέριο</translation>
+    </message>
+    <message>
+        <source>2. Your prediction of each mean force (%1)</source>
+        <translation>2. Η πρόβλεψή σας για κάθε μέση δύναμη (%1)</translation>
+    </message>
+    <message>
+        <source>3. The measurement</source>
+        <translation>3. Η μέτρηση</translation>
+    </message>
+    <message>
+        <source>3. The measurement: copy it from the screen</source>
+        <translation>3. Η μέτρηση: αντιγράψτε την από την οθόνη</translation>
+    </message>
+    <message>
+        <source>4. Questions</source>
+        <translation>4. Ερωτήσεις</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1613,54 @@ cannot be played:
         <source>Click to begin simulation</source>
         <translation>Πατήστε για έναρξη της προσομοίωσης</translation>
     </message>
+    <message>
+        <source>Force on the left wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Η δύναμη στο αριστερό τοίχωμα με τον χρόνο: μια αιχμή για κάθε κρούση, η μέση τιμή με το σφάλμα της, η δύναμη που προβλέπει η κινητική θεωρία (διακεκομμένη) και, δεξιά, η δύναμη τώρα</translation>
+    </message>
+    <message>
+        <source>Force on the right wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Η δύναμη στο δεξί τοίχωμα με τον χρόνο: μια αιχμή για κάθε κρούση, η μέση τιμή με το σφάλμα της, η δύναμη που προβλέπει η κινητική θεωρία (διακεκομμένη) και, δεξιά, η δύναμη τώρα</translation>
+    </message>
+    <message>
+        <source>Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now</source>
+        <translation>Η δύναμη στο πάνω τοίχωμα με τον χρόνο: μια αιχμή για κάθε κρούση, η μέση τιμή με το σφάλμα της και, δεξιά, η δύναμη τώρα</translation>
+    </message>
+    <message>
+        <source>Down to 50 K</source>
+        <translation>Έως 50 K</translation>
+    </message>
+    <message>
+        <source>Check to let the temperature go down to 50 K, below the boiling point (200 K) and the melting point (100 K)</source>
+        <translation>Επίλεξε για να κατεβαίνει η θερμοκρασία έως 50 K, κάτω από το σημείο βρασμού (200 K) και το σημείο τήξης (100 K)</translation>
+    </message>
+    <message>
+        <source>Measure...</source>
+        <translation>Μέτρηση...</translation>
+    </message>
+    <message>
+        <source>Click to measure the mean force on each wall at a list of temperatures</source>
+        <translation>Πάτησε για να μετρήσεις τη μέση δύναμη σε κάθε τοίχωμα σε μια σειρά θερμοκρασιών</translation>
+    </message>
+    <message>
+        <source>The net force on the balloon, and the way it has moved since the history was cleared</source>
+        <translation>Η συνισταμένη δύναμη στο αερόστατο και η διαδρομή του από τότε που καθαρίστηκε το ιστορικό</translation>
+    </message>
+    <message>
+        <source>&amp;Open set-up...</source>
+        <translation>Ά&amp;νοιγμα διάταξης...</translation>
+    </message>
+    <message>
+        <source>Click to open an experiment saved as a file, or a ready set-up</source>
+        <translation>Πατήστε για να ανοίξετε πείραμα από αρχείο ή έτοιμη διάταξη</translation>
+    </message>
+    <message>
+        <source>Save set-&amp;up...</source>
+        <translation>Αποθήκευση δ&amp;ιάταξης...</translation>
+    </message>
+    <message>
+        <source>Click to save these settings as a file, to open them again</source>
+        <translation>Πατήστε για να αποθηκεύσετε αυτές τις ρυθμίσεις σε αρχείο, για να τις ανοίξετε ξανά</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -1116,6 +1745,41 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>ReadySetUps</name>
+    <message>
+        <source>Equal masses, head-on</source>
+        <translation>Ίσες μάζες, μετωπική κρούση</translation>
+    </message>
+    <message>
+        <source>A heavy body hits a light one</source>
+        <translation>Βαρύ σώμα χτυπά ελαφρύ</translation>
+    </message>
+    <message>
+        <source>A light body hits a heavy one</source>
+        <translation>Ελαφρύ σώμα χτυπά βαρύ</translation>
+    </message>
+    <message>
+        <source>Plastic collision (e = 0)</source>
+        <translation>Πλαστική κρούση (e = 0)</translation>
+    </message>
+    <message>
+        <source>Partly elastic collision (e = 0.5)</source>
+        <translation>Μερικώς ελαστική κρούση (e = 0.5)</translation>
+    </message>
+    <message>
+        <source>Oblique collision at 30°</source>
+        <translation>Πλάγια κρούση υπό γωνία 30°</translation>
+    </message>
+    <message>
+        <source>Cold and hot gas (290 K and 330 K)</source>
+        <translation>Κρύο και ζεστό αέριο (290 K και 330 K)</translation>
+    </message>
+    <message>
+        <source>the ready set-up is missing from the program</source>
+        <translation>η έτοιμη διάταξη λείπει από το πρόγραμμα</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
@@ -1147,6 +1811,41 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Type a word and press Enter.</source>
+        <translation>Γράψτε μια λέξη και πατήστε Enter.</translation>
+    </message>
+    <message>
+        <source>No page of the guide or the book contains “%1”.</source>
+        <translation>Καμία σελίδα του οδηγού ή του βιβλίου δεν περιέχει «%1».</translation>
+    </message>
+    <message>
+        <source>Search the guide and the book</source>
+        <translation>Αναζήτηση στον οδηγό και στο βιβλίο</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Λέξη:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Type a word, then press Enter</source>
+        <translation>Γράψτε μια λέξη και πατήστε Enter</translation>
+    </message>
+    <message>
+        <source>Double-click a page, or press Enter, to open it</source>
+        <translation>Κάντε διπλό κλικ σε μια σελίδα ή πατήστε Enter για να ανοίξει</translation>
+    </message>
+</context>
+<context>
     <name>SimulationSpeed</name>
     <message>
         <source>Slow</source>
@@ -1166,38 +1865,92 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>StartPage</name>
+    <message>
+        <source>Read the book</source>
+        <translation>Διαβάστε το βιβλίο</translation>
+    </message>
+    <message>
+        <source>Watch the molecules</source>
+        <translation>Δείτε τα μόρια</translation>
+    </message>
+    <message>
+        <source>Watch the balloon fly</source>
+        <translation>Δείτε το αερόστατο να πετά</translation>
+    </message>
+    <message>
+        <source>Why does a hot-air balloon rise and drift?</source>
+        <translation>Γιατί ένα αερόστατο ανεβαίνει και παρασύρεται;</translation>
+    </message>
+    <message>
+        <source>Where to start</source>
+        <translation>Από πού να ξεκινήσετε</translation>
+    </message>
+    <message>
+        <source>Opens the user guide at its first page</source>
+        <translation>Ανοίγει τον οδηγό χρήσης στην πρώτη του σελίδα</translation>
+    </message>
+</context>
+<context>
     <name>WallForceStats</name>
     <message>
-        <source>  Fleft = </source>
-        <translation>  Fαριστ = </translation>
+        <source>Fleft = %1</source>
+        <translation>Fαριστ = %1</translation>
     </message>
     <message>
-        <source>  Fright = </source>
-        <translation>  Fδεξ = </translation>
+        <source>Fright = %1</source>
+        <translation>Fδεξ = %1</translation>
     </message>
     <message>
-        <source>  Ftop = </source>
-        <translation>  Fπάνω = </translation>
+        <source>Ftop = %1</source>
+        <translation>Fπάνω = %1</translation>
     </message>
     <message>
-        <source>&lt;Fleft&gt; = </source>
-        <translation>&lt;Fαριστ&gt; = </translation>
+        <source>&lt;Fleft&gt; = %1</source>
+        <translation>&lt;Fαριστ&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fright&gt; = </source>
-        <translation>&lt;Fδεξ&gt; = </translation>
+        <source>&lt;Fright&gt; = %1</source>
+        <translation>&lt;Fδεξ&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Ftop&gt; = </source>
-        <translation>&lt;Fπάνω&gt; = </translation>
+        <source>&lt;Ftop&gt; = %1</source>
+        <translation>&lt;Fπάνω&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fhorizontal&gt; = </source>
-        <translation>&lt;Fοριζ&gt; = </translation>
+        <source>&lt;Fhorizontal&gt; = %1</source>
+        <translation>&lt;Fοριζ&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fvertical&gt; = </source>
-        <translation>&lt;Fκατ&gt; = </translation>
+        <source>&lt;Fvertical&gt; = %1</source>
+        <translation>&lt;Fκατ&gt; = %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinting</name>
+    <message>
+        <source>Save the worksheet as PDF</source>
+        <translation>Αποθήκευση του φύλλου εργασίας ως PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Έγγραφα PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Αποθηκεύτηκε το %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed on %1.</source>
+        <translation>Το φύλλο εργασίας δεν τυπώθηκε στον εκτυπωτή %1.</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Εκτύπωση φύλλου εργασίας</translation>
+    </message>
+    <message>
+        <source>The worksheet went to the printer %1</source>
+        <translation>Το φύλλο εργασίας στάλθηκε στον εκτυπωτή %1</translation>
     </message>
 </context>
 <context>
@@ -1400,68 +2153,6 @@ cannot be played:
     </message>
 </context>
 <context>
-    <name>frmHelp</name>
-    <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Πίσω</translation>
-    </message>
-    <message>
-        <source>&amp;Forward</source>
-        <translation>&amp;Εμπρός</translation>
-    </message>
-    <message>
-        <source>&amp;Home</source>
-        <translation>&amp;Αρχή</translation>
-    </message>
-    <message>
-        <source>Back to the page you read before (Alt+Left)</source>
-        <translation>Πίσω στη σελίδα που διαβάσατε πριν (Alt+Αριστερό βέλος)</translation>
-    </message>
-    <message>
-        <source>Forward again (Alt+Right)</source>
-        <translation>Ξανά εμπρός (Alt+Δεξί βέλος)</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s first page</source>
-        <translation>Η πρώτη σελίδα του οδηγού</translation>
-    </message>
-</context>
-<context>
-    <name>frmHelpSearch</name>
-    <message>
-        <source>Type a word and press Enter.</source>
-        <translation>Γράψτε μια λέξη και πατήστε Enter.</translation>
-    </message>
-    <message>
-        <source>No page of the guide or the book contains “%1”.</source>
-        <translation>Καμία σελίδα του οδηγού ή του βιβλίου δεν περιέχει «%1».</translation>
-    </message>
-    <message>
-        <source>Search the guide and the book</source>
-        <translation>Αναζήτηση στον οδηγό και στο βιβλίο</translation>
-    </message>
-    <message>
-        <source>&amp;Word:</source>
-        <translation>&amp;Λέξη:</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>&amp;Αναζήτηση</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Κλείσιμο</translation>
-    </message>
-    <message>
-        <source>Type a word, then press Enter</source>
-        <translation>Γράψτε μια λέξη και πατήστε Enter</translation>
-    </message>
-    <message>
-        <source>Double-click a page, or press Enter, to open it</source>
-        <translation>Κάντε διπλό κλικ σε μια σελίδα ή πατήστε Enter για να ανοίξει</translation>
-    </message>
-</context>
-<context>
     <name>frmIdentify</name>
     <message>
         <source>The Phyludo Series</source>
@@ -1659,6 +2350,153 @@ cannot be played:
     <message>
         <source>Play</source>
         <translation>Προβολή</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Παύση</translation>
+    </message>
+    <message>
+        <source>One frame back (Left arrow)</source>
+        <translation>Ένα καρέ πίσω (αριστερό βέλος)</translation>
+    </message>
+    <message>
+        <source>One frame forward (Right arrow)</source>
+        <translation>Ένα καρέ μπροστά (δεξί βέλος)</translation>
+    </message>
+    <message>
+        <source>Where the film is: drag to move through it</source>
+        <translation>Πού βρίσκεται η ταινία: σύρτε το για να πάτε σε άλλο σημείο</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Συνεχώς</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Συνέχεια</translation>
+    </message>
+    <message>
+        <source>One frame back</source>
+        <translation>Ένα καρέ πίσω</translation>
+    </message>
+    <message>
+        <source>One frame forward</source>
+        <translation>Ένα καρέ μπροστά</translation>
+    </message>
+    <message>
+        <source>The film</source>
+        <translation>Η ταινία</translation>
+    </message>
+    <message>
+        <source>Position in the film</source>
+        <translation>Θέση στην ταινία</translation>
+    </message>
+</context>
+<context>
+    <name>frmMeasure</name>
+    <message>
+        <source>Measure the force against the temperature</source>
+        <translation>Μέτρηση της δύναμης σε σχέση με τη θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>Temperatures (K):</source>
+        <translation>Θερμοκρασίες (K):</translation>
+    </message>
+    <message>
+        <source>The temperatures to measure at, in kelvin, with commas between</source>
+        <translation>Οι θερμοκρασίες της μέτρησης, σε κέλβιν, χωρισμένες με κόμματα</translation>
+    </message>
+    <message>
+        <source>Simulated time at each (s):</source>
+        <translation>Χρόνος προσομοίωσης στην καθεμία (s):</translation>
+    </message>
+    <message>
+        <source>Seconds of simulated time the gas runs at each temperature</source>
+        <translation>Δευτερόλεπτα χρόνου προσομοίωσης που κινείται το αέριο σε κάθε θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>The mean force on each wall against the temperature, with its error, and the best line through 0</source>
+        <translation>Η μέση δύναμη σε κάθε τοίχωμα σε σχέση με τη θερμοκρασία, με το σφάλμα της, και η καλύτερη ευθεία που περνά από το 0</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Μέτρηση</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>Save table...</source>
+        <translation>Αποθήκευση πίνακα...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Click to run the gas at each temperature and measure the forces</source>
+        <translation>Πάτησε για να κινηθεί το αέριο σε κάθε θερμοκρασία και να μετρηθούν οι δυνάμεις</translation>
+    </message>
+    <message>
+        <source>Click to stop the measurement, keeping the temperatures measured so far</source>
+        <translation>Πάτησε για να σταματήσει η μέτρηση· οι θερμοκρασίες που μετρήθηκαν ως τώρα μένουν</translation>
+    </message>
+    <message>
+        <source>Click to save the table as comma-separated values</source>
+        <translation>Πάτησε για να αποθηκεύσεις τον πίνακα ως τιμές χωρισμένες με κόμμα</translation>
+    </message>
+    <message>
+        <source>Click to close this window</source>
+        <translation>Πάτησε για να κλείσεις αυτό το παράθυρο</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Έτοιμο</translation>
+    </message>
+    <message>
+        <source>Measuring at %1 K...</source>
+        <translation>Μέτρηση στους %1 K...</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Διακόπηκε</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Save table</source>
+        <translation>Αποθήκευση πίνακα</translation>
+    </message>
+    <message>
+        <source>forces and temperatures.csv</source>
+        <translation>δυνάμεις και θερμοκρασίες.csv</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Τιμές χωρισμένες με κόμμα (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Αποθηκεύτηκε το %1</translation>
+    </message>
+    <message>
+        <source>Print worksheet...</source>
+        <translation>Εκτύπωση φύλλου...</translation>
+    </message>
+    <message>
+        <source>Worksheet as PDF...</source>
+        <translation>Φύλλο σε PDF...</translation>
+    </message>
+    <message>
+        <source>Click to print a worksheet of the measurement for the pupils</source>
+        <translation>Πατήστε για να τυπώσετε φύλλο εργασίας της μέτρησης για τους μαθητές</translation>
+    </message>
+    <message>
+        <source>Click to save the worksheet of the measurement as a PDF</source>
+        <translation>Πατήστε για να αποθηκεύσετε το φύλλο εργασίας της μέτρησης ως PDF</translation>
     </message>
 </context>
 <context>

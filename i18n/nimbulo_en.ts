@@ -399,6 +399,181 @@
     </message>
 </context>
 <context>
+    <name>CollisionWorksheet</name>
+    <message>
+        <source>Body 1</source>
+        <translation>Body 1</translation>
+    </message>
+    <message>
+        <source>Body 2</source>
+        <translation>Body 2</translation>
+    </message>
+    <message>
+        <source>mass m (kg)</source>
+        <translation>mass m (kg)</translation>
+    </message>
+    <message>
+        <source>radius R (m)</source>
+        <translation>radius R (m)</translation>
+    </message>
+    <message>
+        <source>start x (m)</source>
+        <translation>start x (m)</translation>
+    </message>
+    <message>
+        <source>start y (m)</source>
+        <translation>start y (m)</translation>
+    </message>
+    <message>
+        <source>velocity υx (m/s)</source>
+        <translation>velocity υx (m/s)</translation>
+    </message>
+    <message>
+        <source>velocity υy (m/s)</source>
+        <translation>velocity υy (m/s)</translation>
+    </message>
+    <message>
+        <source>υx after (m/s)</source>
+        <translation>υx after (m/s)</translation>
+    </message>
+    <message>
+        <source>υy after (m/s)</source>
+        <translation>υy after (m/s)</translation>
+    </message>
+    <message>
+        <source>px after (kg·m/s)</source>
+        <translation>px after (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py after (kg·m/s)</source>
+        <translation>py after (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE after (J)</source>
+        <translation>KE after (J)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>m (kg)</source>
+        <translation>m (kg)</translation>
+    </message>
+    <message>
+        <source>υx before (m/s)</source>
+        <translation>υx before (m/s)</translation>
+    </message>
+    <message>
+        <source>υy before (m/s)</source>
+        <translation>υy before (m/s)</translation>
+    </message>
+    <message>
+        <source>px before (kg·m/s)</source>
+        <translation>px before (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>py before (kg·m/s)</source>
+        <translation>py before (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>KE before (J)</source>
+        <translation>KE before (J)</translation>
+    </message>
+    <message>
+        <source>Δp total (kg·m/s)</source>
+        <translation>Δp total (kg·m/s)</translation>
+    </message>
+    <message>
+        <source>ΔKE total (J)</source>
+        <translation>ΔKE total (J)</translation>
+    </message>
+    <message>
+        <source>e measured</source>
+        <translation>e measured</translation>
+    </message>
+    <message>
+        <source>elastic</source>
+        <translation>elastic</translation>
+    </message>
+    <message>
+        <source>plastic: the bodies stay together</source>
+        <translation>plastic: the bodies stay together</translation>
+    </message>
+    <message>
+        <source>partly elastic</source>
+        <translation>partly elastic</translation>
+    </message>
+    <message>
+        <source>Add the momenta of the two bodies before and after the collision. Is the total the same? Why?</source>
+        <translation>Add the momenta of the two bodies before and after the collision. Is the total the same? Why?</translation>
+    </message>
+    <message>
+        <source>How much kinetic energy did the bodies lose in the collision? What did it turn into?</source>
+        <translation>How much kinetic energy did the bodies lose in the collision? What did it turn into?</translation>
+    </message>
+    <message>
+        <source>In which directions do the bodies move after the collision? Draw their paths and measure the angle between them.</source>
+        <translation>In which directions do the bodies move after the collision? Draw their paths and measure the angle between them.</translation>
+    </message>
+    <message>
+        <source>Work out the velocities after the collision with V1=(2m2υ2+υ1(m1-m2))/mtot and V2=(2m1υ1+υ2(m2-m1))/mtot. Do they agree with the results?</source>
+        <translation>Work out the velocities after the collision with V1=(2m2υ2+υ1(m1-m2))/mtot and V2=(2m1υ1+υ2(m2-m1))/mtot. Do they agree with the results?</translation>
+    </message>
+    <message>
+        <source>Worksheet: %1</source>
+        <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>The collision laboratory, unit %1, page %2 of the book</source>
+        <translation>The collision laboratory, unit %1, page %2 of the book</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>1. The set-up</source>
+        <translation>1. The set-up</translation>
+    </message>
+    <message>
+        <source>Coefficient of restitution e = %1 (%2)</source>
+        <translation>Coefficient of restitution e = %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The force while the bodies touch: %1</source>
+        <translation>The force while the bodies touch: %1</translation>
+    </message>
+    <message>
+        <source>On the screen</source>
+        <translation>On the screen</translation>
+    </message>
+    <message>
+        <source>2. Your prediction: before you press &quot;%1&quot;, work out the values after the collision</source>
+        <translation>2. Your prediction: before you press &quot;%1&quot;, work out the values after the collision</translation>
+    </message>
+    <message>
+        <source>3. The results</source>
+        <translation>3. The results</translation>
+    </message>
+    <message>
+        <source>3. The results: copy them from the screen after the run</source>
+        <translation>3. The results: copy them from the screen after the run</translation>
+    </message>
+    <message>
+        <source>4. Questions</source>
+        <translation>4. Questions</translation>
+    </message>
+</context>
+<context>
     <name>ColorSwatch</name>
     <message>
         <source>VOZ Color Selection</source>
@@ -473,6 +648,182 @@
     </message>
 </context>
 <context>
+    <name>DriftDisplay</name>
+    <message>
+        <source>%1 squares up</source>
+        <translation>%1 squares up</translation>
+    </message>
+    <message>
+        <source>%1 squares down</source>
+        <translation>%1 squares down</translation>
+    </message>
+    <message>
+        <source>%1 to the right</source>
+        <translation>%1 to the right</translation>
+    </message>
+    <message>
+        <source>%1 to the left</source>
+        <translation>%1 to the left</translation>
+    </message>
+    <message>
+        <source>net force</source>
+        <translation>net force</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentFile</name>
+    <message>
+        <source>nothing</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2</source>
+        <translation>must be a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>, not %1</source>
+        <translation>, not %1</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2, not %3</source>
+        <translation>must be a number from %1 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>must be true or false, not %1</source>
+        <translation>must be true or false, not %1</translation>
+    </message>
+    <message>
+        <source>must be one of %1, not %2</source>
+        <translation>must be one of %1, not %2</translation>
+    </message>
+    <message>
+        <source>must be a list of 1 to %1 whole numbers from %2 to %3, in brackets [ ]</source>
+        <translation>must be a list of 1 to %1 whole numbers from %2 to %3, in brackets [ ]</translation>
+    </message>
+    <message>
+        <source>must be a group of fields in braces { }, not %1</source>
+        <translation>must be a group of fields in braces { }, not %1</translation>
+    </message>
+    <message>
+        <source>is no field of a Nimbulo experiment</source>
+        <translation>is no field of a Nimbulo experiment</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>is missing</translation>
+    </message>
+    <message>
+        <source>must be a page of the collision laboratory (unit 3, page 1 or 2), not unit %1, page %2</source>
+        <translation>must be a page of the collision laboratory (unit 3, page 1 or 2), not unit %1, page %2</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2 (from %3 with drawing.downTo50K true)</source>
+        <translation>must be a whole number from %1 to %2 (from %3 with drawing.downTo50K true)</translation>
+    </message>
+    <message>
+        <source>must be a whole number of hundredths, such as 0.1 or 0.25, not %1</source>
+        <translation>must be a whole number of hundredths, such as 0.1 or 0.25, not %1</translation>
+    </message>
+    <message>
+        <source>The experiment was not opened: %1.</source>
+        <translation>The experiment was not opened: %1.</translation>
+    </message>
+    <message>
+        <source>The experiment was not opened: the field &quot;%1&quot; %2.</source>
+        <translation>The experiment was not opened: the field &quot;%1&quot; %2.</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB, far too large for an experiment</source>
+        <translation>the file is larger than 1 MB, far too large for an experiment</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short (%1 at character %2)</source>
+        <translation>the file is damaged or cut short (%1 at character %2)</translation>
+    </message>
+    <message>
+        <source>the file holds no group of fields in braces { }</source>
+        <translation>the file holds no group of fields in braces { }</translation>
+    </message>
+    <message>
+        <source>must be &quot;%1&quot;, not %2: this is no Nimbulo experiment</source>
+        <translation>must be &quot;%1&quot;, not %2: this is no Nimbulo experiment</translation>
+    </message>
+    <message>
+        <source>is %1: the file was written by a newer Nimbulo, and this one reads experiments up to version %2</source>
+        <translation>is %1: the file was written by a newer Nimbulo, and this one reads experiments up to version %2</translation>
+    </message>
+    <message>
+        <source>must be %1, the version of the experiments this program reads</source>
+        <translation>must be %1, the version of the experiments this program reads</translation>
+    </message>
+    <message>
+        <source>is missing, and so is &quot;gas&quot;: the file holds no experiment</source>
+        <translation>is missing, and so is &quot;gas&quot;: the file holds no experiment</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentFiles</name>
+    <message>
+        <source>Nimbulo experiments (*.%1)</source>
+        <translation>Nimbulo experiments (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open experiment</source>
+        <translation>Open experiment</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Opened %1</translation>
+    </message>
+    <message>
+        <source>Save experiment</source>
+        <translation>Save experiment</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentMenu</name>
+    <message>
+        <source>&amp;Experiment</source>
+        <translation>&amp;Experiment</translation>
+    </message>
+    <message>
+        <source>&amp;Open experiment...</source>
+        <translation>&amp;Open experiment...</translation>
+    </message>
+    <message>
+        <source>&amp;Save experiment...</source>
+        <translation>&amp;Save experiment...</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheet...</source>
+        <translation>&amp;Print worksheet...</translation>
+    </message>
+    <message>
+        <source>Worksheet as P&amp;DF...</source>
+        <translation>Worksheet as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Ready set-ups</source>
+        <translation>&amp;Ready set-ups</translation>
+    </message>
+    <message>
+        <source>There is no experiment open yet: open the laboratory (unit 3 of the book, pages 1 and 2) or the Microscopic View, or choose one of the ready set-ups.</source>
+        <translation>There is no experiment open yet: open the laboratory (unit 3 of the book, pages 1 and 2) or the Microscopic View, or choose one of the ready set-ups.</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Experiment</translation>
+    </message>
+</context>
+<context>
     <name>FileCheck</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -520,6 +871,47 @@
     </message>
 </context>
 <context>
+    <name>ForceChart</name>
+    <message>
+        <source>the last %1 s</source>
+        <translation>the last %1 s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>now</translation>
+    </message>
+</context>
+<context>
+    <name>ForceFormat</name>
+    <message>
+        <source>units</source>
+        <translation>units</translation>
+    </message>
+    <message>
+        <source>in %1 s, %2 hits</source>
+        <translation>in %1 s, %2 hits</translation>
+    </message>
+</context>
+<context>
+    <name>ForceMeasurement</name>
+    <message>
+        <source>T (K): &lt;Fleft&gt;, &lt;Fright&gt;, &lt;Ftop&gt;</source>
+        <translation>T (K): &lt;Fleft&gt;, &lt;Fright&gt;, &lt;Ftop&gt;</translation>
+    </message>
+    <message>
+        <source>k (per K): %1</source>
+        <translation>k (per K): %1</translation>
+    </message>
+    <message>
+        <source>T (K),Fleft (%1),error of Fleft (%1),hits on the left,Fright (%1),error of Fright (%1),hits on the right,Ftop (%1),error of Ftop (%1),hits on the top,time at T (s)</source>
+        <translation>T (K),Fleft (%1),error of Fleft (%1),hits on the left,Fright (%1),error of Fright (%1),hits on the right,Ftop (%1),error of Ftop (%1),hits on the top,time at T (s)</translation>
+    </message>
+    <message>
+        <source>k (%1 per K)</source>
+        <translation>k (%1 per K)</translation>
+    </message>
+</context>
+<context>
     <name>GlobDef</name>
     <message>
         <source>Are you sure you want to exit ?</source>
@@ -540,6 +932,33 @@
     <message>
         <source>Default values for all parameters</source>
         <translation>Default values for all parameters</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Home</translation>
+    </message>
+    <message>
+        <source>Back to the page you read before (Alt+Left)</source>
+        <translation>Back to the page you read before (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Forward again (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s first page</source>
+        <translation>The guide&apos;s first page</translation>
     </message>
 </context>
 <context>
@@ -630,6 +1049,38 @@
     <message>
         <source>Save the picture with its graphs as PNG</source>
         <translation>Save the picture with its graphs as PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Open set-up…</source>
+        <translation>&amp;Open set-up…</translation>
+    </message>
+    <message>
+        <source>Open an experiment saved as a file, or a ready set-up</source>
+        <translation>Open an experiment saved as a file, or a ready set-up</translation>
+    </message>
+    <message>
+        <source>Save set-&amp;up…</source>
+        <translation>Save set-&amp;up…</translation>
+    </message>
+    <message>
+        <source>Save this set-up of the laboratory as a file, to open it again</source>
+        <translation>Save this set-up of the laboratory as a file, to open it again</translation>
+    </message>
+    <message>
+        <source>Print &amp;worksheet…</source>
+        <translation>Print &amp;worksheet…</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of this run for the pupils</source>
+        <translation>Print a worksheet of this run for the pupils</translation>
+    </message>
+    <message>
+        <source>Worksheet as PD&amp;F…</source>
+        <translation>Worksheet as PD&amp;F…</translation>
+    </message>
+    <message>
+        <source>Save the worksheet of this run as a PDF</source>
+        <translation>Save the worksheet of this run as a PDF</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1176,136 @@
     <message>
         <source>Simulation s&amp;peed</source>
         <translation>Simulation s&amp;peed</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPlot</name>
+    <message>
+        <source>size of the mean force (%1)</source>
+        <translation>size of the mean force (%1)</translation>
+    </message>
+    <message>
+        <source>temperature (K)</source>
+        <translation>temperature (K)</translation>
+    </message>
+    <message>
+        <source>left wall</source>
+        <translation>left wall</translation>
+    </message>
+    <message>
+        <source>right wall</source>
+        <translation>right wall</translation>
+    </message>
+    <message>
+        <source>top wall</source>
+        <translation>top wall</translation>
+    </message>
+    <message>
+        <source>%1: k = %2 per K</source>
+        <translation>%1: k = %2 per K</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementWorksheet</name>
+    <message>
+        <source>molecules&apos; mass m</source>
+        <translation>molecules&apos; mass m</translation>
+    </message>
+    <message>
+        <source>molecules&apos; radius R</source>
+        <translation>molecules&apos; radius R</translation>
+    </message>
+    <message>
+        <source>molecules in each sample</source>
+        <translation>molecules in each sample</translation>
+    </message>
+    <message>
+        <source>time step dt</source>
+        <translation>time step dt</translation>
+    </message>
+    <message>
+        <source>perturbation</source>
+        <translation>perturbation</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>simulated time at each temperature (s)</source>
+        <translation>simulated time at each temperature (s)</translation>
+    </message>
+    <message>
+        <source>&lt;Fleft&gt;</source>
+        <translation>&lt;Fleft&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Fright&gt;</source>
+        <translation>&lt;Fright&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Ftop&gt;</source>
+        <translation>&lt;Ftop&gt;</translation>
+    </message>
+    <message>
+        <source>T (K)</source>
+        <translation>T (K)</translation>
+    </message>
+    <message>
+        <source>k (per K)</source>
+        <translation>k (per K)</translation>
+    </message>
+    <message>
+        <source>Does the force grow in proportion to the temperature in kelvin? Compare F(330 K) / F(290 K) with 330 / 290 = 1.14.</source>
+        <translation>Does the force grow in proportion to the temperature in kelvin? Compare F(330 K) / F(290 K) with 330 / 290 = 1.14.</translation>
+    </message>
+    <message>
+        <source>Why does a hotter gas push harder on the walls of its container?</source>
+        <translation>Why does a hotter gas push harder on the walls of its container?</translation>
+    </message>
+    <message>
+        <source>Worksheet: the force of a gas and its temperature</source>
+        <translation>Worksheet: the force of a gas and its temperature</translation>
+    </message>
+    <message>
+        <source>The Microscopic View&apos;s measurement: the mean force of the gas on each wall, at each temperature</source>
+        <translation>The Microscopic View&apos;s measurement: the mean force of the gas on each wall, at each temperature</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>1. The gas</source>
+        <translation>1. The gas</translation>
+    </message>
+    <message>
+        <source>2. Your prediction of each mean force (%1)</source>
+        <translation>2. Your prediction of each mean force (%1)</translation>
+    </message>
+    <message>
+        <source>3. The measurement</source>
+        <translation>3. The measurement</translation>
+    </message>
+    <message>
+        <source>3. The measurement: copy it from the screen</source>
+        <translation>3. The measurement: copy it from the screen</translation>
+    </message>
+    <message>
+        <source>4. Questions</source>
+        <translation>4. Questions</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1613,54 @@ cannot be played:
         <source>Click to begin simulation</source>
         <translation>Click to begin simulation</translation>
     </message>
+    <message>
+        <source>Force on the left wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Force on the left wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</translation>
+    </message>
+    <message>
+        <source>Force on the right wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</source>
+        <translation>Force on the right wall in time: a spike for each hit, the mean and its error, the force kinetic theory predicts (dashed) and, on the right, the force now</translation>
+    </message>
+    <message>
+        <source>Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now</source>
+        <translation>Force on the top wall in time: a spike for each hit, the mean and its error and, on the right, the force now</translation>
+    </message>
+    <message>
+        <source>Down to 50 K</source>
+        <translation>Down to 50 K</translation>
+    </message>
+    <message>
+        <source>Check to let the temperature go down to 50 K, below the boiling point (200 K) and the melting point (100 K)</source>
+        <translation>Check to let the temperature go down to 50 K, below the boiling point (200 K) and the melting point (100 K)</translation>
+    </message>
+    <message>
+        <source>Measure...</source>
+        <translation>Measure...</translation>
+    </message>
+    <message>
+        <source>Click to measure the mean force on each wall at a list of temperatures</source>
+        <translation>Click to measure the mean force on each wall at a list of temperatures</translation>
+    </message>
+    <message>
+        <source>The net force on the balloon, and the way it has moved since the history was cleared</source>
+        <translation>The net force on the balloon, and the way it has moved since the history was cleared</translation>
+    </message>
+    <message>
+        <source>&amp;Open set-up...</source>
+        <translation>&amp;Open set-up...</translation>
+    </message>
+    <message>
+        <source>Click to open an experiment saved as a file, or a ready set-up</source>
+        <translation>Click to open an experiment saved as a file, or a ready set-up</translation>
+    </message>
+    <message>
+        <source>Save set-&amp;up...</source>
+        <translation>Save set-&amp;up...</translation>
+    </message>
+    <message>
+        <source>Click to save these settings as a file, to open them again</source>
+        <translation>Click to save these settings as a file, to open them again</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -1116,6 +1745,41 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>ReadySetUps</name>
+    <message>
+        <source>Equal masses, head-on</source>
+        <translation>Equal masses, head-on</translation>
+    </message>
+    <message>
+        <source>A heavy body hits a light one</source>
+        <translation>A heavy body hits a light one</translation>
+    </message>
+    <message>
+        <source>A light body hits a heavy one</source>
+        <translation>A light body hits a heavy one</translation>
+    </message>
+    <message>
+        <source>Plastic collision (e = 0)</source>
+        <translation>Plastic collision (e = 0)</translation>
+    </message>
+    <message>
+        <source>Partly elastic collision (e = 0.5)</source>
+        <translation>Partly elastic collision (e = 0.5)</translation>
+    </message>
+    <message>
+        <source>Oblique collision at 30°</source>
+        <translation>Oblique collision at 30°</translation>
+    </message>
+    <message>
+        <source>Cold and hot gas (290 K and 330 K)</source>
+        <translation>Cold and hot gas (290 K and 330 K)</translation>
+    </message>
+    <message>
+        <source>the ready set-up is missing from the program</source>
+        <translation>the ready set-up is missing from the program</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Could not save &quot;%1&quot;: %2.</source>
@@ -1147,6 +1811,41 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>SearchWindow</name>
+    <message>
+        <source>Type a word and press Enter.</source>
+        <translation>Type a word and press Enter.</translation>
+    </message>
+    <message>
+        <source>No page of the guide or the book contains “%1”.</source>
+        <translation>No page of the guide or the book contains “%1”.</translation>
+    </message>
+    <message>
+        <source>Search the guide and the book</source>
+        <translation>Search the guide and the book</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Word:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Type a word, then press Enter</source>
+        <translation>Type a word, then press Enter</translation>
+    </message>
+    <message>
+        <source>Double-click a page, or press Enter, to open it</source>
+        <translation>Double-click a page, or press Enter, to open it</translation>
+    </message>
+</context>
+<context>
     <name>SimulationSpeed</name>
     <message>
         <source>Slow</source>
@@ -1166,38 +1865,92 @@ cannot be played:
     </message>
 </context>
 <context>
+    <name>StartPage</name>
+    <message>
+        <source>Read the book</source>
+        <translation>Read the book</translation>
+    </message>
+    <message>
+        <source>Watch the molecules</source>
+        <translation>Watch the molecules</translation>
+    </message>
+    <message>
+        <source>Watch the balloon fly</source>
+        <translation>Watch the balloon fly</translation>
+    </message>
+    <message>
+        <source>Why does a hot-air balloon rise and drift?</source>
+        <translation>Why does a hot-air balloon rise and drift?</translation>
+    </message>
+    <message>
+        <source>Where to start</source>
+        <translation>Where to start</translation>
+    </message>
+    <message>
+        <source>Opens the user guide at its first page</source>
+        <translation>Opens the user guide at its first page</translation>
+    </message>
+</context>
+<context>
     <name>WallForceStats</name>
     <message>
-        <source>  Fleft = </source>
-        <translation>  Fleft = </translation>
+        <source>Fleft = %1</source>
+        <translation>Fleft = %1</translation>
     </message>
     <message>
-        <source>  Fright = </source>
-        <translation>  Fright = </translation>
+        <source>Fright = %1</source>
+        <translation>Fright = %1</translation>
     </message>
     <message>
-        <source>  Ftop = </source>
-        <translation>  Ftop = </translation>
+        <source>Ftop = %1</source>
+        <translation>Ftop = %1</translation>
     </message>
     <message>
-        <source>&lt;Fleft&gt; = </source>
-        <translation>&lt;Fleft&gt; = </translation>
+        <source>&lt;Fleft&gt; = %1</source>
+        <translation>&lt;Fleft&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fright&gt; = </source>
-        <translation>&lt;Fright&gt; = </translation>
+        <source>&lt;Fright&gt; = %1</source>
+        <translation>&lt;Fright&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Ftop&gt; = </source>
-        <translation>&lt;Ftop&gt; = </translation>
+        <source>&lt;Ftop&gt; = %1</source>
+        <translation>&lt;Ftop&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fhorizontal&gt; = </source>
-        <translation>&lt;Fhorizontal&gt; = </translation>
+        <source>&lt;Fhorizontal&gt; = %1</source>
+        <translation>&lt;Fhorizontal&gt; = %1</translation>
     </message>
     <message>
-        <source>&lt;Fvertical&gt; = </source>
-        <translation>&lt;Fvertical&gt; = </translation>
+        <source>&lt;Fvertical&gt; = %1</source>
+        <translation>&lt;Fvertical&gt; = %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinting</name>
+    <message>
+        <source>Save the worksheet as PDF</source>
+        <translation>Save the worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed on %1.</source>
+        <translation>The worksheet could not be printed on %1.</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>The worksheet went to the printer %1</source>
+        <translation>The worksheet went to the printer %1</translation>
     </message>
 </context>
 <context>
@@ -1400,68 +2153,6 @@ cannot be played:
     </message>
 </context>
 <context>
-    <name>frmHelp</name>
-    <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Back</translation>
-    </message>
-    <message>
-        <source>&amp;Forward</source>
-        <translation>&amp;Forward</translation>
-    </message>
-    <message>
-        <source>&amp;Home</source>
-        <translation>&amp;Home</translation>
-    </message>
-    <message>
-        <source>Back to the page you read before (Alt+Left)</source>
-        <translation>Back to the page you read before (Alt+Left)</translation>
-    </message>
-    <message>
-        <source>Forward again (Alt+Right)</source>
-        <translation>Forward again (Alt+Right)</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s first page</source>
-        <translation>The guide&apos;s first page</translation>
-    </message>
-</context>
-<context>
-    <name>frmHelpSearch</name>
-    <message>
-        <source>Type a word and press Enter.</source>
-        <translation>Type a word and press Enter.</translation>
-    </message>
-    <message>
-        <source>No page of the guide or the book contains “%1”.</source>
-        <translation>No page of the guide or the book contains “%1”.</translation>
-    </message>
-    <message>
-        <source>Search the guide and the book</source>
-        <translation>Search the guide and the book</translation>
-    </message>
-    <message>
-        <source>&amp;Word:</source>
-        <translation>&amp;Word:</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Type a word, then press Enter</source>
-        <translation>Type a word, then press Enter</translation>
-    </message>
-    <message>
-        <source>Double-click a page, or press Enter, to open it</source>
-        <translation>Double-click a page, or press Enter, to open it</translation>
-    </message>
-</context>
-<context>
     <name>frmIdentify</name>
     <message>
         <source>The Phyludo Series</source>
@@ -1659,6 +2350,153 @@ cannot be played:
     <message>
         <source>Play</source>
         <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>One frame back (Left arrow)</source>
+        <translation>One frame back (Left arrow)</translation>
+    </message>
+    <message>
+        <source>One frame forward (Right arrow)</source>
+        <translation>One frame forward (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Where the film is: drag to move through it</source>
+        <translation>Where the film is: drag to move through it</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>One frame back</source>
+        <translation>One frame back</translation>
+    </message>
+    <message>
+        <source>One frame forward</source>
+        <translation>One frame forward</translation>
+    </message>
+    <message>
+        <source>The film</source>
+        <translation>The film</translation>
+    </message>
+    <message>
+        <source>Position in the film</source>
+        <translation>Position in the film</translation>
+    </message>
+</context>
+<context>
+    <name>frmMeasure</name>
+    <message>
+        <source>Measure the force against the temperature</source>
+        <translation>Measure the force against the temperature</translation>
+    </message>
+    <message>
+        <source>Temperatures (K):</source>
+        <translation>Temperatures (K):</translation>
+    </message>
+    <message>
+        <source>The temperatures to measure at, in kelvin, with commas between</source>
+        <translation>The temperatures to measure at, in kelvin, with commas between</translation>
+    </message>
+    <message>
+        <source>Simulated time at each (s):</source>
+        <translation>Simulated time at each (s):</translation>
+    </message>
+    <message>
+        <source>Seconds of simulated time the gas runs at each temperature</source>
+        <translation>Seconds of simulated time the gas runs at each temperature</translation>
+    </message>
+    <message>
+        <source>The mean force on each wall against the temperature, with its error, and the best line through 0</source>
+        <translation>The mean force on each wall against the temperature, with its error, and the best line through 0</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Save table...</source>
+        <translation>Save table...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Click to run the gas at each temperature and measure the forces</source>
+        <translation>Click to run the gas at each temperature and measure the forces</translation>
+    </message>
+    <message>
+        <source>Click to stop the measurement, keeping the temperatures measured so far</source>
+        <translation>Click to stop the measurement, keeping the temperatures measured so far</translation>
+    </message>
+    <message>
+        <source>Click to save the table as comma-separated values</source>
+        <translation>Click to save the table as comma-separated values</translation>
+    </message>
+    <message>
+        <source>Click to close this window</source>
+        <translation>Click to close this window</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Measuring at %1 K...</source>
+        <translation>Measuring at %1 K...</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Save table</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>forces and temperatures.csv</source>
+        <translation>forces and temperatures.csv</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Comma-separated values (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>Print worksheet...</source>
+        <translation>Print worksheet...</translation>
+    </message>
+    <message>
+        <source>Worksheet as PDF...</source>
+        <translation>Worksheet as PDF...</translation>
+    </message>
+    <message>
+        <source>Click to print a worksheet of the measurement for the pupils</source>
+        <translation>Click to print a worksheet of the measurement for the pupils</translation>
+    </message>
+    <message>
+        <source>Click to save the worksheet of the measurement as a PDF</source>
+        <translation>Click to save the worksheet of the measurement as a PDF</translation>
     </message>
 </context>
 <context>

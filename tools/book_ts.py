@@ -3,10 +3,10 @@
 
 Every frame caption and every line of a page's text is one entry of context "Book"; the
 "Unit:n , Page:m" headings share one entry with placeholders. So is every label of the pages'
-pictures, marked pictureWords("...") in src/introduction/PagePicture.cpp. Translations already in a file
+pictures, marked pictureWords("...") in src/core/introduction/PagePicture.cpp. Translations already in a file
 are kept; a new text gets an unfinished entry, and a text the book no longer has is dropped.
 With --check nothing is written: the exit status says whether the files are up to date.
---root DIR works on DIR/assets/book/book.json, DIR/src/introduction/PagePicture.cpp and
+--root DIR works on DIR/assets/book/book.json, DIR/src/core/introduction/PagePicture.cpp and
 DIR/i18n instead of this source tree.
 """
 import json
@@ -92,7 +92,7 @@ def main():
     if "--root" in args:
         root = os.path.abspath(args[args.index("--root") + 1])
     sources = book_sources(os.path.join(root, "assets", "book", "book.json"),
-                           os.path.join(root, "src", "introduction", "PagePicture.cpp"))
+                           os.path.join(root, "src", "core", "introduction", "PagePicture.cpp"))
     stale = []
     for language in LANGUAGES:
         path = os.path.join(root, "i18n", "book_%s.ts" % language)

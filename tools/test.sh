@@ -20,8 +20,8 @@ bash tools/random_display.sh "${BUILD_DIR:-build}" "${NIMBULO_DISPLAY_SECONDS:-9
 
 if [ -z "${NIMBULO_NO_SANITIZE:-}" ]; then
   echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNIMBULO_SANITIZE=ON -DNIMBULO_BENCH=OFF >/dev/null
-  cmake --build build-asan
+  cmake --preset sanitize >/dev/null
+  cmake --build --preset sanitize
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

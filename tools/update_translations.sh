@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 # The book's texts have translation files of their own.
-mapfile -t sources < <(find src -name '*.cpp' -o -name '*.h' | grep -v '^src/introduction/Book\(Text\)\?\.' | sort)
+mapfile -t sources < <(find src -name '*.cpp' -o -name '*.h' | grep -v '^src/core/introduction/Book\(Text\)\?\.' | sort)
 for lang in en el; do
   "$lupdate" -no-obsolete -locations none -target-language "$lang" -tr-function-alias translate+=TrText -I src \
     "${sources[@]}" -ts "i18n/nimbulo_$lang.ts" "$@"

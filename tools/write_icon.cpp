@@ -1,6 +1,6 @@
 // Writes the program's icon as a PNG for the desktop entry of an installed program.
-#include "shell/QuietMessages.h"
-#include "surface/Toolkit.h"
+#include "app/surface/Toolkit.h"
+#include "core/shell/QuietMessages.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -3,10 +3,11 @@
 // through the XTest extension, as a restless user would: clicks, double clicks, middle and right
 // button, the wheel, press-move-release drags, the menu bar by mouse and keyboard, title bars and
 // window menus, F-keys, Alt+F4, Ctrl+F4, Ctrl+Tab and typing. Now and then it swaps a hostile
-// clip or picture into the program's folder and opens a view. Every half second it pings the
-// program's windows (_NET_WM_PING) and fails when one does not answer within a second; at the end
-// it fails on a crash, on anything the program printed, or when its memory grew by more than
-// 20 MB after the warm-up.
+// clip or picture into the program's folder and opens a view. The program runs with a home of
+// its own in that folder and no print server, so nothing it saves or prints leaves the run.
+// Every half second it pings the program's windows (_NET_WM_PING) and fails when one does not
+// answer within a second; at the end it fails on a crash, on anything the program printed, or
+// when its memory grew by more than 20 MB after the warm-up.
 //
 // Minimised windows are brought back with xdotool, as a task bar would.
 //
@@ -61,15 +62,9 @@ int uniform(int lo, int hi) // inclusive
     return std::uniform_int_distribution<int>(lo, hi)(rng);
 }
 
-void pause(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-Atom atom(const char* name)
-{
-    return XInternAtom(dpy, name, False);
-}
+Atom atom(const char* name) { return XInternAtom(dpy, name, False); }
 
 long rssKilobytes(pid_t pid)
 {
@@ -104,8 +99,8 @@ std::vector<Window_> programWindows(pid_t pid)
     for (unsigned long i = 0; i < count; ++i) {
         unsigned char* pidData = nullptr;
         unsigned long n = 0;
-        if (XGetWindowProperty(dpy, list[i], atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format, &n,
-                               &after, &pidData)
+        if (XGetWindowProperty(dpy, list[i], atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format, &n, &after,
+                               &pidData)
                 == Success
             && pidData && n == 1 && pid_t(*reinterpret_cast<unsigned long*>(pidData)) == pid) {
             XWindowAttributes attributes;
@@ -123,10 +118,9 @@ std::vector<Window_> programWindows(pid_t pid)
                     std::memcpy(extents, e, sizeof extents);
                 if (e)
                     XFree(e);
-                result.push_back({list[i], x - int(extents[0]), y - int(extents[2]),
-                                  attributes.width + int(extents[0] + extents[1]),
-                                  attributes.height + int(extents[2] + extents[3]),
-                                  attributes.map_state == IsViewable});
+                result.push_back(
+                    {list[i], x - int(extents[0]), y - int(extents[2]), attributes.width + int(extents[0] + extents[1]),
+                     attributes.height + int(extents[2] + extents[3]), attributes.map_state == IsViewable});
             }
         }
         if (pidData)
@@ -234,15 +228,9 @@ bool randomPoint(const std::vector<Window_>& windows, int& x, int& y)
 const char* const Clip = "nimbuloo.avi";
 const char* const Pictures[] = {"pot_t1.bmp", "pot_t2.bmp"};
 
-void writeFile(const fs::path& path, const std::string& data)
-{
-    std::ofstream(path, std::ios::binary) << data;
-}
+void writeFile(const fs::path& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
 
-std::string le32(uint32_t v)
-{
-    return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-}
+std::string le32(uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
 
 // A RIFF AVI header list declaring pictures of `w` x `h` pixels at `bits` bits, uncompressed,
 // followed by a few frames of `frameBytes` bytes.
@@ -255,11 +243,11 @@ std::string aviDeclaring(uint32_t w, uint32_t h, uint16_t bits, uint32_t frameBy
         return "LIST" + le32(uint32_t(content.size() + 4)) + type + content;
     };
     const std::string avih = le32(40000) + le32(0) + le32(0) + le32(0x10) + le32(3) + le32(0) + le32(1)
-        + le32(frameBytes) + le32(w) + le32(h) + std::string(16, '\0');
-    const std::string strh = "vids" + std::string(16, '\0') + le32(1) + le32(25) + le32(0) + le32(3)
-        + le32(frameBytes) + le32(0xffffffff) + le32(0) + std::string(8, '\0');
+                             + le32(frameBytes) + le32(w) + le32(h) + std::string(16, '\0');
+    const std::string strh = "vids" + std::string(16, '\0') + le32(1) + le32(25) + le32(0) + le32(3) + le32(frameBytes)
+                             + le32(0xffffffff) + le32(0) + std::string(8, '\0');
     const std::string strf = le32(40) + le32(w) + le32(h) + std::string{1, 0, char(bits), 0} + le32(0)
-        + le32(frameBytes) + std::string(16, '\0');
+                             + le32(frameBytes) + std::string(16, '\0');
     std::string movi;
     for (int i = 0; i < 3; ++i)
         movi += chunk("00db", std::string(frameBytes, char(0x80)));
@@ -306,7 +294,8 @@ std::string swapIn(const fs::path& folder, const fs::path& originals, const std:
     else if (kind == "huge") {
         // A whole bitmap of 16000 x 16000, sparse on disk.
         const std::string head = "BM" + le32(54 + 48000u * 16000u) + le32(0) + le32(54) + le32(40) + le32(16000)
-            + le32(16000) + std::string{1, 0, 24, 0} + le32(0) + le32(48000u * 16000u) + std::string(16, '\0');
+                                 + le32(16000) + std::string{1, 0, 24, 0} + le32(0) + le32(48000u * 16000u)
+                                 + std::string(16, '\0');
         writeFile(target, head);
         fs::resize_file(target, 54 + 48000ull * 16000ull, ec);
     } else if (kind == "uncompressed")
@@ -322,6 +311,12 @@ pid_t start(const fs::path& program, const fs::path& errors)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        // Whatever a random click saves lands in the run's own folder, and nothing can reach a
+        // printer: the print dialog finds no print server.
+        const fs::path home = program.parent_path() / "home";
+        fs::create_directories(home);
+        setenv("HOME", home.c_str(), 1);
+        setenv("CUPS_SERVER", (home / "no-print-server").c_str(), 1);
         const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         dup2(fd, 2);
         const int null = open("/dev/null", O_WRONLY);
@@ -343,11 +338,11 @@ int main(int argc, char** argv)
     const fs::path source = fs::absolute(argv[1]);
     const int seconds = std::atoi(argv[2]);
     const unsigned seed = std::strcmp(argv[3], "clock") == 0
-        ? unsigned(std::chrono::system_clock::now().time_since_epoch().count() % 1000000007)
-        : unsigned(std::strtoul(argv[3], nullptr, 10));
+                              ? unsigned(std::chrono::system_clock::now().time_since_epoch().count() % 1000000007)
+                              : unsigned(std::strtoul(argv[3], nullptr, 10));
     rng.seed(seed);
-    std::printf("xrandom_input: seed %u (%s), %d s\n", seed, std::strcmp(argv[3], "clock") == 0 ? "from the clock" : "fixed",
-                seconds);
+    std::printf("xrandom_input: seed %u (%s), %d s\n", seed,
+                std::strcmp(argv[3], "clock") == 0 ? "from the clock" : "fixed", seconds);
     std::fflush(stdout);
 
     dpy = XOpenDisplay(nullptr);
@@ -392,8 +387,8 @@ int main(int argc, char** argv)
         const std::vector<Window_> windows = programWindows(pid);
         if (windows.empty())
             return;
-        const Window_& main = *std::max_element(windows.begin(), windows.end(),
-                                                [](const Window_& a, const Window_& b) { return a.w * a.h < b.w * b.h; });
+        const Window_& main = *std::max_element(
+            windows.begin(), windows.end(), [](const Window_& a, const Window_& b) { return a.w * a.h < b.w * b.h; });
         int top = 0, left = 0;
         Window child;
         XTranslateCoordinates(dpy, main.id, DefaultRootWindow(dpy), 0, 0, &left, &top, &child);
@@ -478,9 +473,17 @@ int main(int argc, char** argv)
                       windows.end());
         int x = 0, y = 0;
         const int action = uniform(0, 99);
-        note(action < 30 ? "click" : action < 40 ? "drag" : action < 48 ? "wheel" : action < 53 ? "click along the top"
-             : action < 80 ? "key" : action < 90 ? "typing" : action < 94 ? "F-key" : action < 96 ? "Ctrl+Tab"
-             : action < 98 ? "Ctrl+F4" : action < 99 ? "Alt+F4" : "Alt+Space");
+        note(action < 30   ? "click"
+             : action < 40 ? "drag"
+             : action < 48 ? "wheel"
+             : action < 53 ? "click along the top"
+             : action < 80 ? "key"
+             : action < 90 ? "typing"
+             : action < 94 ? "F-key"
+             : action < 96 ? "Ctrl+Tab"
+             : action < 98 ? "Ctrl+F4"
+             : action < 99 ? "Alt+F4"
+                           : "Alt+Space");
         if (action < 30 && randomPoint(windows, x, y)) { // click with any button, sometimes twice
             moveTo(x, y);
             const int b = uniform(0, 9);
@@ -505,8 +508,8 @@ int main(int argc, char** argv)
             moveTo(uniform(0, screenW - 1), uniform(0, 40));
             click(1);
         } else if (action < 80) { // keyboard: menus, arrows, Enter, Escape, Tab, Space
-            static const KeySym keys[] = {XK_Alt_L, XK_F10, XK_Left, XK_Right, XK_Up, XK_Down, XK_Return,
-                                          XK_Escape, XK_Tab, XK_space, XK_Home, XK_End, XK_BackSpace, XK_Delete};
+            static const KeySym keys[] = {XK_Alt_L,  XK_F10, XK_Left,  XK_Right, XK_Up,  XK_Down,      XK_Return,
+                                          XK_Escape, XK_Tab, XK_space, XK_Home,  XK_End, XK_BackSpace, XK_Delete};
             chord({}, keys[uniform(0, int(sizeof keys / sizeof *keys) - 1)]);
         } else if (action < 90) { // typing
             static const char typed[] = "0123456789.,-+eE abcxyz";

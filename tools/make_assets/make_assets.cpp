@@ -47,8 +47,8 @@ void drawBench(QPainter& p)
 // A wall piece with a lit edge, so the container reads as solid against the black picture.
 void drawWall(QPainter& p, const QRectF& r, const QColor& base, bool vertical)
 {
-    QLinearGradient g = vertical ? QLinearGradient(r.left(), 0, r.right(), 0)
-                                 : QLinearGradient(0, r.top(), 0, r.bottom());
+    QLinearGradient g =
+        vertical ? QLinearGradient(r.left(), 0, r.right(), 0) : QLinearGradient(0, r.top(), 0, r.bottom());
     g.setColorAt(0, base.lighter(160));
     g.setColorAt(0.45, base);
     g.setColorAt(1, base.darker(170));
@@ -68,12 +68,15 @@ QImage gasContainer()
     const double outerRight = InnerRight + WallThickness;
 
     drawBench(p);
-    drawWall(p, QRectF(outerLeft, lidBottom - WallThickness, WallThickness, InnerBottom - lidBottom + 2 * WallThickness),
+    drawWall(p,
+             QRectF(outerLeft, lidBottom - WallThickness, WallThickness, InnerBottom - lidBottom + 2 * WallThickness),
              steel, true);
-    drawWall(p, QRectF(InnerRight, lidBottom - WallThickness, WallThickness, InnerBottom - lidBottom + 2 * WallThickness),
+    drawWall(p,
+             QRectF(InnerRight, lidBottom - WallThickness, WallThickness, InnerBottom - lidBottom + 2 * WallThickness),
              steel, true);
     drawWall(p, QRectF(outerLeft, InnerBottom, outerRight - outerLeft, WallThickness), steel, false);
-    drawWall(p, QRectF(outerLeft - 3, lidBottom - WallThickness, outerRight - outerLeft + 6, WallThickness), steel, false);
+    drawWall(p, QRectF(outerLeft - 3, lidBottom - WallThickness, outerRight - outerLeft + 6, WallThickness), steel,
+             false);
 
     // Bolts along the lid.
     p.setPen(Qt::NoPen);
@@ -84,7 +87,8 @@ QImage gasContainer()
 
     // A pressure gauge on a short pipe above the lid: the gas pushes on every wall.
     const QPointF gauge(px(2900), lidBottom - 34);
-    p.fillRect(QRectF(gauge.x() - 2.5, gauge.y() + 10, 5, lidBottom - WallThickness - gauge.y() - 10), steel.darker(120));
+    p.fillRect(QRectF(gauge.x() - 2.5, gauge.y() + 10, 5, lidBottom - WallThickness - gauge.y() - 10),
+               steel.darker(120));
     QRadialGradient face(gauge, 14);
     face.setColorAt(0, QColor(250, 250, 240));
     face.setColorAt(1, QColor(200, 200, 190));
@@ -162,7 +166,7 @@ QImage liquidBeaker()
 
 // ---------------------------------------------------------------- the balloon clip
 
-constexpr int ClipWidth = 320;  // the clip frame is 321 x 225 pixels; even sizes suit the codec
+constexpr int ClipWidth = 320; // the clip frame is 321 x 225 pixels; even sizes suit the codec
 constexpr int ClipHeight = 224;
 constexpr int FramesPerSecond = 25;
 constexpr double ClipSeconds = 15.0;
@@ -215,7 +219,10 @@ void drawCloud(QPainter& p, double cx, double cy, double size, int alpha)
 
 void drawClouds(QPainter& p, double t)
 {
-    struct Cloud { double x, y, size, speed; int alpha; };
+    struct Cloud {
+        double x, y, size, speed;
+        int alpha;
+    };
     static const Cloud clouds[] = {
         {110, 44, 16, 2.0, 235}, {215, 24, 12, 1.4, 215}, {250, 70, 10, 2.6, 225}, {110, 88, 8, 1.0, 200}};
     const double span = ClipWidth + 80;
@@ -401,12 +408,33 @@ bool writeClip(const QString& file)
 {
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-y", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "rgb24", "-video_size",
-                  QStringLiteral("%1x%2").arg(ClipWidth).arg(ClipHeight), "-framerate",
-                  QString::number(FramesPerSecond), "-i", "-", "-an", "-c:v", "mpeg4", "-q:v", "3", "-g",
-                  QString::number(FramesPerSecond), "-pix_fmt", "yuv420p", "-fflags", "+bitexact",
-                  "-flags:v", "+bitexact", file});
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-y",
+                                            "-loglevel",
+                                            "error",
+                                            "-f",
+                                            "rawvideo",
+                                            "-pix_fmt",
+                                            "rgb24",
+                                            "-video_size",
+                                            QStringLiteral("%1x%2").arg(ClipWidth).arg(ClipHeight),
+                                            "-framerate",
+                                            QString::number(FramesPerSecond),
+                                            "-i",
+                                            "-",
+                                            "-an",
+                                            "-c:v",
+                                            "mpeg4",
+                                            "-q:v",
+                                            "3",
+                                            "-g",
+                                            QString::number(FramesPerSecond),
+                                            "-pix_fmt",
+                                            "yuv420p",
+                                            "-fflags",
+                                            "+bitexact",
+                                            "-flags:v",
+                                            "+bitexact",
+                                            file});
     if (!ffmpeg.waitForStarted()) {
         std::fprintf(stderr, "make_assets: ffmpeg could not be started\n");
         return false;

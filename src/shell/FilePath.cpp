@@ -1,8 +1,0 @@
-#include "shell/FilePath.h"
-
-QString JoinPath(const QString& folder, const QString& file)
-{
-    if (folder.endsWith('/') || folder.endsWith('\\'))
-        return folder + file;
-    return folder + '/' + file;
-}
