@@ -822,6 +822,10 @@
         <source>Experiment</source>
         <translation>Πείραμα</translation>
     </message>
+    <message>
+        <source>Ready set-up: %1</source>
+        <translation>Έτοιμη διάταξη: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileCheck</name>
@@ -1951,6 +1955,10 @@ cannot be played:
     <message>
         <source>The worksheet went to the printer %1</source>
         <translation>Το φύλλο εργασίας στάλθηκε στον εκτυπωτή %1</translation>
+    </message>
+    <message>
+        <source>No printer is set up: save the worksheet as PDF</source>
+        <translation>Δεν υπάρχει εκτυπωτής: αποθηκεύστε το φύλλο εργασίας σε PDF</translation>
     </message>
 </context>
 <context>
