@@ -3,6 +3,7 @@
 #include "core/microview/ForceFormat.h"
 #include "core/microview/ForceMeasurement.h"
 #include "core/microview/NiceScale.h"
+#include "core/surface/GraphTicks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +52,11 @@ void MeasurementPlot::Draw(DrawingSurface& s, const ForceMeasurement& m)
     m_topF = NiceScale::Ceiling(std::max(strongest * 1.05, 1.0));
     // Room on the left for the widest of the force axis's numbers.
     m_left = 0;
+    // Numbers at every other line of the grid, each axis's with the decimals of its step.
+    const auto forceLabel = [&](int i) { return GraphTicks::Label(m_topF * i / 10, m_topF / 5, 0); };
+    const auto temperatureLabel = [&](int i) { return GraphTicks::Label(m_topT * i / 10, m_topT / 5, 0); };
     for (int i = 0; i <= 10; i += 2)
-        m_left = std::max(m_left, s.TextWidth(ForceFormat::Number(m_topF * i / 10)));
+        m_left = std::max(m_left, s.TextWidth(forceLabel(i)));
     m_left += 8;
     m_right = W - 10;
     m_top = 2 * line;
@@ -69,10 +73,9 @@ void MeasurementPlot::Draw(DrawingSurface& s, const ForceMeasurement& m)
     s.Line(m_left, m_top, m_left, m_bottom, Axis);
     s.Line(m_left, m_bottom, m_right, m_bottom, Axis);
     s.setForeColor(Axis);
-    // Numbers at every other line of the grid on each axis.
     for (int i = 0; i <= 10; i += 2) {
         const QPointF g = At(m_topT * i / 10, m_topF * i / 10);
-        const QString f = ForceFormat::Number(m_topF * i / 10), t = QString::number(m_topT * i / 10, 'g', 6);
+        const QString f = forceLabel(i), t = temperatureLabel(i);
         s.Print(m_left - 4 - s.TextWidth(f), float(g.y()) - line / 2, f);
         s.Print(std::min(float(g.x()) - s.TextWidth(t) / 2, W - 1 - s.TextWidth(t)), m_bottom + 2, t);
     }
