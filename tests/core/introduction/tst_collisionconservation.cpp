@@ -6,7 +6,7 @@
 #include "core/introduction/CollisionRecord.h"
 #include "core/introduction/CollisionResults.h"
 #include "core/shell/SafeFile.h"
-#include "core/surface/NullSurface.h"
+#include "core/support/NullSurface.h"
 #include "core/model/SharedRandom.h"
 
 #include <QtTest>

@@ -3,7 +3,7 @@
 // as recorded.
 #include "core/introduction/CollisionLab.h"
 #include "core/introduction/ParticleDemo.h"
-#include "core/surface/NullSurface.h"
+#include "core/support/NullSurface.h"
 #include "core/model/SharedRandom.h"
 #include "core/shell/ParameterStore.h"
 

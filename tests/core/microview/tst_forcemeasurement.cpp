@@ -7,7 +7,7 @@
 #include "core/model/Gas.h"
 #include "core/model/GasSetup.h"
 #include "core/model/KineticPrediction.h"
-#include "core/surface/NullSurface.h"
+#include "core/support/NullSurface.h"
 #include "core/model/SharedRandom.h"
 #include "core/surface/ImageSurface.h"
 

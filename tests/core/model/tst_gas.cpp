@@ -1,6 +1,6 @@
 #include "core/model/Gas.h"
 #include "core/model/GasSetup.h"
-#include "core/surface/NullSurface.h"
+#include "core/support/NullSurface.h"
 #include "core/model/SharedRandom.h"
 #include "core/surface/ImageSurface.h"
 

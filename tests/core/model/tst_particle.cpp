@@ -1,4 +1,4 @@
-#include "core/surface/NullSurface.h"
+#include "core/support/NullSurface.h"
 #include "core/model/Particle.h"
 #include "core/model/SharedRandom.h"
 #include "core/surface/ImageSurface.h"

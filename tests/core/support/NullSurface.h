@@ -4,9 +4,10 @@
 #include <QImage>
 #include <QString>
 
-/// A surface of a given scale on which figures cost nothing: for stepping a gas sample many
-/// times without drawing (a measurement, a test, a benchmark). It remembers the pen state like
-/// a real surface and counts figures.
+/// A surface of a given scale on which figures cost nothing, for the tests of what draws
+/// (molecules, the demonstration, the graphs' texts) where the pixels do not matter. It
+/// remembers the pen state like a real surface and counts figures. A gas that only steps needs
+/// no surface: it flies in a GasBox.
 class NullSurface : public DrawingSurface {
 public:
     NullSurface(float width, float height) : m_width(width), m_height(height) {}
