@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QRgb>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -37,3 +38,8 @@ struct ThinLineWalk {
     int majorStep = 1, minorStep = 1;
     quint64 growth = 0;
 };
+
+/// XORs `bits` into each pixel of the one-pixel line from `a` to `b`, once, as Bresenham's walk
+/// from `a` sets them, on a picture of `w` x `h` device pixels of 32 bits at `base`; the pixels
+/// outside the picture are skipped.
+void XorThinLine(uchar* base, qsizetype bytesPerLine, int w, int h, QPoint a, QPoint b, QRgb bits);
