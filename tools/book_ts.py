@@ -3,11 +3,11 @@
 
 Every frame caption and every line of a page's text is one entry of context "Book"; the
 "Unit:n , Page:m" headings share one entry with placeholders. So is every label of the pages'
-pictures, marked pictureWords("...") in src/core/introduction/PagePicture.cpp. Translations already in a file
-are kept; a new text gets an unfinished entry, and a text the book no longer has is dropped.
-With --check nothing is written: the exit status says whether the files are up to date.
---root DIR works on DIR/assets/book/book.json, DIR/src/core/introduction/PagePicture.cpp and
-DIR/i18n instead of this source tree.
+pictures, marked pictureWords("...") in the pictures' sources (PICTURE_SOURCES, in the book's
+order). Translations already in a file are kept; a new text gets an unfinished entry, and a text
+the book no longer has is dropped. With --check nothing is written: the exit status says whether the files are up to date.
+--root DIR works on DIR/assets/book/book.json, the pictures' sources under DIR/src/core/introduction
+and DIR/i18n instead of this source tree.
 """
 import json
 import os
@@ -19,13 +19,17 @@ LANGUAGES = {"en": "en_GB", "el": "el_GR"}
 CONTEXT = "Book"
 HEADING = "Unit:%1 , Page:%2"
 HEADING_LINE = re.compile(r"Unit:\d+ , Page:\d+")
+# The pages' pictures, unit by unit.
+PICTURE_SOURCES = ["BalloonPictures.cpp", "MatterPictures.cpp", "ForcePictures.cpp"]
 PICTURE_WORDS = re.compile(r'pictureWords\("((?:[^"\\]|\\.)*)"\)')
 
 
-def picture_words(path):
-    """The labels marked in the pictures' source, in its order (only \\" and \\\\ are escaped)."""
-    with open(path, encoding="utf-8") as f:
-        code = f.read()
+def picture_words(paths):
+    """The labels marked in the pictures' sources, in their order (only \\" and \\\\ are escaped)."""
+    code = ""
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            code += f.read()
     return [re.sub(r"\\(.)", r"\1", m.group(1)) for m in PICTURE_WORDS.finditer(code)]
 
 
@@ -91,8 +95,8 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     if "--root" in args:
         root = os.path.abspath(args[args.index("--root") + 1])
-    sources = book_sources(os.path.join(root, "assets", "book", "book.json"),
-                           os.path.join(root, "src", "core", "introduction", "PagePicture.cpp"))
+    pictures = [os.path.join(root, "src", "core", "introduction", name) for name in PICTURE_SOURCES]
+    sources = book_sources(os.path.join(root, "assets", "book", "book.json"), pictures)
     stale = []
     for language in LANGUAGES:
         path = os.path.join(root, "i18n", "book_%s.ts" % language)

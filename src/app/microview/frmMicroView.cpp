@@ -1,6 +1,7 @@
 #include "app/microview/frmMicroView.h"
 
 #include "app/microview/MicroViewSettings.h"
+#include "app/microview/ReadingsPacer.h"
 #include "app/microview/frmMeasure.h"
 #include "app/surface/Accessibility.h"
 #include "app/surface/CenterForm.h"
@@ -10,7 +11,6 @@
 #include "app/surface/PictureBox.h"
 #include "app/surface/Toolkit.h"
 #include "app/surface/Translated.h"
-#include "core/microview/MacroIndicators.h"
 #include "core/microview/WallImpulses.h"
 #include "core/model/GasSetup.h"
 #include "core/shell/Numeric.h"
@@ -18,7 +18,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -42,12 +41,8 @@ frmMicroView::frmMicroView(QWidget* parent) : QWidget(parent)
     m_SimulationTimer->setTimerType(Qt::PreciseTimer);
     m_SimulationTimer->setInterval(SimulationSpeed::TimerInterval(SimulationSpeed::Current()));
 
-    m_labelFrame = new QTimer(this);
-    m_labelFrame->setSingleShot(true);
-    m_labelFrame->setInterval(2 * LabelInterval);
-    m_indicatorFrame = new QTimer(this);
-    m_indicatorFrame->setSingleShot(true);
-    m_indicatorFrame->setInterval(2 * PictureBox::FrameInterval);
+    m_pacer = new ReadingsPacer(
+        this, LabelInterval, [this] { ShowForceIndicators(); }, [this] { ShowForceLabels(); });
 
     ConnectHandlers();
 
@@ -87,8 +82,6 @@ void frmMicroView::ConnectHandlers()
     connect(cmdOpenExperiment, &QPushButton::clicked, this, &frmMicroView::cmdOpenExperiment_Click);
     connect(cmdSaveExperiment, &QPushButton::clicked, this, &frmMicroView::cmdSaveExperiment_Click);
     connect(m_SimulationTimer, &QTimer::timeout, this, &frmMicroView::SimulationTimer_Timer);
-    connect(m_labelFrame, &QTimer::timeout, this, &frmMicroView::ShowForceLabels);
-    connect(m_indicatorFrame, &QTimer::timeout, this, &frmMicroView::ShowForceIndicators);
     connect(&OptionChoices::instance(), &OptionChoices::speedChanged, this, &frmMicroView::ShowSpeed);
     // One of a group of option buttons: the one that comes on carries the choice.
     for (int i = 0; i < SimulationSpeed::PaceCount; ++i)
@@ -397,54 +390,18 @@ void frmMicroView::ShowSpeed(SimulationSpeed::Pace pace)
     m_SimulationTimer->setInterval(SimulationSpeed::TimerInterval(pace));
 }
 
-void frmMicroView::RequestForceFrame()
-{
-    m_forceTextsPending = true;
-    if (!m_labelFrame->isActive())
-        m_labelFrame->start();
-    if (!m_indicatorFrame->isActive())
-        m_indicatorFrame->start();
-}
-
 void frmMicroView::ShowForceLabels()
 {
-    m_labelFrame->stop();
-    m_labelClock.start();
-    m_forceTextsPending = false;
+    m_pacer->LabelsShown();
     for (int i = 0; i < WallForceStats::ForceTextCount; ++i)
         m_forceLabels[size_t(i)]->setText(m_stats.Text(WallForceStats::ForceText(i)));
-}
-
-// The bars and the grid are drawn just before the window paints a frame of the pictures, so that
-// one pass paints them all; the labels take their texts then too, but only a few times a second:
-// numbers that change with every frame cannot be read. When no picture changes, timers show them
-// on their own.
-void frmMicroView::WatchPaintingWindow()
-{
-    QWidget* top = window();
-    if (top == m_paintingWindow)
-        return;
-    if (m_paintingWindow)
-        m_paintingWindow->removeEventFilter(this);
-    m_paintingWindow = top;
-    top->installEventFilter(this);
-}
-
-bool frmMicroView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::UpdateRequest && watched == m_paintingWindow) {
-        ShowForceIndicators();
-        if (m_forceTextsPending && (!m_labelClock.isValid() || m_labelClock.elapsed() >= LabelInterval))
-            ShowForceLabels();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmMicroView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ParentChange)
-        WatchPaintingWindow();
+        m_pacer->WatchPaintingWindow();
     if (event->type() == QEvent::LanguageChange) {
         Translated::RenewTree(this);
         FitTexts();
@@ -460,35 +417,15 @@ void frmMicroView::UpdateForceIndicators(const float& FLeft, const float& FRight
     // for each wall that has one.
     const float dt = m_Sample[0] ? m_Sample[0]->TimeStep() : 0.0f;
     m_stats.AddSnapshot(FLeft, FRight, FTop, FBottom, dt, std::exchange(m_tickStrikes, std::nullopt));
-    RequestForceFrame();
+    m_pacer->Request();
 }
 
 void frmMicroView::ShowForceIndicators()
 {
-    m_indicatorFrame->stop();
+    m_pacer->IndicatorsShown();
     if (!m_stats.takeChanged())
         return;
-    // Each is drawn from scratch: the latest tick alone decides what it shows, and a picture that
-    // would come out as it stands is left alone (a growing total keeps its bar at a quarter).
-    const auto unchanged = [](const Drawn& d, PictureBox* box, float a, float b) {
-        return d.figures == box->surface().figureCount() && d.a == a && d.b == b;
-    };
-    const auto bar = [&](int16_t Indicator, PictureBox* box, Drawn& d, std::optional<float> value) {
-        if (!value)
-            return;
-        if (unchanged(d, box, *value, 0)) {
-            m_SquarePoints = d.corners;
-            return;
-        }
-        DrawSquare(Indicator, box, *value);
-        d = {box->surface().figureCount(), *value, 0, m_SquarePoints};
-    };
-    bar(1, picForceXIndicator, m_drawnBarX, m_stats.BarX());
-    bar(0, picForceYIndicator, m_drawnBarY, m_stats.BarY());
-    if (!unchanged(m_drawnGrid, picMacroView, m_stats.GridOffsetX(), m_stats.GridOffsetY())) {
-        DrawMacroGrid();
-        m_drawnGrid = {picMacroView->surface().figureCount(), m_stats.GridOffsetX(), m_stats.GridOffsetY(), {}};
-    }
+    m_indicators.Show(m_stats, picForceXIndicator->surface(), picForceYIndicator->surface(), picMacroView->surface());
     DrawForceDisplays();
     // Shown in the pass that is about to paint, not one frame later.
     for (PictureBox* box : {picForceXIndicator, picForceYIndicator, picMacroView, picForceChart[0], picForceChart[1],
@@ -499,7 +436,7 @@ void frmMicroView::ShowForceIndicators()
 
 void frmMicroView::DrawSquare(int16_t Indicator, PictureBox* box, float& value)
 {
-    m_SquarePoints = MacroIndicators::DrawSquare(*box->Canvas(), Indicator, value);
+    m_indicators.DrawBar(*box->Canvas(), Indicator, value);
 }
 
 void frmMicroView::DrawMacroGrid()
@@ -532,8 +469,7 @@ void frmMicroView::Form_Unload(int& Cancel)
     Cancel = 0;
     // An unloaded window's timer stops with it.
     m_SimulationTimer->stop();
-    m_labelFrame->stop();
-    m_indicatorFrame->stop();
+    m_pacer->Stop();
 }
 
 void frmMicroView::closeEvent(QCloseEvent* event)
@@ -555,7 +491,7 @@ void frmMicroView::resizeEvent(QResizeEvent* event)
 void frmMicroView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    WatchPaintingWindow();
+    m_pacer->WatchPaintingWindow();
     // Inside the main window the sub-window is what moves; centre it once it holds the view.
     if (OuterWindow() != m_centredFrame) {
         m_centredFrame = OuterWindow();

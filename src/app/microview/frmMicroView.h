@@ -3,12 +3,12 @@
 #include "app/microview/frmMeasure.h"
 #include "core/experiment/Experiment.h"
 #include "core/microview/ForceDisplays.h"
+#include "core/microview/MacroIndicators.h"
 #include "core/microview/WallForceStats.h"
 #include "core/model/Gas.h"
 #include "core/shell/SimulationSpeed.h"
 #include "core/shell/ViewNavigator.h"
 
-#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -21,6 +21,7 @@
 
 class HScrollBar;
 class PictureBox;
+class ReadingsPacer;
 class QTimer;
 
 /// The Microscopic View: three gas samples, magnified pieces of the balloon's left, right and
@@ -71,7 +72,7 @@ public:
     float GridOffsetY() const { return m_stats.GridOffsetY(); }
     void setGridOffsetY(float v) { m_stats.setGridOffsetY(v); }
     /// Corner `i` (0 to 3) of the force bar drawn last, in the indicator's pixels.
-    QPoint SquarePoints(int i) const { return m_SquarePoints[size_t(i & 3)]; }
+    QPoint SquarePoints(int i) const { return m_indicators.SquarePoints(i); }
 
     /// The charts, the predictions they show and the drift.
     const ForceDisplays& Displays() const { return m_displays; }
@@ -138,7 +139,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectHandlers();
@@ -147,10 +147,8 @@ private:
     void ForEachSample(const std::function<void(Gas&)>& f);
     // Sets a scroll bar as the user would; a value it already holds is applied all the same.
     void SetBarValue(HScrollBar* bar, int value, const std::function<void()>& handler);
-    void RequestForceFrame();
     // The charts and the drift, as the latest tick left the statistics.
     void DrawForceDisplays();
-    void WatchPaintingWindow();
 
     std::array<std::unique_ptr<Gas>, 3> m_Sample;
     ViewNavigator* m_navigator = nullptr;
@@ -160,22 +158,10 @@ private:
     ForceDisplays m_displays;
     // The strikes of the tick whose forces are being counted.
     std::optional<WallForceStats::Strikes> m_tickStrikes;
-    std::array<QPoint, 4> m_SquarePoints{};
-    // What an indicator picture shows: drawn from these values when its figure count was this.
-    struct Drawn {
-        long figures = -1;
-        float a = 0, b = 0;
-        std::array<QPoint, 4> corners{};
-    };
-    Drawn m_drawnBarX, m_drawnBarY, m_drawnGrid;
+    MacroIndicators m_indicators;
 
     QTimer* m_SimulationTimer = nullptr;
 
-    bool m_forceTextsPending = false;
-    QTimer* m_labelFrame = nullptr;
-    // Draws the indicators when no frame of the pictures comes to do it.
-    QTimer* m_indicatorFrame = nullptr;
-    QElapsedTimer m_labelClock;
-    QPointer<QWidget> m_paintingWindow;
+    ReadingsPacer* m_pacer = nullptr;
     QPointer<QWidget> m_centredFrame;
 };

@@ -5,6 +5,7 @@
 #include "app/help/SearchWindow.h"
 #include "app/introduction/frmIntroduction.h"
 #include "app/shell/ExperimentMenu.h"
+#include "app/shell/OptionsMenu.h"
 #include "app/shell/ProgramMessages.h"
 #include "app/shell/StartPage.h"
 #include "app/surface/CenterForm.h"
@@ -17,7 +18,6 @@
 #include "core/shell/ProgramLanguage.h"
 #include "core/shell/ProgramSettings.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -62,25 +62,6 @@ QWidget* makeEmptyView(int index)
     Translated::SetWindowTitle(w, TrText{"MDIMain", ViewCaptions[index]});
     w->resize(Toolkit::PixelsX(6000), Toolkit::PixelsY(4000));
     return w;
-}
-
-// A submenu of exclusive choices named `name(i)`, the one `checked` marked; `caption` gives each
-// its text and `choose` answers a click.
-template <size_t N>
-void addChoices(QMenu* menu, const char* name, std::array<QAction*, N>& items, int checked,
-                const std::function<void(QAction*, int)>& caption, const std::function<void(int)>& choose)
-{
-    auto* group = new QActionGroup(menu);
-    for (int i = 0; i < int(N); ++i) {
-        QAction* a = menu->addAction(QString());
-        caption(a, i);
-        a->setObjectName(Toolkit::IndexedName(name, i));
-        a->setCheckable(true);
-        a->setChecked(i == checked);
-        group->addAction(a);
-        QObject::connect(a, &QAction::triggered, menu, [choose, i] { choose(i); });
-        items[size_t(i)] = a;
-    }
 }
 
 // The sub-window's own menu (its icon, Alt+-) is Qt's; its words are made the program's so they
@@ -201,56 +182,16 @@ void MDIMain::mnuOptionsLanguageItem_Click(int Index)
 {
     ProgramSettings::setLanguage(Index);
     // A language that cannot be loaded leaves the texts as designed; the menu says which.
-    m_languageItems[size_t(ProgramLanguage::Current())]->setChecked(true);
+    m_options->ShowLanguage(ProgramLanguage::Current());
 }
 
 void MDIMain::buildOptionsMenu()
 {
-    QMenu* options = menuBar()->addMenu(QString());
-    Translated::SetText(options, TrText("MDIMain", "Options"));
-    options->setObjectName(QStringLiteral("mnuOptions"));
-    options->menuAction()->setObjectName(QStringLiteral("mnuOptions"));
-
-    QMenu* language = options->addMenu(QString());
-    Translated::SetText(language, TrText("MDIMain", "&Language"));
-    language->setObjectName(QStringLiteral("mnuOptionsLanguage"));
-    // The languages' own names, the same in every language; "As designed" in the one in use.
-    addChoices(
-        language, "mnuOptionsLanguageItem", m_languageItems, ProgramLanguage::Current(),
-        [](QAction* a, int i) {
-            if (i == ProgramLanguage::AsDesigned)
-                Translated::SetText(a, TrText{"ProgramLanguage", ProgramLanguage::AsDesignedCaption()});
-            else
-                a->setText(ProgramLanguage::Caption(ProgramLanguage::Language(i)));
-        },
-        [this](int i) { mnuOptionsLanguageItem_Click(i); });
-
-    QMenu* size = options->addMenu(QString());
-    Translated::SetText(size, TrText("Options", "&Size"));
-    size->setObjectName(QStringLiteral("mnuOptionsSize"));
-    static const char* const sizeCaptions[DisplaySize::SizeCount] = {QT_TRANSLATE_NOOP("MDIMain", "Normal"),
-                                                                     QT_TRANSLATE_NOOP("MDIMain", "Large"),
-                                                                     QT_TRANSLATE_NOOP("MDIMain", "Projector")};
-    addChoices(
-        size, "mnuOptionsSizeItem", m_sizeItems, DisplaySize::Current(),
-        [](QAction* a, int i) {
-            Translated::SetText(a, TrText{"MDIMain", sizeCaptions[i]});
-        },
-        [this](int i) { mnuOptionsSizeItem_Click(i); });
-
-    QMenu* speed = options->addMenu(QString());
-    Translated::SetText(speed, TrText("MDIMain", "Simulation s&peed"));
-    speed->setObjectName(QStringLiteral("mnuOptionsSpeed"));
-    addChoices(
-        speed, "mnuOptionsSpeedItem", m_speedItems, SimulationSpeed::Current(),
-        [](QAction* a, int i) {
-            Translated::SetText(a, TrText{"SimulationSpeed", SimulationSpeed::CaptionSource(SimulationSpeed::Pace(i))});
-        },
-        [this](int i) { mnuOptionsSpeedItem_Click(i); });
-
+    m_options = new OptionsMenu(menuBar(), this);
+    connect(m_options, &OptionsMenu::LanguageChosen, this, &MDIMain::mnuOptionsLanguageItem_Click);
+    connect(m_options, &OptionsMenu::SizeChosen, this, &MDIMain::mnuOptionsSizeItem_Click);
+    connect(m_options, &OptionsMenu::SpeedChosen, this, &MDIMain::mnuOptionsSpeedItem_Click);
     connect(&OptionChoices::instance(), &OptionChoices::sizeChanged, this, &MDIMain::ShowSize);
-    connect(&OptionChoices::instance(), &OptionChoices::speedChanged, this,
-            [this](SimulationSpeed::Pace pace) { m_speedItems[size_t(pace)]->setChecked(true); });
 }
 
 void MDIMain::mnuOptionsSizeItem_Click(int Index)
@@ -265,7 +206,7 @@ void MDIMain::mnuOptionsSpeedItem_Click(int Index)
 
 void MDIMain::ShowSize(DisplaySize::Size size)
 {
-    m_sizeItems[size_t(size)]->setChecked(true);
+    m_options->ShowSize(size);
     // The status line and the child windows' frames go round their new contents.
     picStatusLine_Resize();
     PlaceViews();

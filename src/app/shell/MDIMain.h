@@ -10,6 +10,7 @@
 #include <functional>
 
 class ExperimentMenu;
+class OptionsMenu;
 class PictureBox;
 class QAction;
 class StartPage;
@@ -87,9 +88,7 @@ private:
     PictureBox* m_picStatusLine = nullptr;
     QLabel* m_lblStatusLine = nullptr;
     std::array<QPointer<QMdiSubWindow>, ViewCount> m_views;
-    std::array<QAction*, ProgramLanguage::Count> m_languageItems{};
-    std::array<QAction*, DisplaySize::SizeCount> m_sizeItems{};
-    std::array<QAction*, SimulationSpeed::PaceCount> m_speedItems{};
+    OptionsMenu* m_options = nullptr;
 };
 
 /// The main window while it exists, else nullptr.

@@ -1,6 +1,8 @@
 #include "core/microview/MacroIndicators.h"
 
+#include "core/microview/WallForceStats.h"
 #include "core/shell/Numeric.h"
+#include "core/surface/ImageSurface.h"
 
 std::array<QPoint, 4> MacroIndicators::DrawSquare(DrawingSurface& s, int16_t Indicator, float value)
 {
@@ -36,4 +38,27 @@ void MacroIndicators::DrawMacroGrid(DrawingSurface& s, float offsetX, float offs
         s.LineStep(x - offsetX, T, 0, H, s.ForeColor());
     for (int y = -200; y <= yEnd; y += 200)
         s.LineStep(L, y - offsetY, W, 0, s.ForeColor());
+}
+
+void MacroIndicators::Show(const WallForceStats& stats, ImageSurface& barX, ImageSurface& barY, ImageSurface& grid)
+{
+    const auto unchanged = [](const Drawn& d, const ImageSurface& s, float a, float b) {
+        return d.figures == s.figureCount() && d.a == a && d.b == b;
+    };
+    const auto bar = [&](int16_t Indicator, ImageSurface& s, Drawn& d, std::optional<float> value) {
+        if (!value)
+            return;
+        if (unchanged(d, s, *value, 0)) {
+            m_SquarePoints = d.corners;
+            return;
+        }
+        DrawBar(s, Indicator, *value);
+        d = {s.figureCount(), *value, 0, m_SquarePoints};
+    };
+    bar(1, barX, m_drawnBarX, stats.BarX());
+    bar(0, barY, m_drawnBarY, stats.BarY());
+    if (!unchanged(m_drawnGrid, grid, stats.GridOffsetX(), stats.GridOffsetY())) {
+        DrawMacroGrid(grid, stats.GridOffsetX(), stats.GridOffsetY());
+        m_drawnGrid = {grid.figureCount(), stats.GridOffsetX(), stats.GridOffsetY(), {}};
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/model/Gas.h"
 
 #include "core/model/ContactBits.h"
+#include "core/model/GasBackdrop.h"
 #include "core/model/LineOfCentres.h"
 #include "core/model/SharedRandom.h"
 #include "core/shell/Numeric.h"
@@ -13,20 +14,9 @@ namespace {
 
 constexpr Color Red = RGB(255, 0, 0);
 constexpr Color Blue = RGB(0, 0, 255);
-constexpr Color Grey = RGB(200, 200, 200);
 constexpr Color Black = RGB(0, 0, 0);
 
 int16_t clamp16(int32_t v) { return int16_t(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)); }
-
-// The filled box of the wall side, outline and interior in `pen`.
-void drawBox(DrawingSurface& cv, float x1, float y1, float x2, float y2, Color pen)
-{
-    cv.setFillStyle(0);
-    cv.setFillColor(pen);
-    cv.setForeColor(pen);
-    cv.Line(x1, y1, x2, y2, cv.ForeColor(), LineBox::BoxFilled);
-    cv.setFillStyle(1);
-}
 
 } // namespace
 
@@ -363,40 +353,10 @@ void Gas::DrawGas()
 {
     if (!m_Canvas)
         return;
-    DrawingSurface& cv = *m_Canvas;
-    const float W = cv.ScaleWidth(), H = cv.ScaleHeight(), L = cv.ScaleLeft(), T = cv.ScaleTop();
-    const float wc = m_WallCoord;
-    const Color b = cv.BackColor();
-    // An XOR pen of c ^ b shows as c on the background.
-    const Color grey = Grey ^ b;
-    cv.Cls();
+    m_Canvas->Cls();
     if (m_GridOn)
         DrawGrid();
-    cv.setDrawWidth(2);
-    // The grey box first, then the wall line over its edge in copy mode: drawn in XOR, the
-    // line and the box's outline would mix where they overlap and the wall would show dark
-    // grey instead of black.
-    const int16_t mode = cv.DrawMode();
-    switch (m_Wall) {
-    case 2:
-        drawBox(cv, L, T, L + W, wc, grey);
-        cv.setDrawMode(DrawModeCopy);
-        cv.LineStep(L, wc, W, 0, Black);
-        break;
-    case 1:
-        drawBox(cv, wc, T, L + W, T + H, grey);
-        cv.setDrawMode(DrawModeCopy);
-        cv.LineStep(wc, T, 0, H, Black);
-        break;
-    case 0:
-        drawBox(cv, L, T, wc, T + H, grey);
-        cv.setDrawMode(DrawModeCopy);
-        cv.LineStep(wc, T, 0, H, Black);
-        break;
-    default: break;
-    }
-    cv.setDrawMode(mode);
-    cv.setDrawWidth(1);
+    GasBackdrop::DrawWall(*m_Canvas, m_Wall, m_WallCoord);
     ForEachMolecule([&](int, Particle& p) { p.DrawYourself(m_DrawCenterLine); });
 }
 
@@ -405,32 +365,13 @@ void Gas::DrawGrid()
     if (!m_Canvas)
         return;
     DrawingSurface& cv = *m_Canvas;
-    const float W = cv.ScaleWidth(), H = cv.ScaleHeight(), L = cv.ScaleLeft(), T = cv.ScaleTop();
-    const float wc = m_WallCoord;
-    float x0 = 0, x1 = 0, y0 = 0;
-    switch (m_Wall) {
-    case 0:
-        x0 = wc;
-        x1 = L + W;
-        y0 = T;
-        break;
-    case 1:
-        x0 = L;
-        x1 = wc;
-        y0 = T;
-        break;
-    case 2:
-        x0 = L;
-        x1 = L + W;
-        y0 = wc;
-        break;
-    default: break;
-    }
+    const float bottom = cv.ScaleTop() + cv.ScaleHeight();
+    const GasBackdrop::GridReach reach = GasBackdrop::GridReachOf(cv, m_Wall, m_WallCoord);
     // Copy mode, so the lines stay until the next Cls.
     cv.setDrawMode(DrawModeCopy);
     ForEachMolecule([&](int, Particle& p) {
-        cv.Line(p.XCenter(), y0, p.XCenter(), T + H, Black);
-        cv.Line(x0, p.YCenter(), x1, p.YCenter(), Black);
+        cv.Line(p.XCenter(), reach.y0, p.XCenter(), bottom, Black);
+        cv.Line(reach.x0, p.YCenter(), reach.x1, p.YCenter(), Black);
     });
     cv.setDrawMode(DrawModeXor);
 }

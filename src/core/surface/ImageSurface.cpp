@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -107,7 +106,7 @@ void ImageSurface::recomputeScale()
     m_scaleHeight = float(m_height * unitsY);
     m_devPerUnitX = m_dpr / unitsX;
     m_devPerUnitY = m_dpr / unitsY;
-    m_lastCircle = {};
+    m_sprites.forgetLast();
     const QSize device(int(std::lround(m_width * m_dpr)), int(std::lround(m_height * m_dpr)));
     if (m_image.size() != device)
         m_image = QImage(device, QImage::Format_RGB32);
@@ -115,9 +114,7 @@ void ImageSurface::recomputeScale()
     m_imageHeight = m_image.height();
     m_bytesPerLine = m_image.bytesPerLine();
     m_wide.clear();
-    m_blockShift = 0;
-    while (((m_imageWidth - 1) >> m_blockShift) >= BlockRows || ((m_imageHeight - 1) >> m_blockShift) >= BlockRows)
-        ++m_blockShift;
+    m_blocks.setPictureSize(m_imageWidth, m_imageHeight);
     m_image.setDevicePixelRatio(m_dpr);
     Cls();
 }
@@ -139,52 +136,21 @@ bool ImageSurface::takeDirty()
 {
     const bool was = m_dirty;
     m_dirty = false;
-    m_dirtyBlocks.fill(0);
+    m_blocks.clear();
     return was;
 }
 
 QRegion ImageSurface::takeDirtyRegion()
 {
-    // Sixteen blocks a row make at most eight runs; kept off the heap, as every frame asks for it.
-    std::array<QRect, BlockRows * 8> parts;
-    int count = 0;
-    const int block = 1 << m_blockShift;
-    const QRect logical(0, 0, m_width, m_height);
-    for (int row = 0; row < BlockRows; ++row) {
-        unsigned bits = m_dirtyBlocks[size_t(row)];
-        for (int column = 0; bits;) {
-            // A run of changed blocks along the row is one rectangle.
-            const int skip = __builtin_ctz(bits);
-            const int run = __builtin_ctz(~(bits >> skip));
-            column += skip;
-            const QRect device(column * block, row * block, run * block, block);
-            // The logical pixels holding any part of those device pixels, at any pixel ratio.
-            const int left = int(std::floor(device.left() / m_dpr)), top = int(std::floor(device.top() / m_dpr));
-            const int right = int(std::ceil((device.right() + 1) / m_dpr)),
-                      bottom = int(std::ceil((device.bottom() + 1) / m_dpr));
-            if (const QRect part = QRect(left, top, right - left, bottom - top) & logical; !part.isEmpty())
-                parts[size_t(count++)] = part;
-            bits >>= skip + run;
-            column += run;
-        }
-    }
+    const QRegion region = m_blocks.region(QSize(m_width, m_height), m_dpr);
     takeDirty();
-    QRegion region;
-    if (m_dpr == 1.0) {
-        // Rows of runs, each row's from left to right, apart: already the region's own form.
-        region.setRects(parts.data(), count);
-    } else {
-        // At other ratios neighbouring rows may share a line of logical pixels.
-        for (int k = 0; k < count; ++k)
-            region += parts[size_t(k)];
-    }
     return region;
 }
 
 void ImageSurface::markDirty()
 {
     noteChange();
-    m_dirtyBlocks.fill(quint16(0xFFFF));
+    m_blocks.markAll();
 }
 
 QPointF ImageSurface::fromLogical(QPointF p) const
@@ -344,15 +310,15 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
     const auto fill = [&] { return filled ? toRgb(m_fillColor) : 0; };
     if (m_drawMode == DrawModeXor && r < 200) {
         // Molecules are drawn and erased thousands of times a second: blit a cached picture.
-        LastCircle& last = m_lastCircle;
-        if (!last.sprite || last.radius != radius || last.pen != penColour || last.filled != filled
-            || (filled && last.fill != m_fillColor) || last.width != width)
-            last = {&circleSprite({r, pen(), fill(), width, filled}), radius, penColour, m_fillColor, width, filled};
-        const Sprite& sprite = *last.sprite;
+        const CircleSprites::Sprite& sprite = m_sprites.circle(radius, penColour, m_fillColor, width, filled, [&] {
+            return CircleSprites::Key{r, pen(), fill(), width, filled};
+        });
         const QPoint at = c + sprite.offset;
         // The blocks are marked where the sprite reaches the picture.
         noteChange();
-        xorBlit(sprite, at);
+        if (const QRect laid = sprite.xorOnto(m_image, m_imageWidth, m_imageHeight, m_bytesPerLine, at);
+            !laid.isEmpty())
+            m_blocks.markInside(laid.left(), laid.top(), laid.right(), laid.bottom());
         return;
     }
     drawFigure(boundsOf(c.x() - r, c.y() - r, c.x() + r, c.y() + r, width + 2), [&](QPainter& p) {
@@ -362,228 +328,21 @@ void ImageSurface::Circle(float x, float y, float radius, std::optional<Color> c
     });
 }
 
-size_t ImageSurface::SpriteKeyHash::operator()(const SpriteKey& k) const
-{
-    // A multiply mixes the few bits that differ (mostly the colours); the library's hash of a
-    // double costs more than the lookup it serves. Radii are never negative, so no -0 arises.
-    quint64 radius;
-    std::memcpy(&radius, &k.radius, sizeof radius);
-    quint64 h =
-        radius ^ (quint64(k.pen) << 3) ^ (quint64(k.fill) << 29) ^ (quint64(k.width) << 55) ^ (k.filled ? 1u : 0u);
-    h *= 0x9E3779B97F4A7C15ull;
-    return size_t(h ^ (h >> 29));
-}
-
-const ImageSurface::Sprite& ImageSurface::circleSprite(const SpriteKey& key)
-{
-    // A molecule is erased and drawn again with the same sprite; with random colours each has
-    // its own, so the recent ones are kept at hand by their hash.
-    const size_t hash = SpriteKeyHash()(key);
-    Recent& recent = m_recent[hash % m_recent.size()];
-    if (recent.sprite && recent.key == key)
-        return *recent.sprite;
-    auto it = m_sprites.find(key);
-    if (it != m_sprites.end()) {
-        recent = {key, &it->second};
-        return it->second;
-    }
-    if (m_sprites.size() > 512) {
-        m_sprites.clear();
-        m_recent.fill({});
-        m_lastCircle = {};
-    }
-    const int half = int(std::ceil(key.radius)) + key.width + 2;
-    Sprite sprite;
-    sprite.image = QImage(2 * half + 1 + 3, 2 * half + 1, QImage::Format_RGB32);
-    sprite.image.fill(0);
-    sprite.offset = QPoint(-half, -half);
-    {
-        QPainter p(&sprite.image);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(QColor::fromRgb(key.pen), key.width));
-        p.setBrush(key.filled ? QBrush(QColor::fromRgb(key.fill)) : QBrush(Qt::NoBrush));
-        p.drawEllipse(QPointF(half, half), key.radius, key.radius);
-    }
-    // Only the colour is XOR-ed, so the blit need not mask each pixel; the black around the
-    // figure XORs nothing, so only the box it covers is laid on the picture.
-    for (int y = 0; y < sprite.image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(sprite.image.scanLine(y));
-        for (int x = 0; x < sprite.image.width(); ++x) {
-            row[x] &= 0x00FFFFFFu;
-            if (row[x])
-                sprite.covered |= QRect(x, y, 1, 1);
-        }
-    }
-    // Elements of the map stay where they are until it is cleared, which happens above.
-    Sprite* made = &m_sprites.emplace(key, std::move(sprite)).first->second;
-    made->blocks = (made->covered.width() + 3) / 4;
-    made->stride = made->image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    made->first = reinterpret_cast<const QRgb*>(made->image.constBits()) + made->covered.top() * made->stride
-                  + made->covered.left();
-    m_recent[hash % m_recent.size()] = {key, made};
-    return *made;
-}
-
-namespace {
-
-// XORs `rows` rows of `blocks` blocks of four pixels from s onto t; `Blocks` is their count
-// when known in advance, 0 otherwise.
-template <int Blocks>
-void xorBlocks(QRgb* t, qsizetype stride, const QRgb* s, qsizetype sourceStride, int rows, int blocks)
-{
-    using Block = quint32 __attribute__((vector_size(16)));
-    const int across = Blocks ? Blocks : blocks;
-    for (; rows > 0; --rows, t += stride, s += sourceStride) {
-        for (int k = 0; k < across; ++k) {
-            Block pixels, figure;
-            std::memcpy(&pixels, t + 4 * k, sizeof pixels);
-            std::memcpy(&figure, s + 4 * k, sizeof figure);
-            pixels ^= figure;
-            std::memcpy(t + 4 * k, &pixels, sizeof pixels);
-        }
-    }
-}
-
-} // namespace
-
-void ImageSurface::xorBlit(const Sprite& sprite, QPoint at)
-{
-    // A circle too small to cover a pixel changes nothing, and marks no block.
-    if (sprite.covered.isEmpty())
-        return;
-    const QRect covered = sprite.covered.translated(at);
-    if (covered.left() >= 0 && covered.top() >= 0 && covered.left() + 4 * sprite.blocks <= m_imageWidth
-        && covered.bottom() < m_imageHeight) {
-        // Wholly inside, as molecules mostly are: the covered box in blocks of four pixels, black
-        // and all, which XOR nothing. A molecule's stretches are a few pixels long, and going
-        // stretch by stretch costs more than the pixels.
-        const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
-        QRgb* const t = reinterpret_cast<QRgb*>(m_image.bits()) + qsizetype(covered.top()) * stride + covered.left();
-        const int rows = covered.height();
-        markInside(covered.left(), covered.top(), covered.right(), covered.bottom());
-        // A molecule's box is a few blocks wide; with their count fixed each row is a few moves.
-        switch (sprite.blocks) {
-        case 1: xorBlocks<1>(t, stride, sprite.first, sprite.stride, rows, 1); break;
-        case 2: xorBlocks<2>(t, stride, sprite.first, sprite.stride, rows, 2); break;
-        case 3: xorBlocks<3>(t, stride, sprite.first, sprite.stride, rows, 3); break;
-        case 4: xorBlocks<4>(t, stride, sprite.first, sprite.stride, rows, 4); break;
-        default: xorBlocks<0>(t, stride, sprite.first, sprite.stride, rows, sprite.blocks); break;
-        }
-        return;
-    }
-    // Cut by the picture's edge: the covered box's part inside it, pixel by pixel.
-    const QRect target = covered & QRect(0, 0, m_imageWidth, m_imageHeight);
-    if (target.isEmpty())
-        return;
-    markInside(target.left(), target.top(), target.right(), target.bottom());
-    const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
-    QRgb* t = reinterpret_cast<QRgb*>(m_image.bits()) + qsizetype(target.top()) * stride + target.left();
-    const QRgb* s =
-        sprite.first + qsizetype(target.top() - covered.top()) * sprite.stride + (target.left() - covered.left());
-    for (int y = target.height(); y > 0; --y, t += stride, s += sprite.stride)
-        for (int x = 0; x < target.width(); ++x)
-            t[x] ^= s[x];
-}
-
-namespace {
-
-// Bresenham's walk from a to b, XOR-ing `bits` into each pixel once, skipping the pixels
-// outside the picture.
-void walkXorLineChecked(uchar* base, qsizetype bytesPerLine, int w, int h, QPoint a, QPoint b, QRgb bits)
-{
-    int x = a.x(), y = a.y();
-    const int endX = b.x(), endY = b.y();
-    const int dx = std::abs(endX - x), dy = -std::abs(endY - y);
-    const int stepX = x < endX ? 1 : -1, stepY = y < endY ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        if (x >= 0 && y >= 0 && x < w && y < h)
-            reinterpret_cast<QRgb*>(base + qsizetype(y) * bytesPerLine)[x] ^= bits;
-        if (x == endX && y == endY)
-            break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += stepX;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += stepY;
-        }
-    }
-}
-
-// The fixed-point walk between two ends inside the picture, which it never leaves. The sum's
-// upper half only ever grows by its growth's upper half (1 on a diagonal, else 0) plus the carry
-// out of the lower half, so the pointer moves by a step and, on a carry, one more along the
-// shorter axis: fewer instructions a pixel than working out each pixel's place afresh.
-void walkXorLineInside(uchar* base, qsizetype bytesPerLine, const ThinLineWalk& walk, QRgb bits)
-{
-    const qsizetype stride = bytesPerLine / qsizetype(sizeof(QRgb));
-    const qsizetype major = walk.alongX ? walk.majorStep : walk.majorStep * stride;
-    const qsizetype minor = walk.alongX ? walk.minorStep * stride : walk.minorStep;
-    const qsizetype step = major + qsizetype(walk.growth >> 32) * minor;
-    const quint32 growth = quint32(walk.growth);
-    QRgb* pixel = reinterpret_cast<QRgb*>(base + qsizetype(walk.from.y()) * bytesPerLine) + walk.from.x();
-    quint32 fraction = quint32(walk.sumAt(0));
-    for (int n = walk.length; n >= 0; --n) {
-        *pixel ^= bits;
-        const quint32 next = fraction + growth;
-        pixel += step + (minor & -qsizetype(next < fraction));
-        fraction = next;
-    }
-}
-
-// The same walk for a line that leaves the picture: the steps along the longer axis are cut to
-// the picture first, and each pixel then tests only its place along the shorter one.
-void walkXorLineClipped(uchar* base, qsizetype bytesPerLine, int w, int h, const ThinLineWalk& walk, QRgb bits)
-{
-    const int majorFrom = walk.alongX ? walk.from.x() : walk.from.y();
-    const int minorFrom = walk.alongX ? walk.from.y() : walk.from.x();
-    const int majorLimit = walk.alongX ? w : h, minorLimit = walk.alongX ? h : w;
-    // Pixel i lies at majorFrom + i * majorStep along the longer axis.
-    const int first = std::max(walk.majorStep > 0 ? -majorFrom : majorFrom - (majorLimit - 1), 0);
-    const int last = std::min(walk.majorStep > 0 ? majorLimit - 1 - majorFrom : majorFrom, walk.length);
-    const qsizetype stride = bytesPerLine / qsizetype(sizeof(QRgb));
-    QRgb* const pixels = reinterpret_cast<QRgb*>(base);
-    quint64 sum = walk.sumAt(first);
-    for (int i = first; i <= last; ++i, sum += walk.growth) {
-        const int minor = minorFrom + int(sum >> 32) * walk.minorStep;
-        if (unsigned(minor) >= unsigned(minorLimit))
-            continue;
-        const int major = majorFrom + i * walk.majorStep;
-        const int x = walk.alongX ? major : minor, y = walk.alongX ? minor : major;
-        pixels[qsizetype(y) * stride + x] ^= bits;
-    }
-}
-
-} // namespace
-
 void ImageSurface::xorThinLine(QPoint a, QPoint b, QRgb pen)
 {
     const QRgb bits = pen & 0x00FFFFFFu;
     if (!bits)
         return;
     const int w = m_imageWidth, h = m_imageHeight;
-    // One pointer to the picture: asking for a scan line per pixel checks it for sharing each time.
-    uchar* const base = m_image.bits();
-    const qsizetype bytesPerLine = m_bytesPerLine;
     const auto inside = [w, h](QPoint p) { return p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h; };
-    const ThinLineWalk walk(a, b);
     const int left = std::min(a.x(), b.x()), top = std::min(a.y(), b.y());
     const int right = std::max(a.x(), b.x()), bottom = std::max(a.y(), b.y());
-    const bool within = inside(a) && inside(b);
-    if (within)
-        markInside(left, top, right, bottom);
+    if (inside(a) && inside(b))
+        m_blocks.markInside(left, top, right, bottom);
     else
-        markBlocks(left, top, right, bottom);
-    // Longer lines than any picture holds would need more bits for the walk's sums.
-    if (!walk.exact())
-        walkXorLineChecked(base, bytesPerLine, w, h, a, b, bits);
-    else if (within)
-        walkXorLineInside(base, bytesPerLine, walk, bits);
-    else
-        walkXorLineClipped(base, bytesPerLine, w, h, walk, bits);
+        m_blocks.mark(left, top, right, bottom);
+    // One pointer to the picture: asking for a scan line per pixel checks it for sharing each time.
+    XorThinLine(m_image.bits(), m_bytesPerLine, w, h, a, b, bits);
 }
 
 void ImageSurface::copyStraightLine(QPointF a, QPointF b, QRgb pen)
@@ -653,7 +412,7 @@ bool ImageSurface::drawWide(QPointF a, QPointF b, bool point, QRgb pen)
             : m_wide.copyFigure(m_image, a, b, point, width, pen,
                                 bounds.adjusted(-CopyReach, -CopyReach, CopyReach, CopyReach) & m_image.rect());
     if (!laid.isEmpty())
-        markInside(laid.left(), laid.top(), laid.right(), laid.bottom());
+        m_blocks.markInside(laid.left(), laid.top(), laid.right(), laid.bottom());
     return true;
 }
 

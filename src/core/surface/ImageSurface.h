@@ -1,4 +1,6 @@
 #pragma once
+#include "core/surface/CircleSprites.h"
+#include "core/surface/DirtyBlocks.h"
 #include "core/surface/DrawingSurface.h"
 #include "core/surface/WideFigures.h"
 
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -126,29 +127,7 @@ private:
     void markDirty(int left, int top, int right, int bottom)
     {
         noteChange();
-        markBlocks(left, top, right, bottom);
-    }
-    // Marks the blocks a box of device pixels (right and bottom included) reaches.
-    void markBlocks(int left, int top, int right, int bottom)
-    {
-        left = std::max(left, 0);
-        top = std::max(top, 0);
-        right = std::min(right, m_imageWidth - 1);
-        bottom = std::min(bottom, m_imageHeight - 1);
-        if (left <= right && top <= bottom)
-            markInside(left, top, right, bottom);
-    }
-    // The same for a box known to lie on the picture, as every molecule's does at its blit.
-    void markInside(int left, int top, int right, int bottom)
-    {
-        const int s = m_blockShift;
-        const auto bits = quint16((2u << (right >> s)) - (1u << (left >> s)));
-        // Most figures reach one or two rows of blocks.
-        const int first = top >> s, last = bottom >> s;
-        m_dirtyBlocks[size_t(first)] |= bits;
-        m_dirtyBlocks[size_t(last)] |= bits;
-        for (int row = first + 1; row < last; ++row)
-            m_dirtyBlocks[size_t(row)] |= bits;
+        m_blocks.mark(left, top, right, bottom);
     }
     void noteChange()
     {
@@ -169,37 +148,6 @@ private:
     void copyStraightLine(QPointF a, QPointF b, QRgb pen);
     // A line (or a point at `a`) of the pen's width, when wider than a pixel and near the picture.
     bool drawWide(QPointF a, QPointF b, bool point, QRgb pen);
-
-    struct SpriteKey {
-        double radius; // device pixels
-        QRgb pen;
-        QRgb fill;
-        int width;
-        bool filled;
-        bool operator==(const SpriteKey& o) const
-        {
-            return radius == o.radius && pen == o.pen && fill == o.fill && width == o.width && filled == o.filled;
-        }
-    };
-    struct SpriteKeyHash {
-        size_t operator()(const SpriteKey& k) const;
-    };
-    struct Sprite {
-        // Three black columns wider than the figure needs, so that its covered box can be read
-        // in whole blocks of four pixels.
-        QImage image;
-        QPoint offset; // of the top-left corner from the centre pixel
-        // The box the figure covers.
-        QRect covered;
-        // The blocks of four pixels across the covered box, and the box's first pixel in `image`.
-        int blocks = 0;
-        const QRgb* first = nullptr;
-        qsizetype stride = 0; // pixels from one row of `image` to the next
-    };
-    const Sprite& circleSprite(const SpriteKey& key);
-
-    // XORs the sprite's covered stretches onto the picture with its top-left corner at `at`.
-    void xorBlit(const Sprite& sprite, QPoint at);
 
     int m_width;
     int m_height;
@@ -234,28 +182,9 @@ private:
     QImage m_scratch;
     QImage m_picture;
     WideFigures m_wide;
-    std::unordered_map<SpriteKey, Sprite, SpriteKeyHash> m_sprites;
-    struct Recent {
-        SpriteKey key;
-        const Sprite* sprite;
-    };
-    std::array<Recent, 64> m_recent{};
-    // The last circle's sprite by what the circle was asked with: a molecule is erased and drawn
-    // again with the same one. Forgotten when the scale changes or the sprites are dropped.
-    struct LastCircle {
-        const Sprite* sprite = nullptr;
-        float radius = 0; // scale units
-        Color pen = 0, fill = 0;
-        int width = 0;
-        bool filled = false;
-    };
-    LastCircle m_lastCircle;
+    CircleSprites m_sprites;
     bool m_dirty = false;
-    // Which blocks of the picture changed: a bit per block, a row of blocks per element. A block
-    // is 2^m_blockShift device pixels square, so that there are at most 16 of them across and down.
-    static constexpr int BlockRows = 16;
-    std::array<quint16, BlockRows> m_dirtyBlocks{};
-    int m_blockShift = 0;
+    DirtyBlocks m_blocks;
     long m_figures = 0;
     std::function<void()> m_changed;
 };

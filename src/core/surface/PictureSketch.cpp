@@ -149,6 +149,17 @@ void PictureSketch::sky(bool ground)
         box(0, 4100, D, D, Grass);
 }
 
+void PictureSketch::velocityArrow(float x, float y, float a, float speed, float left, float top, float right,
+                                  float bottom)
+{
+    float dx = speed * std::cos(a), dy = speed * std::sin(a);
+    if (x + dx < left || x + dx > right)
+        dx = -dx;
+    if (y + dy < top || y + dy > bottom)
+        dy = -dy;
+    arrow(x, y, x + dx, y + dy, Velocity, 2, 90);
+}
+
 float Scatter(int i, int salt)
 {
     uint32_t h = uint32_t(i) * 2654435761u ^ uint32_t(salt) * 40503u;
@@ -156,4 +167,19 @@ float Scatter(int i, int salt)
     h *= 0x5bd1e995u;
     h ^= h >> 15;
     return float(h % 10000u) / 10000.0f;
+}
+
+std::vector<std::pair<float, float>> Spread(float left, float top, float right, float bottom, int cols, int rows,
+                                            int salt, float keepOut)
+{
+    std::vector<std::pair<float, float>> places;
+    const float cw = (right - left) / float(cols), ch = (bottom - top) / float(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const int i = r * cols + c;
+            const float jx = (Scatter(i, salt) - 0.5f) * cw * (1 - 2 * keepOut);
+            const float jy = (Scatter(i, salt + 1) - 0.5f) * ch * (1 - 2 * keepOut);
+            places.emplace_back(left + (float(c) + 0.5f) * cw + jx, top + (float(r) + 0.5f) * ch + jy);
+        }
+    return places;
 }

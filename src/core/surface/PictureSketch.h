@@ -2,6 +2,8 @@
 #include "core/surface/DrawingSurface.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 /// The colours of the program's own pictures.
 namespace SketchColour {
@@ -51,6 +53,9 @@ public:
     /// A filled triangle, as a fan of lines from its first corner; dense enough for any scale.
     void triangle(float ax, float ay, float bx, float by, float cx, float cy, Color c);
     void arrow(float x1, float y1, float x2, float y2, Color c, int width = 3, float head = 170);
+    /// A molecule's velocity arrow from (x, y) at angle `a` (radians), `speed` long, turned round
+    /// along each axis where it would leave the box the molecule flies in.
+    void velocityArrow(float x, float y, float a, float speed, float left, float top, float right, float bottom);
     enum Align { Left, Centre, Right };
     /// A label of the book's words, in the current language, whose box has its vertical middle
     /// at y; a text longer than the picture has room for is set smaller to fit.
@@ -74,3 +79,12 @@ private:
 /// Places that look scattered but are the same at every drawing: a number in [0, 1) for `i` and
 /// `salt`; the program's shared random numbers stay untouched.
 float Scatter(int i, int salt);
+
+/// Places spread over a rectangle, one in each of `cols` x `rows` cells and shifted a little
+/// within it, never nearer the cell's edge than `keepOut` of it, so that no two molecules overlap.
+std::vector<std::pair<float, float>> Spread(float left, float top, float right, float bottom, int cols, int rows,
+                                            int salt, float keepOut = 0.3f);
+
+/// Marks the words of a picture: tools/book_ts.py gathers them into the book's translations,
+/// and a label shows them in the current language.
+constexpr const char* pictureWords(const char* asDesigned) { return asDesigned; }

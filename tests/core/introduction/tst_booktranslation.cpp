@@ -422,8 +422,12 @@ void tst_BookTranslation::refreshKeepsTranslations()
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("assets/book")));
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("i18n")));
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("src/core/introduction")));
-    QVERIFY(QFile::copy(SourceDir + QStringLiteral("/src/core/introduction/PagePicture.cpp"),
-                        root.filePath(QStringLiteral("src/core/introduction/PagePicture.cpp"))));
+    // The pictures' sources, where their words are marked.
+    const QDir introduction(SourceDir + QStringLiteral("/src/core/introduction"));
+    const QStringList pictures = introduction.entryList({QStringLiteral("*Pictures.cpp")}, QDir::Files);
+    QVERIFY(!pictures.isEmpty());
+    for (const QString& name : pictures)
+        QVERIFY(QFile::copy(introduction.filePath(name), root.filePath(QStringLiteral("src/core/introduction/") + name)));
     for (const QString& language : {QStringLiteral("en"), QStringLiteral("el")})
         QVERIFY(QFile::copy(SourceDir + QStringLiteral("/i18n/book_%1.ts").arg(language),
                             root.filePath(QStringLiteral("i18n/book_%1.ts").arg(language))));
