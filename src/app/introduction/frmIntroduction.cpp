@@ -36,7 +36,7 @@ const QString Crlf = QStringLiteral("\r\n");
 } // namespace
 
 frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder, const Book& book)
-    : QWidget(parent), m_givenBook(book), m_programFolder(programFolder)
+    : QWidget(parent), m_givenBook(book)
 {
     setObjectName("frmIntroduction");
     Translated::SetWindowTitle(this, TrText("frmIntroduction", "Introduction"));
@@ -45,8 +45,7 @@ frmIntroduction::frmIntroduction(QWidget* parent, const QString& programFolder, 
     setMouseTracking(true);
     BuildControls(this);
     m_events = new IntroductionEvents(*this, this);
-    m_scene = std::make_unique<CollisionScene>(m_lab, Canvas());
-    m_graphs = std::make_unique<CollisionGraphs>(m_lab, Canvas());
+    m_laboratory = std::make_unique<PageLaboratory>(Canvas(), programFolder);
     ConnectHandlers();
     Form_Load();
     Toolkit::ApplyAccessibility(this);
@@ -124,8 +123,7 @@ void frmIntroduction::Form_Unload(int16_t& Cancel)
     Cancel = 0;
     // Unloading the window ends any run with it.
     Timer1->stop();
-    m_demo.Stop();
-    m_run = Run::Idle;
+    m_laboratory->Halt();
     SetStatusText(tr("The Nimbulon - A Phyludic game"));
 }
 
@@ -154,11 +152,11 @@ void frmIntroduction::RetranslateShown()
     ShowPageWords();
     // The graphs' legends are drawn again when nothing moves on the picture; a run draws its
     // own as it goes.
-    if (m_run == Run::Idle && ShownLaboratory() == Laboratory::Collision) {
+    if (RunState() == Run::Idle && ShownLaboratory() == Laboratory::Collision) {
         Canvas().Cls();
         picIntroduction_Paint();
     }
-    ShowResults(m_resultsTime);
+    ShowResults(m_laboratory->ResultsTime());
 }
 
 void frmIntroduction::resizeEvent(QResizeEvent* e)
@@ -193,7 +191,7 @@ void frmIntroduction::Form_MouseMove(int, int, float, float) { SetStatusText(tr(
 
 void frmIntroduction::cmdCommand_MouseMove(int Index, int, int, float, float)
 {
-    SetStatusText(CommandPanel::Hint(Index, m_run, ShownLaboratory(), ShownView()));
+    SetStatusText(CommandPanel::Hint(Index, RunState(), ShownLaboratory(), ShownView()));
 }
 
 void frmIntroduction::txtIntro_MouseMove(int, int, float, float) { SetStatusText(tr("Explanation")); }
@@ -218,17 +216,12 @@ void frmIntroduction::InitialisePages() { m_book = m_givenBook; }
 
 void frmIntroduction::ShowFirstPage()
 {
-    m_runFinished = 0;
     txtUnit->setText("1");
     txtPage->setText("1");
     GoToPage();
 }
 
-void frmIntroduction::ResetExperiment()
-{
-    CollisionSetUp::ResetStore(Store());
-    m_scene->ResetGround();
-}
+void frmIntroduction::ResetExperiment() { m_laboratory->ResetExperiment(); }
 
 void frmIntroduction::cmdCommand_Click(int Index)
 {
@@ -244,31 +237,31 @@ void frmIntroduction::cmdCommand_Click(int Index)
     case CmdNextPage: TurnPage(Book::Turn::NextPage); return;
     case CmdNextUnit: TurnPage(Book::Turn::NextUnit); return;
     case CmdSimulation:
-        if (m_run != Run::Idle)
+        if (RunState() != Run::Idle)
             StopSimulation();
-        else if (m_simulationAllowed && ShownLaboratory() != Laboratory::None)
+        else if (m_laboratory->SimulationAllowed() && ShownLaboratory() != Laboratory::None)
             StartSimulation();
         else if (ShownLaboratory() == Laboratory::None)
             OpenPageView();
         return;
     case CmdGoTo:
         // Only a page of the book is shown, whatever the boxes hold, and never during a run.
-        if (m_run == Run::Idle && m_book.Contains(UnitNo(), PageNo()))
+        if (RunState() == Run::Idle && m_book.Contains(UnitNo(), PageNo()))
             GoToPage();
         return;
     case CmdOptions:
-        if (m_run == Run::Idle)
+        if (RunState() == Run::Idle)
             ShowOptions();
         return;
     case CmdPause:
-        if (m_run == Run::Stepping)
+        if (RunState() == Run::Stepping)
             Timer1_Timer();
-        else if (CommandPanel::AfterPause(m_run) != m_run)
-            setRun(CommandPanel::AfterPause(m_run));
+        else if (CommandPanel::AfterPause(RunState()) != RunState())
+            setRun(CommandPanel::AfterPause(RunState()));
         return;
     case CmdStep:
-        if (CommandPanel::AfterStep(m_run) != m_run)
-            setRun(CommandPanel::AfterStep(m_run));
+        if (CommandPanel::AfterStep(RunState()) != RunState())
+            setRun(CommandPanel::AfterStep(RunState()));
         return;
     default: return;
     }
@@ -276,7 +269,7 @@ void frmIntroduction::cmdCommand_Click(int Index)
 
 void frmIntroduction::TurnPage(Book::Turn how)
 {
-    if (m_run != Run::Idle)
+    if (RunState() != Run::Idle)
         return;
     int16_t unit = UnitNo(), page = PageNo();
     m_book.TurnPage(how, unit, page);
@@ -293,7 +286,7 @@ void frmIntroduction::ShowBookPage(int16_t unit, int16_t page)
     if (!m_book.Contains(unit, page))
         return;
     // The guide asked for this page: a run on the old page ends as "Finish" would end it.
-    if (m_run != Run::Idle)
+    if (RunState() != Run::Idle)
         StopSimulation();
     txtUnit->setText(QString::number(unit));
     txtPage->setText(QString::number(page));
@@ -326,7 +319,6 @@ void frmIntroduction::GoToPage()
     m_paintEnabled = 0;
     Canvas().setPicture(QImage());
     m_paintEnabled = -1;
-    m_runFinished = 0;
     ShowPage();
 }
 
@@ -335,8 +327,8 @@ void frmIntroduction::ShowPage()
     // Typing in the boxes selects the next page only; the laboratory stays with this one.
     m_shownUnit = UnitNo();
     m_shownPage = PageNo();
-    m_graphs->ClearZoom();
-    const Laboratory lab = ShownLaboratory();
+    const Laboratory lab = m_book.LaboratoryOf(m_shownUnit, m_shownPage);
+    m_laboratory->ShowPage(m_shownPage, lab);
     m_introText = m_book.Text(m_shownUnit, m_shownPage);
     Canvas().Cls();
     if (const auto caption = m_book.FrameCaption(m_shownUnit, m_shownPage))
@@ -346,10 +338,7 @@ void frmIntroduction::ShowPage()
     if (lab == Laboratory::ParticleDemonstration)
         SetUpParticleDemonstration();
     txtIntro->setPlainText(QString(m_introText).replace(Crlf, QStringLiteral("\n")));
-    // Nothing to start on a page without a laboratory: a run could never end there.
-    m_simulationAllowed = lab == Laboratory::ParticleDemonstration;
     ApplyButtons();
-    m_collisionRun.Clear();
     ShowResults(0);
     ApplyResultControls();
     if (lab == Laboratory::Collision) {
@@ -364,8 +353,8 @@ void frmIntroduction::ShowPageWords()
     if (!m_book.Contains(m_shownUnit, m_shownPage))
         return;
     m_introText = m_book.Text(m_shownUnit, m_shownPage);
-    if (ShownLaboratory() == Laboratory::ParticleDemonstration && !m_demo.PictureProblem().isEmpty())
-        m_introText += Crlf + Crlf + m_demo.PictureProblem();
+    if (ShownLaboratory() == Laboratory::ParticleDemonstration && !demo().PictureProblem().isEmpty())
+        m_introText += Crlf + Crlf + demo().PictureProblem();
     if (const auto caption = m_book.FrameCaption(m_shownUnit, m_shownPage))
         fraDraw->setTitle(*caption);
     // The labels of a drawn picture are words of the page too.
@@ -384,15 +373,11 @@ void frmIntroduction::OpenPageView()
 
 void frmIntroduction::SetUpParticleDemonstration()
 {
-    ParticleDemoSetUp setUp = ParticleDemoSetUp::FromStore(Store());
-    setUp.Picture = m_book.Page(m_shownUnit, m_shownPage).Picture;
-    m_demo.Setup(m_shownPage, &Canvas(), m_programFolder, setUp);
+    m_laboratory->SetUpParticleDemonstration(m_book.Page(m_shownUnit, m_shownPage).Picture);
     // A missing picture does not stop the demonstration, but the reader is told why it is plain.
-    if (!m_demo.PictureProblem().isEmpty())
-        m_introText += Crlf + Crlf + m_demo.PictureProblem();
+    if (!demo().PictureProblem().isEmpty())
+        m_introText += Crlf + Crlf + demo().PictureProblem();
 }
-
-void frmIntroduction::ShowNextParticleSnapshot() { m_demo.Step(); }
 
 void frmIntroduction::ShowOptions()
 {
@@ -415,8 +400,13 @@ void frmIntroduction::ShowOptions()
 
 void frmIntroduction::setRun(Run run)
 {
-    m_run = run;
-    if (CommandPanel::For(run, ShownLaboratory(), m_simulationAllowed, m_choice.GoToAllowed(), ShownView()).TimerOn)
+    m_laboratory->setRun(run);
+    ShowRun();
+}
+
+void frmIntroduction::ShowRun()
+{
+    if (m_laboratory->Panel(m_choice.GoToAllowed(), ShownView()).TimerOn)
         Timer1->start();
     else
         Timer1->stop();
@@ -424,28 +414,16 @@ void frmIntroduction::setRun(Run run)
     ApplyResultControls();
 }
 
-void frmIntroduction::ApplyButtons()
-{
-    ShowPanel(CommandPanel::For(m_run, ShownLaboratory(), m_simulationAllowed, m_choice.GoToAllowed(), ShownView()));
-}
+void frmIntroduction::ApplyButtons() { ShowPanel(m_laboratory->Panel(m_choice.GoToAllowed(), ShownView())); }
 
 void frmIntroduction::CheckInitialConditions()
 {
-    int16_t code = 0;
-    m_lab.setPage(m_shownPage);
-    m_lab.setSetUp(CollisionSetUp::FromStore(Store()));
-    m_lab.PredictCollision(code);
-    // The options dialog shows the kind of the set-up the laboratory last predicted.
-    if (code == CollisionLab::Collides)
-        Store().CollisionType1 = m_lab.Kind();
-    CalculateViewScale();
-    RedrawScene();
-    m_simulationAllowed = code == CollisionLab::Collides;
+    const int16_t code = m_laboratory->CheckInitialConditions();
     ApplyButtons();
     ShowResults(0);
     ApplyResultControls();
     cmdCommand[CmdOptions]->setFocus();
-    if (m_simulationAllowed) {
+    if (m_laboratory->SimulationAllowed()) {
         cmdCommand[CmdSimulation]->setFocus();
         return;
     }
@@ -460,89 +438,59 @@ void frmIntroduction::StartSimulation()
     if (lab == Laboratory::Collision) {
         StartCollisionRun();
     } else if (lab == Laboratory::ParticleDemonstration) {
-        // After a finished run the molecules start again from their lattice, the partition
-        // standing.
-        if (m_runFinished) {
-            m_runFinished = 0;
-            SetUpParticleDemonstration();
+        if (m_laboratory->StartSimulation())
             ShowPageWords();
-        }
-        m_demo.Start();
-        setRun(Run::Running);
+        ShowRun();
     }
 }
 
 void frmIntroduction::StartCollisionRun()
 {
-    m_collisionRun.Start(m_lab);
-    m_graphs->StartRun(2 * m_lab.ContactTime());
-    setRun(Run::Running);
+    m_laboratory->StartCollisionRun();
+    ShowRun();
     ShowResults(0);
-}
-
-void frmIntroduction::ShowNextCollisionSnapshot()
-{
-    m_scene->DrawBodies();
-    m_scene->MoveTo(m_collisionRun.Advance(m_lab));
-    m_scene->DrawBodies();
-    m_graphs->ExtendGraphs();
-    m_collisionRun.RecordTick(m_lab);
-    ShowResults(m_collisionRun.Time());
 }
 
 void frmIntroduction::Timer1_Timer()
 {
-    if (m_run == Run::Idle)
+    if (RunState() == Run::Idle)
         return;
-    const Laboratory lab = ShownLaboratory();
-    if (lab == Laboratory::ParticleDemonstration) {
-        ShowNextParticleSnapshot();
-    } else if (lab == Laboratory::Collision) {
-        ShowNextCollisionSnapshot();
-        if (m_collisionRun.IsOver(m_lab)) {
-            StopSimulation();
-            m_collisionRun.setTime(0);
-        }
-    }
+    const bool ended = m_laboratory->Tick();
+    // The results table follows the collision run tick by tick.
+    if (ShownLaboratory() == Laboratory::Collision)
+        ShowResults(m_laboratory->ResultsTime());
+    if (ended)
+        ShowRun();
 }
 
 void frmIntroduction::StopSimulation()
 {
-    m_demo.Stop();
-    // A new collision run needs the page shown again, which checks the set-up anew; the
-    // demonstration has nothing to check and may start again at once.
-    m_simulationAllowed = ShownLaboratory() == Laboratory::ParticleDemonstration;
-    m_runFinished = -1;
-    setRun(Run::Idle);
+    m_laboratory->StopSimulation();
+    ShowRun();
 }
 
 void frmIntroduction::ShowResults(float T)
 {
-    m_resultsTime = T;
-    ShowResultsText(
-        m_collisionRun.ResultsText(m_lab, T, ShownLaboratory() == Laboratory::Collision, m_simulationAllowed));
+    m_laboratory->setResultsTime(T);
+    ShowResultsText(m_laboratory->ResultsText());
 }
 
-void frmIntroduction::ApplyResultControls()
-{
-    ShowResultControls(m_collisionRun.Controls(ShownLaboratory() == Laboratory::Collision, m_run == Run::Idle));
-}
+void frmIntroduction::ApplyResultControls() { ShowResultControls(m_laboratory->ResultControls()); }
 
 void frmIntroduction::hsrReplay_Change()
 {
-    if (m_run != Run::Idle || m_collisionRun.Record().IsEmpty() || ShownLaboratory() != Laboratory::Collision)
-        return;
-    const CollisionTick tick = m_collisionRun.ShowRecordedTick(hsrReplay->Value(), *m_scene, *m_graphs);
-    lblReplayTime->setText(CollisionRun::TimeText(tick.T));
-    ShowResults(tick.T);
+    if (const auto T = m_laboratory->Replay(hsrReplay->Value())) {
+        lblReplayTime->setText(CollisionRun::TimeText(*T));
+        ShowResults(*T);
+    }
 }
 
 void frmIntroduction::cmdSaveData_Click()
 {
-    CollisionFiles::SaveData(this, m_lab, m_collisionRun.Record(), m_shownPage);
+    CollisionFiles::SaveData(this, m_laboratory->Lab(), record(), m_shownPage);
 }
 
-void frmIntroduction::cmdSavePicture_Click() { CollisionFiles::SavePicture(this, m_lab, ExportShown()); }
+void frmIntroduction::cmdSavePicture_Click() { CollisionFiles::SavePicture(this, m_laboratory->Lab(), ExportShown()); }
 
 void frmIntroduction::cmdOpenExperiment_Click()
 {
@@ -563,13 +511,14 @@ void frmIntroduction::PrintWorksheet(bool pdf)
 {
     if (!LaboratorySetUp())
         return;
-    const bool ran = m_runFinished != 0 && !m_collisionRun.Record().IsEmpty();
-    CollisionFiles::PrintWorksheet(this, m_lab, {m_shownUnit, m_shownPage, fraDraw->title(), ExportShown(), ran}, pdf);
+    const bool ran = m_laboratory->Ran();
+    CollisionFiles::PrintWorksheet(this, m_laboratory->Lab(),
+                                   {m_shownUnit, m_shownPage, fraDraw->title(), ExportShown(), ran}, pdf);
 }
 
 std::optional<LaboratoryExperiment> frmIntroduction::LaboratorySetUp() const
 {
-    if (ShownLaboratory() != Laboratory::Collision || m_run != Run::Idle)
+    if (ShownLaboratory() != Laboratory::Collision || RunState() != Run::Idle)
         return std::nullopt;
     return LaboratoryExperiment::FromStore(Store(), m_shownUnit, m_shownPage);
 }
@@ -582,14 +531,7 @@ void frmIntroduction::OpenLaboratory(const LaboratoryExperiment& experiment)
 
 CollisionExport::Shown frmIntroduction::ExportShown() const
 {
-    CollisionExport::Shown shown;
-    shown.Page = m_shownPage;
-    shown.Display = m_scene->Display();
-    shown.BackColor = Canvas().BackColor();
-    shown.RunFinished = m_runFinished != 0;
-    shown.ShownTime = m_scene->ShownTime();
-    shown.CursorTime = m_collisionRun.CursorTime();
-    shown.Graphs = m_graphs.get();
+    CollisionExport::Shown shown = m_laboratory->Shown();
     const ImageSurface& pic = picIntroduction->surface();
     shown.PictureSize = QSize(pic.pixelWidth(), pic.pixelHeight());
     shown.PixelRatio = pic.devicePixelRatio();
@@ -609,59 +551,18 @@ void frmIntroduction::HScrSimulationDelay_Change()
 // ---------------------------------------------------------------------------------------------
 // The picture
 
-void frmIntroduction::CalculateViewScale()
-{
-    m_scene->setPage(m_shownPage);
-    m_scene->CalculateViewScale();
-}
-
-void frmIntroduction::RedrawScene()
-{
-    CollisionDisplay display = CollisionDisplay::FromStore(Store());
-    display.MomentumColor = CollisionDisplay::MomentumColorOn(Canvas().BackColor());
-    m_scene->setDisplay(display);
-    m_scene->RedrawScene();
-}
-
-void frmIntroduction::SelectGraphs() { m_graphs->SelectGraphs(CollisionDisplay::FromStore(Store()), m_shownPage); }
-
-void frmIntroduction::RedrawGraphs()
-{
-    m_collisionRun.setTime(0);
-    m_graphs->RedrawGraphs();
-}
+void frmIntroduction::SelectGraphs() { m_laboratory->SelectGraphs(); }
 
 void frmIntroduction::picIntroduction_Paint()
 {
     if (!m_paintEnabled)
         return;
-    const Laboratory lab = ShownLaboratory();
-    if (lab == Laboratory::None) {
+    if (ShownLaboratory() == Laboratory::None) {
         Canvas().Cls();
         PagePicture::Draw(m_book.DrawingOf(m_shownUnit, m_shownPage), Canvas());
-    } else if (lab == Laboratory::ParticleDemonstration) {
-        m_demo.Redraw();
-    } else if (lab == Laboratory::Collision) {
-        m_scene->RedrawScene();
-        if (m_shownPage == 2 && m_runFinished)
-            RedrawGraphs();
-        // The picture was cleared: a time cursor is drawn afresh.
-        m_collisionRun.RedrawCursor(*m_graphs);
+    } else {
+        m_laboratory->Paint();
     }
 }
 
-void frmIntroduction::picIntroduction_MouseUp(int Button, int, float, float Y)
-{
-    const Laboratory lab = ShownLaboratory();
-    if (lab == Laboratory::ParticleDemonstration) {
-        // Lifting the partition lets the two kinds of molecules mix.
-        m_demo.RemovePartition();
-    } else if (lab == Laboratory::Collision) {
-        const bool canEnlarge = m_shownPage == 2 && m_runFinished;
-        const CollisionGraphs::Click click = m_graphs->MouseUp(Button, Y, canEnlarge);
-        if (click == CollisionGraphs::Click::RepaintPicture)
-            picIntroduction_Paint();
-        else if (click == CollisionGraphs::Click::Drawn)
-            m_collisionRun.RedrawCursor(*m_graphs);
-    }
-}
+void frmIntroduction::picIntroduction_MouseUp(int Button, int, float, float Y) { m_laboratory->MouseUp(Button, Y); }

@@ -4,13 +4,8 @@
 #include "core/experiment/Experiment.h"
 #include "core/introduction/Book.h"
 #include "core/introduction/CollisionExport.h"
-#include "core/introduction/CollisionGraphs.h"
-#include "core/introduction/CollisionLab.h"
-#include "core/introduction/CollisionRun.h"
-#include "core/introduction/CollisionScene.h"
-#include "core/introduction/CommandPanel.h"
 #include "core/introduction/PageChoice.h"
-#include "core/introduction/ParticleDemo.h"
+#include "core/introduction/PageLaboratory.h"
 #include "core/shell/ViewNavigator.h"
 #include "core/surface/DrawingSurface.h"
 
@@ -26,8 +21,8 @@ class PictureBox;
 /// a unit and page. Unit 3 holds the two-body collision laboratory: the window checks the
 /// set-up, replays the predicted collision on its timer and shows the bodies, their arrows and
 /// the distance, velocity and force graphs on `picIntroduction`. The pages are a `Book`, what the
-/// boxes select a `PageChoice`, the picture a `CollisionScene` and `CollisionGraphs`, a run's
-/// record and replay a `CollisionRun`; the window turns events into their calls.
+/// boxes select a `PageChoice`, the page's laboratory and its run a `PageLaboratory`; the
+/// window turns events into their calls and shows what they answer.
 class frmIntroduction : public QWidget, private IntroductionControls {
     Q_OBJECT
 public:
@@ -85,7 +80,7 @@ public:
     /// changes nothing.
     void ShowBookPage(int16_t unit, int16_t page);
 
-    const CollisionRecord& record() const { return m_collisionRun.Record(); }
+    const CollisionRecord& record() const { return m_laboratory->Record(); }
 
     /// The laboratory's set-up as the page shows it; none on a page without the laboratory.
     std::optional<LaboratoryExperiment> LaboratorySetUp() const;
@@ -102,14 +97,14 @@ public:
     /// The page's explanation as the window holds it (paragraphs joined by CR LF).
     QString IntroText() const { return m_introText; }
     /// Seconds into the collision run.
-    float SimulationTime() const { return m_collisionRun.Time(); }
-    int16_t RunFinished() const { return m_runFinished; }
-    Run RunState() const { return m_run; }
+    float SimulationTime() const { return m_laboratory->SimulationTime(); }
+    int16_t RunFinished() const { return m_laboratory->RunFinished(); }
+    Run RunState() const { return m_laboratory->RunState(); }
     const Book& book() const { return m_book; }
-    const CollisionLab& lab() const { return m_lab; }
-    const CollisionScene& scene() const { return *m_scene; }
-    const CollisionGraphs& graphs() const { return *m_graphs; }
-    ParticleDemo& demo() { return m_demo; }
+    const CollisionLab& lab() const { return m_laboratory->Lab(); }
+    const CollisionScene& scene() const { return m_laboratory->Scene(); }
+    const CollisionGraphs& graphs() const { return m_laboratory->Graphs(); }
+    ParticleDemo& demo() { return m_laboratory->Demo(); }
     PictureBox* picture() const { return picIntroduction; }
 
 protected:
@@ -135,12 +130,13 @@ private:
     void GoToPage();
     void TurnPage(Book::Turn how);
     void SetUpParticleDemonstration();
-    void ShowNextParticleSnapshot();
     /// The laboratory of the page on the picture.
-    Laboratory ShownLaboratory() const { return m_book.LaboratoryOf(m_shownUnit, m_shownPage); }
+    Laboratory ShownLaboratory() const { return m_laboratory->ShownLaboratory(); }
     BookText::View ShownView() const { return m_book.ViewOf(m_shownUnit, m_shownPage); }
     /// Enters `run` and gives the buttons and the timer what it shows.
     void setRun(Run run);
+    /// The timer, the buttons and the result controls as the run state has them.
+    void ShowRun();
     /// The buttons' captions and enabled state from the run state.
     void ApplyButtons();
 
@@ -161,25 +157,15 @@ private:
     /// The worksheet of the laboratory as it stands, on the printer or as a PDF.
     void PrintWorksheet(bool pdf);
 
-    // The drawing.
-    void CalculateViewScale();
-    void RedrawScene();
     void SelectGraphs();
-    void RedrawGraphs();
     DrawingSurface& Canvas() const;
 
     Book m_book;
     /// The book as it was given, which the window starts from each time it loads.
     Book m_givenBook;
-    CollisionLab m_lab;
-    ParticleDemo m_demo;
-    std::unique_ptr<CollisionScene> m_scene;
-    std::unique_ptr<CollisionGraphs> m_graphs;
-    QString m_programFolder;
+    std::unique_ptr<PageLaboratory> m_laboratory;
     ViewNavigator* m_navigator = nullptr;
     IntroductionEvents* m_events = nullptr;
-    /// The time the results table shows, in seconds.
-    float m_resultsTime = 0;
 
     // The book.
     /// The unit and page the boxes select, and whether "Go To" may show them.
@@ -189,12 +175,4 @@ private:
     QString m_introText;
     int16_t m_paintEnabled = -1;
     bool m_shown = false;
-
-    // The run.
-    Run m_run = Run::Idle;
-    /// The page's laboratory may be started: its check passed and no run ended since.
-    bool m_simulationAllowed = false;
-    int16_t m_runFinished = 0;
-    /// The collision run's time, its recorded ticks and the graphs' time cursor.
-    CollisionRun m_collisionRun;
 };
