@@ -256,12 +256,12 @@ void frmIntroduction::cmdCommand_Click(int Index)
     case CmdPause:
         if (RunState() == Run::Stepping)
             Timer1_Timer();
-        else if (CommandPanel::AfterPause(RunState()) != RunState())
-            setRun(CommandPanel::AfterPause(RunState()));
+        else if (m_laboratory->Pause())
+            ShowRun();
         return;
     case CmdStep:
-        if (CommandPanel::AfterStep(RunState()) != RunState())
-            setRun(CommandPanel::AfterStep(RunState()));
+        if (m_laboratory->Step())
+            ShowRun();
         return;
     default: return;
     }
@@ -329,15 +329,10 @@ void frmIntroduction::ShowPage()
     m_shownPage = PageNo();
     const Laboratory lab = m_book.LaboratoryOf(m_shownUnit, m_shownPage);
     m_laboratory->ShowPage(m_shownPage, lab);
-    m_introText = m_book.Text(m_shownUnit, m_shownPage);
     Canvas().Cls();
-    if (const auto caption = m_book.FrameCaption(m_shownUnit, m_shownPage))
-        fraDraw->setTitle(*caption);
-    if (lab == Laboratory::None)
-        PagePicture::Draw(m_book.DrawingOf(m_shownUnit, m_shownPage), Canvas());
     if (lab == Laboratory::ParticleDemonstration)
         SetUpParticleDemonstration();
-    txtIntro->setPlainText(QString(m_introText).replace(Crlf, QStringLiteral("\n")));
+    ShowWords();
     ApplyButtons();
     ShowResults(0);
     ApplyResultControls();
@@ -350,9 +345,14 @@ void frmIntroduction::ShowPage()
 // A language change must not disturb a run: only the words are shown again.
 void frmIntroduction::ShowPageWords()
 {
-    if (!m_book.Contains(m_shownUnit, m_shownPage))
-        return;
+    if (m_book.Contains(m_shownUnit, m_shownPage))
+        ShowWords();
+}
+
+void frmIntroduction::ShowWords()
+{
     m_introText = m_book.Text(m_shownUnit, m_shownPage);
+    // A missing picture does not stop the demonstration, but the reader is told why it is plain.
     if (ShownLaboratory() == Laboratory::ParticleDemonstration && !demo().PictureProblem().isEmpty())
         m_introText += Crlf + Crlf + demo().PictureProblem();
     if (const auto caption = m_book.FrameCaption(m_shownUnit, m_shownPage))
@@ -374,9 +374,6 @@ void frmIntroduction::OpenPageView()
 void frmIntroduction::SetUpParticleDemonstration()
 {
     m_laboratory->SetUpParticleDemonstration(m_book.Page(m_shownUnit, m_shownPage).Picture);
-    // A missing picture does not stop the demonstration, but the reader is told why it is plain.
-    if (!demo().PictureProblem().isEmpty())
-        m_introText += Crlf + Crlf + demo().PictureProblem();
 }
 
 void frmIntroduction::ShowOptions()
@@ -397,12 +394,6 @@ void frmIntroduction::ShowOptions()
 
 // ---------------------------------------------------------------------------------------------
 // The run
-
-void frmIntroduction::setRun(Run run)
-{
-    m_laboratory->setRun(run);
-    ShowRun();
-}
 
 void frmIntroduction::ShowRun()
 {

@@ -126,6 +126,8 @@ private:
     /// The shown page's caption, text and drawn picture again, in the current language; a run
     /// and the laboratory's picture go on untouched.
     void ShowPageWords();
+    /// The page's caption, explanation and drawn picture, on any page the boxes may name.
+    void ShowWords();
     void ShowOptions();
     void GoToPage();
     void TurnPage(Book::Turn how);
@@ -133,8 +135,6 @@ private:
     /// The laboratory of the page on the picture.
     Laboratory ShownLaboratory() const { return m_laboratory->ShownLaboratory(); }
     BookText::View ShownView() const { return m_book.ViewOf(m_shownUnit, m_shownPage); }
-    /// Enters `run` and gives the buttons and the timer what it shows.
-    void setRun(Run run);
     /// The timer, the buttons and the result controls as the run state has them.
     void ShowRun();
     /// The buttons' captions and enabled state from the run state.

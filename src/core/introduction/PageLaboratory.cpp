@@ -113,6 +113,20 @@ void PageLaboratory::StopSimulation()
     m_run = Run::Idle;
 }
 
+bool PageLaboratory::Pause()
+{
+    const Run before = m_run;
+    m_run = CommandPanel::AfterPause(m_run);
+    return m_run != before;
+}
+
+bool PageLaboratory::Step()
+{
+    const Run before = m_run;
+    m_run = CommandPanel::AfterStep(m_run);
+    return m_run != before;
+}
+
 void PageLaboratory::Halt()
 {
     m_demo.Stop();

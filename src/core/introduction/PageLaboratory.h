@@ -46,8 +46,10 @@ public:
     void StopSimulation();
     /// Ends the run with nothing after it, as closing the window does.
     void Halt();
-    /// Enters `run` (pausing and stepping).
-    void setRun(Run run) { m_run = run; }
+    /// "Pause" ("Continue") and "Step" ("Run") move the run to their state; each answers whether
+    /// it changed. While stepping "Pause" is "Next", and the owner ticks instead.
+    bool Pause();
+    bool Step();
 
     /// Shows recorded tick `Index` of a finished collision run; answers its time, in seconds,
     /// or none while a run goes on or nothing was recorded.
