@@ -266,3 +266,14 @@ void IntroductionControls::ShowResultControls(const CollisionResultControls& c)
     for (QPushButton* b : {cmdSavePicture, cmdSaveExperiment, cmdPrintWorksheet, cmdWorksheetPdf})
         b->setEnabled(c.SavePicture);
 }
+
+void IntroductionControls::AddPictureAndResults(CollisionExport::Shown& shown) const
+{
+    const ImageSurface& pic = picIntroduction->surface();
+    shown.PictureSize = QSize(pic.pixelWidth(), pic.pixelHeight());
+    shown.PixelRatio = pic.devicePixelRatio();
+    shown.TwipsX = pic.ScaleWidth() / std::max(1, pic.pixelWidth());
+    shown.TwipsY = pic.ScaleHeight() / std::max(1, pic.pixelHeight());
+    shown.Results = txtResults->toPlainText();
+    shown.ResultsFont = txtResults->font();
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/introduction/CollisionExport.h"
 #include "core/introduction/CommandPanel.h"
 
 struct CollisionResultControls;
@@ -29,6 +30,9 @@ struct IntroductionControls {
     void ShowResultsText(const QString& text);
     /// The results box, the replay bar and the save buttons as `c` has them.
     void ShowResultControls(const CollisionResultControls& c);
+    /// The picture's size and scale and the results table as shown, for an export of the
+    /// laboratory.
+    void AddPictureAndResults(CollisionExport::Shown& shown) const;
 
     QGroupBox* fraDraw = nullptr;
     PictureBox* picIntroduction = nullptr;

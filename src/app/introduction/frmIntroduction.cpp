@@ -523,13 +523,7 @@ void frmIntroduction::OpenLaboratory(const LaboratoryExperiment& experiment)
 CollisionExport::Shown frmIntroduction::ExportShown() const
 {
     CollisionExport::Shown shown = m_laboratory->Shown();
-    const ImageSurface& pic = picIntroduction->surface();
-    shown.PictureSize = QSize(pic.pixelWidth(), pic.pixelHeight());
-    shown.PixelRatio = pic.devicePixelRatio();
-    shown.TwipsX = pic.ScaleWidth() / std::max(1, pic.pixelWidth());
-    shown.TwipsY = pic.ScaleHeight() / std::max(1, pic.pixelHeight());
-    shown.Results = txtResults->toPlainText();
-    shown.ResultsFont = txtResults->font();
+    AddPictureAndResults(shown);
     return shown;
 }
 
