@@ -237,6 +237,17 @@ void IntroductionControls::ShowPanel(const CommandPanel& panel)
     }
 }
 
+void IntroductionControls::ShowPageNumbers(int unit, int page)
+{
+    txtUnit->setText(QString::number(unit));
+    txtPage->setText(QString::number(page));
+}
+
+void IntroductionControls::ShowIntroText(const QString& text)
+{
+    txtIntro->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
 void IntroductionControls::ShowBoxValid(TextBox* box, bool valid)
 {
     box->setForeColor(valid ? QColor(0, 0, 255) : QColor(100, 100, 100));

@@ -24,6 +24,10 @@ struct IntroductionControls {
     void ShowPanel(const CommandPanel& panel);
     /// Gives the texts that a language makes longer the room they need (see TextFit).
     void FitTexts();
+    /// The unit and page boxes' numbers.
+    void ShowPageNumbers(int unit, int page);
+    /// The page's explanation, its paragraphs joined by CR LF.
+    void ShowIntroText(const QString& text);
     /// A unit or page box in blue when it names a page of the book, else in grey.
     static void ShowBoxValid(TextBox* box, bool valid);
     /// The results table's text; an empty text clears the box.

@@ -131,10 +131,7 @@ void frmIntroduction::closeEvent(QCloseEvent* e)
 {
     int16_t cancel = 0;
     Form_Unload(cancel);
-    if (cancel)
-        e->ignore();
-    else
-        e->accept();
+    e->setAccepted(!cancel);
 }
 
 void frmIntroduction::changeEvent(QEvent* e)
@@ -216,8 +213,7 @@ void frmIntroduction::InitialisePages() { m_book = m_givenBook; }
 
 void frmIntroduction::ShowFirstPage()
 {
-    txtUnit->setText("1");
-    txtPage->setText("1");
+    ShowPageNumbers(1, 1);
     GoToPage();
 }
 
@@ -275,8 +271,7 @@ void frmIntroduction::TurnPage(Book::Turn how)
     m_book.TurnPage(how, unit, page);
     if (unit == UnitNo() && page == PageNo())
         return;
-    txtUnit->setText(QString::number(unit));
-    txtPage->setText(QString::number(page));
+    ShowPageNumbers(unit, page);
     SetAllDefaults(Canvas().BackColor());
     GoToPage();
 }
@@ -288,8 +283,7 @@ void frmIntroduction::ShowBookPage(int16_t unit, int16_t page)
     // The guide asked for this page: a run on the old page ends as "Finish" would end it.
     if (RunState() != Run::Idle)
         StopSimulation();
-    txtUnit->setText(QString::number(unit));
-    txtPage->setText(QString::number(page));
+    ShowPageNumbers(unit, page);
     GoToPage();
 }
 
@@ -360,7 +354,7 @@ void frmIntroduction::ShowWords()
     // The labels of a drawn picture are words of the page too.
     if (ShownLaboratory() == Laboratory::None)
         PagePicture::Draw(m_book.DrawingOf(m_shownUnit, m_shownPage), Canvas());
-    txtIntro->setPlainText(QString(m_introText).replace(Crlf, QStringLiteral("\n")));
+    ShowIntroText(m_introText);
 }
 
 void frmIntroduction::OpenPageView()
