@@ -325,7 +325,7 @@ void frmIntroduction::ShowPage()
     m_laboratory->ShowPage(m_shownPage, lab);
     Canvas().Cls();
     if (lab == Laboratory::ParticleDemonstration)
-        SetUpParticleDemonstration();
+        m_laboratory->SetUpParticleDemonstration(m_book.Page(m_shownUnit, m_shownPage).Picture);
     ShowWords();
     ApplyButtons();
     ShowResults(0);
@@ -363,11 +363,6 @@ void frmIntroduction::OpenPageView()
     if (!m_navigator || view == BookText::View::None)
         return;
     m_navigator->openView(view == BookText::View::Macroscopic ? View::MacroView : View::MicroView);
-}
-
-void frmIntroduction::SetUpParticleDemonstration()
-{
-    m_laboratory->SetUpParticleDemonstration(m_book.Page(m_shownUnit, m_shownPage).Picture);
 }
 
 void frmIntroduction::ShowOptions()

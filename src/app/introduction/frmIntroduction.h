@@ -131,7 +131,6 @@ private:
     void ShowOptions();
     void GoToPage();
     void TurnPage(Book::Turn how);
-    void SetUpParticleDemonstration();
     /// The laboratory of the page on the picture.
     Laboratory ShownLaboratory() const { return m_laboratory->ShownLaboratory(); }
     BookText::View ShownView() const { return m_book.ViewOf(m_shownUnit, m_shownPage); }
