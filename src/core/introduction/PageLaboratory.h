@@ -27,7 +27,7 @@ public:
     /// size, nothing is recorded, and only the demonstration may start before a check.
     void ShowPage(int16_t page, Laboratory lab);
     Laboratory ShownLaboratory() const { return m_laboratory; }
-    /// Places the demonstration's molecules before the page's `picture`.
+    /// Places the demonstration's molecules in front of the page's `picture`.
     void SetUpParticleDemonstration(const QString& picture);
     /// The collision set-up of the options checked (`PredictCollision`) and drawn; answers the
     /// check's code, `CollisionLab::Collides` when the run may start.
@@ -38,13 +38,16 @@ public:
     /// Starts the page's run. Answers whether the demonstration was set up afresh after a
     /// finished run, so that its words are shown again.
     bool StartSimulation();
+    /// Starts the collision run at time 0, its first tick recorded.
     void StartCollisionRun();
     /// One tick of the run; answers whether it ended there.
     bool Tick();
+    /// One tick of the collision run: the bodies move on, the graphs grow and the tick is
+    /// recorded; the results table follows it.
     void ShowNextCollisionSnapshot();
     /// Ends the run, as "Finish" does.
     void StopSimulation();
-    /// Ends the run with nothing after it, as closing the window does.
+    /// Ends the run without marking it finished, as closing the window does.
     void Halt();
     /// "Pause" ("Continue") and "Step" ("Run") move the run to their state; each answers whether
     /// it changed. While stepping "Pause" is "Next", and the owner ticks instead.
@@ -69,7 +72,7 @@ public:
     // What the controls show.
     CommandPanel Panel(bool goToAllowed, BookText::View opens) const;
     CollisionResultControls ResultControls() const;
-    /// The results table at the time it was last asked for; empty where there is none.
+    /// The results table at its time (set, or the run's last tick); empty where there is none.
     QString ResultsText()
     {
         return m_collisionRun.ResultsText(m_lab, m_resultsTime, IsCollision(), m_simulationAllowed);
