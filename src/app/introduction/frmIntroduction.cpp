@@ -415,20 +415,13 @@ void frmIntroduction::CheckInitialConditions()
 void frmIntroduction::StartSimulation()
 {
     const Laboratory lab = ShownLaboratory();
-    if (lab == Laboratory::Collision) {
-        StartCollisionRun();
-    } else if (lab == Laboratory::ParticleDemonstration) {
-        if (m_laboratory->StartSimulation())
-            ShowPageWords();
-        ShowRun();
-    }
-}
-
-void frmIntroduction::StartCollisionRun()
-{
-    m_laboratory->StartCollisionRun();
+    if (lab != Laboratory::Collision && lab != Laboratory::ParticleDemonstration)
+        return;
+    if (m_laboratory->StartSimulation())
+        ShowPageWords();
     ShowRun();
-    ShowResults(0);
+    if (lab == Laboratory::Collision)
+        ShowResults(0);
 }
 
 void frmIntroduction::Timer1_Timer()

@@ -142,8 +142,6 @@ private:
     // The collision check and run.
     void CheckInitialConditions();
     void StartSimulation();
-    void StartCollisionRun();
-    void ShowNextCollisionSnapshot();
     void StopSimulation();
     /// The results table T seconds into the run, or an empty box when there is none.
     void ShowResults(float T);

@@ -434,11 +434,6 @@ void frmMicroView::ShowForceIndicators()
             box->update(box->contentsRect());
 }
 
-void frmMicroView::DrawSquare(int16_t Indicator, PictureBox* box, float& value)
-{
-    m_indicators.DrawBar(*box->Canvas(), Indicator, value);
-}
-
 void frmMicroView::DrawMacroGrid()
 {
     MacroIndicators::DrawMacroGrid(*picMacroView->Canvas(), m_stats.GridOffsetX(), m_stats.GridOffsetY());

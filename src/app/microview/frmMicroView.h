@@ -117,9 +117,6 @@ public:
     /// since they were last drawn. Called as the window paints a frame; ticks come far faster
     /// than frames.
     void ShowForceIndicators();
-    /// The bar of `value` (-0.5 to 0.5 of the box) from the middle of the box: indicator 0 the
-    /// vertical box, 1 the horizontal one.
-    void DrawSquare(int16_t Indicator, PictureBox* box, float& value);
     /// Restarts the count and the sums, keeping the bars' scale and the grid.
     void InitialiseCounters();
     /// Restarts the count, the sums and the bars' scale.

@@ -204,9 +204,8 @@ void MDIMain::mnuOptionsSpeedItem_Click(int Index)
     OptionChoices::instance().chooseSpeed(SimulationSpeed::FromIndex(Index));
 }
 
-void MDIMain::ShowSize(DisplaySize::Size size)
+void MDIMain::ShowSize()
 {
-    m_options->ShowSize(size);
     // The status line and the child windows' frames go round their new contents.
     picStatusLine_Resize();
     PlaceViews();

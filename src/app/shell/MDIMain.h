@@ -71,7 +71,7 @@ private:
     void buildOptionsMenu();
     void buildStatusLine();
     // Shows the size chosen, in the menu and in the child windows' frames.
-    void ShowSize(DisplaySize::Size size);
+    void ShowSize();
     /// Every open view of a fixed size at its new size, where it goes when it opens and inside
     /// the work area.
     void PlaceViews();

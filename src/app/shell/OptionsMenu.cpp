@@ -76,10 +76,11 @@ OptionsMenu::OptionsMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
         },
         [this](int i) { emit SpeedChosen(i); });
 
+    // A size or speed chosen anywhere (the menu, the Microscopic View, a test) shows its tick here.
+    connect(&OptionChoices::instance(), &OptionChoices::sizeChanged, this,
+            [this](DisplaySize::Size size) { m_sizeItems[size_t(size)]->setChecked(true); });
     connect(&OptionChoices::instance(), &OptionChoices::speedChanged, this,
             [this](SimulationSpeed::Pace pace) { m_speedItems[size_t(pace)]->setChecked(true); });
 }
 
 void OptionsMenu::ShowLanguage(int index) { m_languageItems[size_t(index)]->setChecked(true); }
-
-void OptionsMenu::ShowSize(DisplaySize::Size size) { m_sizeItems[size_t(size)]->setChecked(true); }

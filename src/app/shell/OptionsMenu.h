@@ -21,7 +21,6 @@ public:
 
     /// Ticks language `index` (0 "As designed", 1 "English", 2 "Ελληνικά").
     void ShowLanguage(int index);
-    void ShowSize(DisplaySize::Size size);
 
 signals:
     /// An item was clicked: its index in its submenu.

@@ -38,13 +38,8 @@ public:
     /// Starts the page's run. Answers whether the demonstration was set up afresh after a
     /// finished run, so that its words are shown again.
     bool StartSimulation();
-    /// Starts the collision run at time 0, its first tick recorded.
-    void StartCollisionRun();
     /// One tick of the run; answers whether it ended there.
     bool Tick();
-    /// One tick of the collision run: the bodies move on, the graphs grow and the tick is
-    /// recorded; the results table follows it.
-    void ShowNextCollisionSnapshot();
     /// Ends the run, as "Finish" does.
     void StopSimulation();
     /// Ends the run without marking it finished, as closing the window does.
@@ -64,10 +59,7 @@ public:
     /// closed.
     void MouseUp(int Button, float Y);
 
-    void CalculateViewScale();
-    void RedrawScene();
     void SelectGraphs();
-    void RedrawGraphs();
 
     // What the controls show.
     CommandPanel Panel(bool goToAllowed, BookText::View opens) const;
@@ -98,6 +90,15 @@ public:
     ParticleDemo& Demo() { return m_demo; }
 
 private:
+    /// Starts the collision run at time 0, its first tick recorded.
+    void StartCollisionRun();
+    /// One tick of the collision run: the bodies move on, the graphs grow and the tick is
+    /// recorded; the results table follows it.
+    void ShowNextCollisionSnapshot();
+    void CalculateViewScale();
+    void RedrawScene();
+    void RedrawGraphs();
+
     bool IsCollision() const { return m_laboratory == Laboratory::Collision; }
 
     DrawingSurface& m_canvas;
