@@ -2281,6 +2281,14 @@ cannot be played:
         <source>Simulation Results</source>
         <translation>Αποτελέσματα προσομοίωσης</translation>
     </message>
+    <message>
+        <source>The worksheet shows a whole run: print it when the run has ended, or before it starts.</source>
+        <translation>Το φύλλο εργασίας δείχνει ολόκληρο το πείραμα: τυπώστε το όταν τελειώσει η προσομοίωση ή πριν αρχίσει.</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Φύλλο εργασίας</translation>
+    </message>
 </context>
 <context>
     <name>frmLGOptions</name>

@@ -2281,6 +2281,14 @@ cannot be played:
         <source>Simulation Results</source>
         <translation>Simulation Results</translation>
     </message>
+    <message>
+        <source>The worksheet shows a whole run: print it when the run has ended, or before it starts.</source>
+        <translation>The worksheet shows a whole run: print it when the run has ended, or before it starts.</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Worksheet</translation>
+    </message>
 </context>
 <context>
     <name>frmLGOptions</name>

@@ -70,8 +70,5 @@ void CollisionFiles::PrintWorksheet(QWidget* parent, CollisionLab& lab, const Co
                                     bool pdf)
 {
     const auto draw = [&lab, &shown](QPagedPaintDevice& device) { CollisionWorksheet::Draw(lab, shown, device); };
-    if (pdf)
-        WorksheetPrinting::SaveAsPdf(parent, CollisionWorksheet::FileName(shown.Page), draw);
-    else
-        WorksheetPrinting::Print(parent, CollisionWorksheet::FileName(shown.Page), draw);
+    WorksheetPrinting::Output(parent, CollisionWorksheet::FileName(shown.Page), draw, pdf);
 }

@@ -484,6 +484,11 @@ void frmIntroduction::PrintWorksheet(bool pdf)
 {
     if (!LaboratorySetUp())
         return;
+    if (RunState() != Run::Idle) {
+        MsgBox(tr("The worksheet shows a whole run: print it when the run has ended, or before it starts."),
+               MsgButtons::OK, MsgIcon::None, tr("Worksheet"));
+        return;
+    }
     const bool ran = m_laboratory->Ran();
     CollisionFiles::PrintWorksheet(this, m_laboratory->Lab(),
                                    {m_shownUnit, m_shownPage, fraDraw->title(), ExportShown(), ran}, pdf);
@@ -491,7 +496,8 @@ void frmIntroduction::PrintWorksheet(bool pdf)
 
 std::optional<LaboratoryExperiment> frmIntroduction::LaboratorySetUp() const
 {
-    if (ShownLaboratory() != Laboratory::Collision || RunState() != Run::Idle)
+    // A run leaves the set-up it started from in the store.
+    if (ShownLaboratory() != Laboratory::Collision)
         return std::nullopt;
     return LaboratoryExperiment::FromStore(Store(), m_shownUnit, m_shownPage);
 }

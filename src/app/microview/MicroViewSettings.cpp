@@ -60,13 +60,8 @@ void MicroViewSettings::Apply(MicroViewControls& c, const GasExperiment& g)
 MeasurementWorksheet::Shown MicroViewSettings::Worksheet(const Gas& sample, const ImageSurface& box,
                                                          const MeasurementState& m)
 {
-    MeasurementWorksheet::Shown w;
-    w.Measurement = m.Last.get();
-    w.Gas = m.Last ? m.Last->Setup() : GasSetup::Of(sample);
-    w.Box = m.Last ? m.Last->Box() : QSizeF(box.ScaleWidth(), box.ScaleHeight());
-    w.Temperatures = m.Last ? m.Last->Temperatures() : m.Temperatures;
-    w.Seconds = m.Last ? m.Last->Seconds() : m.Seconds;
-    return w;
+    return MeasurementWorksheet::Shown::Of(m.Last.get(), GasSetup::Of(sample),
+                                           QSizeF(box.ScaleWidth(), box.ScaleHeight()), m.Temperatures, m.Seconds);
 }
 
 void MicroViewSettings::Save(QWidget* parent, const GasExperiment& gas)
@@ -81,8 +76,5 @@ void MicroViewSettings::PrintWorksheet(QWidget* parent, const Gas& sample, const
 {
     const MeasurementWorksheet::Shown shown = Worksheet(sample, box, measurement);
     const auto draw = [&shown](QPagedPaintDevice& device) { MeasurementWorksheet::Draw(shown, device); };
-    if (pdf)
-        WorksheetPrinting::SaveAsPdf(parent, MeasurementWorksheet::FileName(), draw);
-    else
-        WorksheetPrinting::Print(parent, MeasurementWorksheet::FileName(), draw);
+    WorksheetPrinting::Output(parent, MeasurementWorksheet::FileName(), draw, pdf);
 }

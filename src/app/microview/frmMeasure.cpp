@@ -89,14 +89,9 @@ MeasurementState frmMeasure::State() const
 
 MeasurementWorksheet::Shown frmMeasure::Worksheet() const
 {
-    MeasurementWorksheet::Shown w;
     const MeasurementState s = State();
-    w.Measurement = Measurement();
-    // A measurement made shows its own gas and list; before one, what the window asks for.
-    w.Gas = w.Measurement ? w.Measurement->Setup() : m_setup;
-    w.Box = w.Measurement ? w.Measurement->Box() : m_box;
-    w.Temperatures = w.Measurement ? w.Measurement->Temperatures() : s.Temperatures;
-    w.Seconds = w.Measurement ? w.Measurement->Seconds() : s.Seconds;
+    MeasurementWorksheet::Shown w =
+        MeasurementWorksheet::Shown::Of(Measurement(), m_setup, m_box, s.Temperatures, s.Seconds);
     w.PlotSize = picPlot->surface().image().deviceIndependentSize();
     return w;
 }
@@ -303,10 +298,7 @@ void frmMeasure::PrintWorksheet(bool pdf)
 {
     const MeasurementWorksheet::Shown shown = Worksheet();
     const auto draw = [&shown](QPagedPaintDevice& device) { MeasurementWorksheet::Draw(shown, device); };
-    if (pdf)
-        WorksheetPrinting::SaveAsPdf(this, MeasurementWorksheet::FileName(), draw);
-    else
-        WorksheetPrinting::Print(this, MeasurementWorksheet::FileName(), draw);
+    WorksheetPrinting::Output(this, MeasurementWorksheet::FileName(), draw, pdf);
 }
 
 void frmMeasure::closeEvent(QCloseEvent* event)

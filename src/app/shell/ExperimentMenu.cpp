@@ -61,6 +61,12 @@ ExperimentMenu::ExperimentMenu(QWidget* window, QMenuBar* bar, ViewNavigator& na
             ready->actions()[i]->setText(ReadySetUps::Title(i));
     });
     connect(m_menu, &QMenu::aboutToShow, this, &ExperimentMenu::EnableItems);
+    // Greyed only while the menu shows: a disabled action's shortcut does nothing, and Ctrl+S or
+    // Ctrl+P pressed later, with a view open, must work (with none open they say so).
+    connect(m_menu, &QMenu::aboutToHide, this, [this] {
+        for (int item : {SaveItem, PrintItem, PdfItem})
+            m_items[item]->setEnabled(true);
+    });
 }
 
 void ExperimentMenu::EnableItems()

@@ -30,13 +30,16 @@ bool WorksheetPrinting::PrinterSetUp() { return responder() || !QPrinterInfo::av
 QString WorksheetPrinting::WritePdf(const QString& path, const Draw& draw)
 {
     return SafeFile::Write(path, [&draw](QIODevice& device) {
-        QPdfWriter pdf(&device);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(Margins, QPageLayout::Millimeter);
-        pdf.setResolution(600);
-        pdf.setCreator(QStringLiteral("Nimbulo"));
-        draw(pdf);
-        return true;
+        {
+            QPdfWriter pdf(&device);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(Margins, QPageLayout::Millimeter);
+            pdf.setResolution(600);
+            pdf.setCreator(QStringLiteral("Nimbulo"));
+            draw(pdf);
+        }
+        // A page the painter could not draw leaves nothing: not a PDF to call saved.
+        return device.size() > 0;
     });
 }
 

@@ -20,6 +20,11 @@ public:
     static void Print(QWidget* parent, const QString& pdfName, const Draw& draw);
     /// "Worksheet as PDF...": the save dialog in the folder saved to last.
     static void SaveAsPdf(QWidget* parent, const QString& pdfName, const Draw& draw);
+    /// `SaveAsPdf` when `pdf`, else `Print`.
+    static void Output(QWidget* parent, const QString& pdfName, const Draw& draw, bool pdf)
+    {
+        pdf ? SaveAsPdf(parent, pdfName, draw) : Print(parent, pdfName, draw);
+    }
     /// Writes the PDF of `draw` to `path` (A4, 15 mm margins); an empty answer on success, else why not.
     static QString WritePdf(const QString& path, const Draw& draw);
 

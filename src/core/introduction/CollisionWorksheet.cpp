@@ -153,7 +153,7 @@ QString CollisionWorksheet::FileName(int16_t page)
     return QStringLiteral("collision-worksheet-page%1.pdf").arg(page);
 }
 
-void CollisionWorksheet::Draw(CollisionLab& lab, const Shown& s, QPagedPaintDevice& device)
+double CollisionWorksheet::Draw(CollisionLab& lab, const Shown& s, QPagedPaintDevice& device)
 {
     WorksheetPage page(device);
     const double W = page.Size().width();
@@ -198,17 +198,24 @@ void CollisionWorksheet::Draw(CollisionLab& lab, const Shown& s, QPagedPaintDevi
     y += page.Text(s.Ran ? tr("3. The results") : tr("3. The results: copy them from the screen after the run"),
                    QRectF(0, y, tableWidth, 0), 11, true)
          + 1;
-    page.DrawTable(resultsTable(results, topView, s.Ran, tableWidth), QPointF(0, y));
+    const double resultsHeight = page.DrawTable(resultsTable(results, topView, s.Ran, tableWidth), QPointF(0, y));
     double qy = top + page.Text(tr("4. Questions"), QRectF(questionsLeft, top, questionsWidth, 0), 11, true) + 1;
-    const QStringList questions = Questions(lab.Page(), setUp.Restitution);
-    for (int i = 0; i < questions.size(); ++i) {
-        qy += page.Text(QStringLiteral("%1. %2").arg(i + 1).arg(questions[i]),
-                        QRectF(questionsLeft, qy, questionsWidth, 0), 9)
-              + 2;
-        for (int l = 0; l < 4; ++l) {
+    QStringList questions = Questions(lab.Page(), setUp.Restitution);
+    for (int i = 0; i < questions.size(); ++i)
+        questions[i] = QStringLiteral("%1. %2").arg(i + 1).arg(questions[i]);
+    // Up to four lines to write on under each question, as many as the printable area still holds.
+    double textHeight = 0;
+    for (const QString& q : questions)
+        textHeight += page.TextHeight(q, questionsWidth, 9) + 2 + 4;
+    const double room = page.Size().height() - qy - textHeight;
+    const int lines = std::clamp(int(room / (7 * std::max<qsizetype>(1, questions.size()))), 1, 4);
+    for (const QString& q : questions) {
+        qy += page.Text(q, QRectF(questionsLeft, qy, questionsWidth, 0), 9) + 2;
+        for (int l = 0; l < lines; ++l) {
             qy += 7;
             page.WritingLine(QPointF(questionsLeft, qy), questionsWidth);
         }
         qy += 4;
     }
+    return std::max({y + resultsHeight, qy});
 }

@@ -27,8 +27,9 @@ public:
         bool Ran = false;
     };
 
-    /// Draws the worksheet of `lab`'s last prediction on the page of `device`.
-    static void Draw(CollisionLab& lab, const Shown& shown, QPagedPaintDevice& device);
+    /// Draws the worksheet of `lab`'s last prediction on the page of `device`; answers how far down
+    /// the printable area it drew, in millimetres.
+    static double Draw(CollisionLab& lab, const Shown& shown, QPagedPaintDevice& device);
     /// The questions the worksheet asks on `page` for a coefficient of restitution `e`.
     static QStringList Questions(int16_t page, float e);
     /// The suggested name of its PDF.

@@ -86,6 +86,19 @@ QStringList MeasurementWorksheet::Questions()
 
 QString MeasurementWorksheet::FileName() { return QStringLiteral("gas-worksheet.pdf"); }
 
+MeasurementWorksheet::Shown MeasurementWorksheet::Shown::Of(const ForceMeasurement* last, const GasSetup& gas,
+                                                            QSizeF box, const std::vector<int16_t>& temperatures,
+                                                            double seconds)
+{
+    Shown w;
+    w.Measurement = last;
+    w.Gas = last ? last->Setup() : gas;
+    w.Box = last ? last->Box() : box;
+    w.Temperatures = last ? last->Temperatures() : temperatures;
+    w.Seconds = last ? last->Seconds() : seconds;
+    return w;
+}
+
 void MeasurementWorksheet::Draw(const Shown& s, QPagedPaintDevice& device)
 {
     WorksheetPage page(device);

@@ -30,6 +30,10 @@ public:
         const ForceMeasurement* Measurement = nullptr;
         /// The plot's size in the window, in pixels.
         QSizeF PlotSize{624, 280};
+
+        /// A measurement made (`last`) shows its own gas, box and list; before one, what is asked.
+        static Shown Of(const ForceMeasurement* last, const GasSetup& gas, QSizeF box,
+                        const std::vector<int16_t>& temperatures, double seconds);
     };
 
     static void Draw(const Shown& shown, QPagedPaintDevice& device);

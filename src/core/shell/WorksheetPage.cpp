@@ -44,14 +44,20 @@ double WorksheetPage::LineHeight(double size) const
 
 double WorksheetPage::Text(const QString& text, const QRectF& area, double size, bool bold)
 {
-    m_painter.setFont(Font(size, bold));
+    const double height = TextHeight(text, area.width(), size, bold);
     m_painter.setPen(Qt::black);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
-    const QRectF target = Px(QRectF(area.left(), area.top(), area.width(), 1000));
-    const QRectF used = m_painter.boundingRect(target, text, option);
-    m_painter.drawText(target, text, option);
-    return used.height() / m_pxPerMm;
+    m_painter.drawText(Px(QRectF(area.left(), area.top(), area.width(), 1000)), text, option);
+    return height;
+}
+
+double WorksheetPage::TextHeight(const QString& text, double width, double size, bool bold)
+{
+    m_painter.setFont(Font(size, bold));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    return m_painter.boundingRect(Px(QRectF(0, 0, width, 1000)), text, option).height() / m_pxPerMm;
 }
 
 double WorksheetPage::DrawTable(const Table& t, QPointF at)

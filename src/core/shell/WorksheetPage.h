@@ -41,6 +41,8 @@ public:
     /// Draws `text` in the font of `size` points (bold if asked) wrapped into `area`'s width from
     /// its top; answers the height it took, in millimetres.
     double Text(const QString& text, const QRectF& area, double size, bool bold = false);
+    /// The height `text` would take, wrapped into `width` millimetres, without drawing it.
+    double TextHeight(const QString& text, double width, double size, bool bold = false);
     /// Draws `table` with its top left corner at `at`; answers its height.
     double DrawTable(const Table& table, QPointF at);
     /// Draws `image` as large as fits `area`, in its own proportions, at the area's top left;

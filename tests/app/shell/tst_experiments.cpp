@@ -24,6 +24,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QPainter>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -51,6 +53,9 @@ private slots:
     void refusedFileChangesNothing();
     void viewsOpenAndSaveTheirOwn();
     void commandLineOpensTheFile();
+    void shortcutsWorkAfterTheMenuWasShown();
+    void savedDuringARunKeepsItsSetUp();
+    void pdfNotDrawnIsNotSaved();
     void worksheetReachesPaper_data();
     void worksheetReachesPaper();
     void measurementWindowPrintsItsWorksheet();
@@ -402,4 +407,51 @@ void tst_Experiments::measurementWindowPrintsItsWorksheet()
 }
 
 QTEST_MAIN(tst_Experiments)
+void tst_Experiments::shortcutsWorkAfterTheMenuWasShown()
+{
+    // The menu looked at while nothing is open greys its save and print items...
+    QMenu* menu = m_main->findChild<QMenu*>("mnuExperiment");
+    QVERIFY(menu);
+    emit menu->aboutToShow();
+    QVERIFY(!action("mnuExperimentItem(1)")->isEnabled());
+    emit menu->aboutToHide();
+    // ...but their keys still work once a view is open.
+    m_main->openView(View::MicroView);
+    for (const char* item : {"mnuExperimentItem(1)", "mnuExperimentItem(3)", "mnuExperimentItem(4)"})
+        QVERIFY2(action(item)->isEnabled(), item);
+    m_savePath = m_dir.filePath("keys.nimbulo");
+    QTest::keyClick(m_main, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
+    QVERIFY(QFileInfo::exists(m_savePath));
+}
+
+void tst_Experiments::savedDuringARunKeepsItsSetUp()
+{
+    action(Toolkit::IndexedName("mnuReadySetUpItem", 1))->trigger();
+    QVERIFY(intro());
+    intro()->cmdCommand_Click(CmdSimulation);
+    QVERIFY(intro()->RunState() != Run::Idle);
+    // The set-up the run started from is saved; the run goes on.
+    m_savePath = m_dir.filePath("running.nimbulo");
+    action("mnuExperimentItem(1)")->trigger();
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
+    const ExperimentReading saved = ExperimentFile::Read(m_savePath);
+    QVERIFY2(saved.Ok(), qPrintable(saved.Message()));
+    QVERIFY(*saved.Value->Laboratory == *ReadySetUps::Read(1).Value->Laboratory);
+    QVERIFY(intro()->RunState() != Run::Idle);
+    // Its worksheet waits for the end of the run, and says so.
+    action("mnuExperimentItem(4)")->trigger();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].text.contains("print it when the run has ended"));
+}
+
+void tst_Experiments::pdfNotDrawnIsNotSaved()
+{
+    const QString path = m_dir.filePath("undrawn.pdf");
+    QVERIFY(!WorksheetPrinting::WritePdf(path, [](QPagedPaintDevice&) {}).isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(WorksheetPrinting::WritePdf(path, [](QPagedPaintDevice& d) { QPainter(&d).drawLine(0, 0, 9, 9); }).isEmpty());
+    QVERIFY(QFileInfo(path).size() > 0);
+}
+
 #include "tst_experiments.moc"

@@ -63,6 +63,8 @@ void tst_CollisionWorksheet::pdfHoldsTheRun_data()
                                 << QStringList{"start y (m)", "υy after (m/s)",
                                                "measure the angle"}
                                 << QStringList{};
+    QTest::newRow("from above in Greek") << int(ProgramLanguage::Greek) << 1 << true
+                                         << QStringList{"Σώμα 1", "Ερωτήσεις"} << QStringList{"Body 1"};
     QTest::newRow("in Greek") << int(ProgramLanguage::Greek) << 2 << true
                               << QStringList{"Σώμα 1", "Η πρόβλεψή σας", "150.00", "112500.00",
                                              "Ερωτήσεις"}
@@ -112,7 +114,10 @@ void tst_CollisionWorksheet::pdfHoldsTheRun()
         QPdfWriter writer(pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        CollisionWorksheet::Draw(lab, shown, writer);
+        // Every line to write on stays within what a printer prints.
+        const double bottom = CollisionWorksheet::Draw(lab, shown, writer);
+        const double printable = writer.pageLayout().paintRect(QPageLayout::Millimeter).height();
+        QVERIFY2(bottom <= printable, qPrintable(QString("%1 mm drawn of %2 mm").arg(bottom).arg(printable)));
     }
     if (qEnvironmentVariableIsSet("NIMBULO_WORKSHEET_DIR"))
         QFile::copy(pdf, qEnvironmentVariable("NIMBULO_WORKSHEET_DIR") + '/' + QFileInfo(pdf).fileName());
