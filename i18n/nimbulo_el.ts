@@ -401,14 +401,6 @@
 <context>
     <name>CollisionWorksheet</name>
     <message>
-        <source>Body 1</source>
-        <translation>Σώμα 1</translation>
-    </message>
-    <message>
-        <source>Body 2</source>
-        <translation>Σώμα 2</translation>
-    </message>
-    <message>
         <source>mass m (kg)</source>
         <translation>μάζα m (kg)</translation>
     </message>
@@ -431,66 +423,6 @@
     <message>
         <source>velocity υy (m/s)</source>
         <translation>ταχύτητα υy (m/s)</translation>
-    </message>
-    <message>
-        <source>υx after (m/s)</source>
-        <translation>υx μετά (m/s)</translation>
-    </message>
-    <message>
-        <source>υy after (m/s)</source>
-        <translation>υy μετά (m/s)</translation>
-    </message>
-    <message>
-        <source>px after (kg·m/s)</source>
-        <translation>px μετά (kg·m/s)</translation>
-    </message>
-    <message>
-        <source>py after (kg·m/s)</source>
-        <translation>py μετά (kg·m/s)</translation>
-    </message>
-    <message>
-        <source>KE after (J)</source>
-        <translation>K μετά (J)</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Σύνολο</translation>
-    </message>
-    <message>
-        <source>m (kg)</source>
-        <translation>m (kg)</translation>
-    </message>
-    <message>
-        <source>υx before (m/s)</source>
-        <translation>υx πριν (m/s)</translation>
-    </message>
-    <message>
-        <source>υy before (m/s)</source>
-        <translation>υy πριν (m/s)</translation>
-    </message>
-    <message>
-        <source>px before (kg·m/s)</source>
-        <translation>px πριν (kg·m/s)</translation>
-    </message>
-    <message>
-        <source>py before (kg·m/s)</source>
-        <translation>py πριν (kg·m/s)</translation>
-    </message>
-    <message>
-        <source>KE before (J)</source>
-        <translation>K πριν (J)</translation>
-    </message>
-    <message>
-        <source>Δp total (kg·m/s)</source>
-        <translation>Δp ολική (kg·m/s)</translation>
-    </message>
-    <message>
-        <source>ΔKE total (J)</source>
-        <translation>ΔK ολική (J)</translation>
-    </message>
-    <message>
-        <source>e measured</source>
-        <translation>e μετρημένος</translation>
     </message>
     <message>
         <source>elastic</source>

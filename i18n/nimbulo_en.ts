@@ -401,14 +401,6 @@
 <context>
     <name>CollisionWorksheet</name>
     <message>
-        <source>Body 1</source>
-        <translation>Body 1</translation>
-    </message>
-    <message>
-        <source>Body 2</source>
-        <translation>Body 2</translation>
-    </message>
-    <message>
         <source>mass m (kg)</source>
         <translation>mass m (kg)</translation>
     </message>
@@ -431,66 +423,6 @@
     <message>
         <source>velocity υy (m/s)</source>
         <translation>velocity υy (m/s)</translation>
-    </message>
-    <message>
-        <source>υx after (m/s)</source>
-        <translation>υx after (m/s)</translation>
-    </message>
-    <message>
-        <source>υy after (m/s)</source>
-        <translation>υy after (m/s)</translation>
-    </message>
-    <message>
-        <source>px after (kg·m/s)</source>
-        <translation>px after (kg·m/s)</translation>
-    </message>
-    <message>
-        <source>py after (kg·m/s)</source>
-        <translation>py after (kg·m/s)</translation>
-    </message>
-    <message>
-        <source>KE after (J)</source>
-        <translation>KE after (J)</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>m (kg)</source>
-        <translation>m (kg)</translation>
-    </message>
-    <message>
-        <source>υx before (m/s)</source>
-        <translation>υx before (m/s)</translation>
-    </message>
-    <message>
-        <source>υy before (m/s)</source>
-        <translation>υy before (m/s)</translation>
-    </message>
-    <message>
-        <source>px before (kg·m/s)</source>
-        <translation>px before (kg·m/s)</translation>
-    </message>
-    <message>
-        <source>py before (kg·m/s)</source>
-        <translation>py before (kg·m/s)</translation>
-    </message>
-    <message>
-        <source>KE before (J)</source>
-        <translation>KE before (J)</translation>
-    </message>
-    <message>
-        <source>Δp total (kg·m/s)</source>
-        <translation>Δp total (kg·m/s)</translation>
-    </message>
-    <message>
-        <source>ΔKE total (J)</source>
-        <translation>ΔKE total (J)</translation>
-    </message>
-    <message>
-        <source>e measured</source>
-        <translation>e measured</translation>
     </message>
     <message>
         <source>elastic</source>

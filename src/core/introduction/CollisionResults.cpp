@@ -67,15 +67,16 @@ QList<CollisionResults::Line> CollisionResults::Lines() const
     return lines;
 }
 
-namespace {
-// Two decimals for reading; a rounding residue must not show as "-0.00".
-QString Shown(double v)
+QString CollisionResults::TwoDecimals(double v)
 {
     QString s = QLocale::c().toString(v, 'f', 2);
     if (s == QLatin1String("-0.00"))
         s = QStringLiteral("0.00");
     return s;
 }
+
+namespace {
+QString Shown(double v) { return CollisionResults::TwoDecimals(v); }
 QString Full(double v) { return CollisionRecord::FileNumber(v); }
 } // namespace
 

@@ -24,6 +24,8 @@ public:
     /// The table of `lab`'s last prediction, its second set of values taken T seconds into the
     /// run. At or after the end of the contact phase they are the values after the collision.
     static CollisionResults At(CollisionLab& lab, float T);
+    /// A value as the table shows it: two decimals, and no "-0.00" for a rounding residue.
+    static QString TwoDecimals(double v);
 
     /// Body 1 or 2.
     const CollisionBodyResult& Body(int b) const { return m_body[b == 2 ? 1 : 0]; }

@@ -11,12 +11,8 @@
 
 namespace {
 
-// Two decimals, as the window's results table; a rounding residue is no "-0.00".
-QString fixed(double v)
-{
-    QString s = QLocale::c().toString(v, 'f', 2);
-    return s == QLatin1String("-0.00") ? QStringLiteral("0.00") : s;
-}
+// As the window's results table writes them, so that a pupil copies what the screen shows.
+QString fixed(double v) { return CollisionResults::TwoDecimals(v); }
 
 QString modelName(ForceModel m)
 {
@@ -32,7 +28,7 @@ using Table = WorksheetPage::Table;
 Table setUpTable(const CollisionSetUp& s, bool topView, double width)
 {
     Table t;
-    t.Header = {QString(), CollisionWorksheet::tr("Body 1"), CollisionWorksheet::tr("Body 2")};
+    t.Header = {QString(), CollisionResults::tr("Body 1"), CollisionResults::tr("Body 2")};
     t.Widths = {width - 50, 25, 25};
     const auto row = [&](const QString& name, float CollisionBody::*field) {
         t.Rows.append({name, FloatText(s.Body1.*field), FloatText(s.Body2.*field)});
@@ -61,20 +57,24 @@ QList<After> afterRows(const CollisionResults& r, bool topView)
 {
     const CollisionBodyResult &a = r.Body(1), &b = r.Body(2);
     QList<After> rows;
-    rows.append({CollisionWorksheet::tr("υx after (m/s)"), {a.Vx, b.Vx, 0}, false});
+    rows.append({CollisionResults::tr("υx %1 (m/s)").arg(CollisionResults::tr("after")), {a.Vx, b.Vx, 0}, false});
     if (topView)
-        rows.append({CollisionWorksheet::tr("υy after (m/s)"), {a.Vy, b.Vy, 0}, false});
-    rows.append({CollisionWorksheet::tr("px after (kg·m/s)"), {a.Px, b.Px, r.TotalPx()}, true});
+        rows.append({CollisionResults::tr("υy %1 (m/s)").arg(CollisionResults::tr("after")), {a.Vy, b.Vy, 0}, false});
+    rows.append(
+        {CollisionResults::tr("px %1 (kg·m/s)").arg(CollisionResults::tr("after")), {a.Px, b.Px, r.TotalPx()}, true});
     if (topView)
-        rows.append({CollisionWorksheet::tr("py after (kg·m/s)"), {a.Py, b.Py, r.TotalPy()}, true});
-    rows.append({CollisionWorksheet::tr("KE after (J)"), {a.Energy, b.Energy, r.TotalEnergy()}, true});
+        rows.append({CollisionResults::tr("py %1 (kg·m/s)").arg(CollisionResults::tr("after")),
+                     {a.Py, b.Py, r.TotalPy()},
+                     true});
+    rows.append({CollisionResults::tr("KE %1 (J)").arg(CollisionResults::tr("after")),
+                 {a.Energy, b.Energy, r.TotalEnergy()},
+                 true});
     return rows;
 }
 
 QStringList columns()
 {
-    return {QString(), CollisionWorksheet::tr("Body 1"), CollisionWorksheet::tr("Body 2"),
-            CollisionWorksheet::tr("Total")};
+    return {QString(), CollisionResults::tr("Body 1"), CollisionResults::tr("Body 2"), CollisionResults::tr("Total")};
 }
 
 Table predictionTable(const CollisionResults& r, bool topView, double width)
@@ -98,14 +98,14 @@ Table resultsTable(const CollisionResults& r, bool topView, bool ran, double wid
         t.Rows.append({name, fixed(v1), fixed(v2), total});
     };
     const QString none = WorksheetPage::Blank();
-    row(CollisionWorksheet::tr("m (kg)"), a.Mass, b.Mass, fixed(double(a.Mass) + b.Mass));
-    row(CollisionWorksheet::tr("υx before (m/s)"), a.Vx0, b.Vx0, none);
+    row(CollisionResults::tr("m (kg)"), a.Mass, b.Mass, fixed(double(a.Mass) + b.Mass));
+    row(CollisionResults::tr("υx before (m/s)"), a.Vx0, b.Vx0, none);
     if (topView)
-        row(CollisionWorksheet::tr("υy before (m/s)"), a.Vy0, b.Vy0, none);
-    row(CollisionWorksheet::tr("px before (kg·m/s)"), a.Px0, b.Px0, fixed(r.TotalPx0()));
+        row(CollisionResults::tr("υy before (m/s)"), a.Vy0, b.Vy0, none);
+    row(CollisionResults::tr("px before (kg·m/s)"), a.Px0, b.Px0, fixed(r.TotalPx0()));
     if (topView)
-        row(CollisionWorksheet::tr("py before (kg·m/s)"), a.Py0, b.Py0, fixed(r.TotalPy0()));
-    row(CollisionWorksheet::tr("KE before (J)"), a.Energy0, b.Energy0, fixed(r.TotalEnergy0()));
+        row(CollisionResults::tr("py before (kg·m/s)"), a.Py0, b.Py0, fixed(r.TotalPy0()));
+    row(CollisionResults::tr("KE before (J)"), a.Energy0, b.Energy0, fixed(r.TotalEnergy0()));
     // Before a run the values after are the pupil's to copy from the screen.
     for (const After& x : afterRows(r, topView)) {
         if (ran)
@@ -115,11 +115,11 @@ Table resultsTable(const CollisionResults& r, bool topView, bool ran, double wid
     }
     const QString e = QLocale::c().toString(double(r.MeasuredRestitution()), 'f', 3);
     t.Rows.append(
-        {CollisionWorksheet::tr("Δp total (kg·m/s)"), none, none,
+        {CollisionResults::tr("Δp total (kg·m/s)"), none, none,
          ran ? fixed(r.MomentumChangeX()) + (topView ? QStringLiteral(", ") + fixed(r.MomentumChangeY()) : QString())
              : QString()});
-    t.Rows.append({CollisionWorksheet::tr("ΔKE total (J)"), none, none, ran ? fixed(r.EnergyChange()) : QString()});
-    t.Rows.append({CollisionWorksheet::tr("e measured"), none, none, ran ? e : QString()});
+    t.Rows.append({CollisionResults::tr("ΔKE total (J)"), none, none, ran ? fixed(r.EnergyChange()) : QString()});
+    t.Rows.append({CollisionResults::tr("e measured"), none, none, ran ? e : QString()});
     return t;
 }
 
