@@ -63,7 +63,7 @@ void CollisionFiles::SaveExperiment(QWidget* parent, const LaboratoryExperiment&
 {
     Experiment e;
     e.Laboratory = experiment;
-    ExperimentFiles::Save(parent, e, QStringLiteral("collision-page%1.nimbulo").arg(experiment.Page));
+    ExperimentFiles::Save(parent, e);
 }
 
 void CollisionFiles::PrintWorksheet(QWidget* parent, CollisionLab& lab, const CollisionWorksheet::Shown& shown,

@@ -250,13 +250,7 @@ void frmCollisionOptions::AcceptValues()
         Fields::BodyTexts texts;
         for (int row = 0; row < RowCount; ++row)
             texts[row] = m_boxes[row][i]->text();
-        const CollisionBody b = Fields::BodyOf(texts);
-        s.BodyMass(body) = b.Mass;
-        s.BodyRadius(body) = b.Radius;
-        s.BodyX(body) = b.X;
-        s.BodyY(body) = b.Y;
-        s.BodyUx(body) = b.Ux;
-        s.BodyUy(body) = b.Uy;
+        CollisionSetUp::BodyToStore(s, body, Fields::BodyOf(texts));
         s.BodyColor(body) = storedColour(lblCurrentColor[i]->BackColor());
     }
     s.ShowVelocities = chkShowVelocities->isChecked() ? 1 : 0;
@@ -275,9 +269,7 @@ void frmCollisionOptions::AcceptValues()
     }
     s.VelocityColor = storedColour(lblCurrentColor[2]->BackColor());
     s.ForceColor = storedColour(lblCurrentColor[3]->BackColor());
-    const float e = Fields::RestitutionOf(txte->text());
-    s.CollisionRestitution = e;
-    s.CollisionType2 = CollisionSetUp::ElasticityOf(e);
+    CollisionSetUp::RestitutionToStore(s, Fields::RestitutionOf(txte->text()));
 }
 
 void frmCollisionOptions::DefaultValues()

@@ -68,7 +68,7 @@ void MicroViewSettings::Save(QWidget* parent, const GasExperiment& gas)
 {
     Experiment e;
     e.Gas = gas;
-    ExperimentFiles::Save(parent, e, QStringLiteral("gas.nimbulo"));
+    ExperimentFiles::Save(parent, e);
 }
 
 void MicroViewSettings::PrintWorksheet(QWidget* parent, const Gas& sample, const ImageSurface& box,

@@ -137,8 +137,7 @@ void ExperimentMenu::Save()
         SayNothingOpen();
         return;
     }
-    ExperimentFiles::Save(m_window, open,
-                          open.Laboratory ? QStringLiteral("experiment.nimbulo") : QStringLiteral("gas.nimbulo"));
+    ExperimentFiles::Save(m_window, open);
 }
 
 void ExperimentMenu::PrintWorksheet(bool pdf)

@@ -38,11 +38,12 @@ std::optional<Experiment> ExperimentFiles::Read(QWidget* parent, const QString& 
     return r.Value;
 }
 
-void ExperimentFiles::Save(QWidget* parent, const Experiment& experiment, const QString& name)
+void ExperimentFiles::Save(QWidget* parent, const Experiment& experiment)
 {
     if (experiment.IsEmpty())
         return;
-    QString path = AskSaveFileInLastFolder(parent, tr("Save experiment"), name, Filter());
+    QString path =
+        AskSaveFileInLastFolder(parent, tr("Save experiment"), ExperimentFile::SuggestedName(experiment), Filter());
     if (path.isEmpty())
         return;
     // "lesson" is meant as "lesson.nimbulo": the program opens its files by their extension.

@@ -18,7 +18,7 @@ public:
     /// Reads the file at `path`; none, after saying why, when it is refused.
     static std::optional<Experiment> Read(QWidget* parent, const QString& path);
     /// Asks where, suggesting `name` in the folder saved to last, and saves `experiment`.
-    static void Save(QWidget* parent, const Experiment& experiment, const QString& name);
+    static void Save(QWidget* parent, const Experiment& experiment);
     /// The dialogs' filter: "Nimbulo experiments (*.nimbulo)".
     static QString Filter();
 };

@@ -1,5 +1,6 @@
 #include "core/experiment/Experiment.h"
 
+#include "core/introduction/CollisionDisplay.h"
 #include "core/shell/ParameterStore.h"
 
 #include <tuple>
@@ -14,30 +15,20 @@ LaboratoryExperiment LaboratoryExperiment::FromStore(const ParameterStore& store
     e.Unit = unit;
     e.Page = page;
     e.SetUp = CollisionSetUp::FromStore(store);
-    e.GraphDistance = store.GraphDistance != 0;
-    e.GraphVelocity = store.GraphVelocity != 0;
-    e.GraphForce = store.GraphForce != 0;
-    e.ProportionalGraphs = store.ProportionalGraphs != 0;
-    e.ShowVelocities = store.ShowVelocities != 0;
-    e.ShowForces = store.ShowForces != 0;
-    e.ShowMomenta = store.ShowMomenta != 0;
+    const CollisionDisplay d = CollisionDisplay::FromStore(store);
+    e.GraphDistance = d.GraphDistance;
+    e.GraphVelocity = d.GraphVelocity;
+    e.GraphForce = d.GraphForce;
+    e.ProportionalGraphs = d.ProportionalGraphs;
+    e.ShowVelocities = d.ShowVelocities;
+    e.ShowForces = d.ShowForces;
+    e.ShowMomenta = d.ShowMomenta;
     return e;
 }
 
 void LaboratoryExperiment::ApplyTo(ParameterStore& s) const
 {
-    for (int b = 1; b <= 2; ++b) {
-        const CollisionBody& body = SetUp.Body(b);
-        s.BodyMass(b) = body.Mass;
-        s.BodyRadius(b) = body.Radius;
-        s.BodyX(b) = body.X;
-        s.BodyY(b) = body.Y;
-        s.BodyUx(b) = body.Ux;
-        s.BodyUy(b) = body.Uy;
-    }
-    s.CollisionModel = SetUp.Model;
-    s.CollisionType2 = CollisionSetUp::ElasticityOf(SetUp.Restitution);
-    s.CollisionRestitution = SetUp.Restitution;
+    SetUp.ToStore(s);
     s.GraphDistance = GraphDistance;
     s.GraphVelocity = GraphVelocity;
     s.GraphForce = GraphForce;

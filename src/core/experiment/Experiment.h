@@ -1,5 +1,6 @@
 #pragma once
 #include "core/introduction/CollisionSetUp.h"
+#include "core/microview/ForceMeasurement.h"
 #include "core/model/GasSetup.h"
 #include "core/shell/SimulationSpeed.h"
 
@@ -53,15 +54,14 @@ struct GasExperiment {
     bool MoleculeDistance = false, Grid = false, TrackMovement = false, PhaseChanges = false;
     SimulationSpeed::Pace Speed = SimulationSpeed::Normal;
     /// The measurement's temperatures (kelvin) and simulated time at each (seconds).
-    std::vector<int16_t> MeasureTemperatures = {290, 300, 310, 320, 330};
-    double MeasureSeconds = 20000;
+    std::vector<int16_t> MeasureTemperatures = ForceMeasurement::DefaultTemperatures();
+    double MeasureSeconds = ForceMeasurement::DefaultSeconds;
     /// The measurement window opens with the view, ready to measure.
     bool OpenMeasurement = false;
 
     /// The time step, in units of simulated time, as the view gives it to its samples.
     float TimeStep() const { return float(TimeStepHundredths / 100.0); }
-    /// The start values of a sample of this gas, as the view builds its samples and the
-    /// measurement its own.
+    /// The start values of a sample of this gas, for running it without the view.
     GasSetup Sample() const;
 
     bool operator==(const GasExperiment& o) const;

@@ -401,6 +401,14 @@ QString ExperimentReading::Message() const
     return ExperimentFile::tr("The experiment was not opened: the field \"%1\" %2.").arg(Field, Problem);
 }
 
+QString ExperimentFile::SuggestedName(const Experiment& e)
+{
+    const QString base = e.Laboratory && e.Gas ? QStringLiteral("experiment")
+                         : e.Laboratory        ? QStringLiteral("collision-page%1").arg(e.Laboratory->Page)
+                                               : QStringLiteral("gas");
+    return base + QLatin1Char('.') + QLatin1String(Suffix);
+}
+
 QByteArray ExperimentFile::Write(const Experiment& e)
 {
     Node top{{}, {{"format", text(FormatName)}, {"version", whole(Version)}}};

@@ -40,6 +40,8 @@ public:
 
     /// The file's text: every field, in a fixed order, indented, ending with a line feed.
     static QByteArray Write(const Experiment& experiment);
+    /// The name a save suggests: the laboratory's page, the gas, or both.
+    static QString SuggestedName(const Experiment& experiment);
     /// Reads a file's bytes.
     static ExperimentReading Parse(const QByteArray& bytes);
     /// Reads the file at `path` without blocking on it (a pipe, a device or a folder is named as

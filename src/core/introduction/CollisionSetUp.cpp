@@ -45,6 +45,30 @@ CollisionElasticity CollisionSetUp::ElasticityOf(float e)
     return PartlyElastic;
 }
 
+void CollisionSetUp::ToStore(ParameterStore& s) const
+{
+    for (int b = 1; b <= 2; ++b)
+        BodyToStore(s, b, Body(b));
+    s.CollisionModel = Model;
+    RestitutionToStore(s, Restitution);
+}
+
+void CollisionSetUp::BodyToStore(ParameterStore& s, int b, const CollisionBody& body)
+{
+    s.BodyMass(b) = body.Mass;
+    s.BodyRadius(b) = body.Radius;
+    s.BodyX(b) = body.X;
+    s.BodyY(b) = body.Y;
+    s.BodyUx(b) = body.Ux;
+    s.BodyUy(b) = body.Uy;
+}
+
+void CollisionSetUp::RestitutionToStore(ParameterStore& s, float e)
+{
+    s.CollisionRestitution = e;
+    s.CollisionType2 = ElasticityOf(e);
+}
+
 void CollisionSetUp::ResetStore(ParameterStore& s)
 {
     for (int i = 1; i <= 2; ++i)

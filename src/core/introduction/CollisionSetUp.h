@@ -55,6 +55,13 @@ struct CollisionSetUp {
 
     /// The set-up the options dialog left in `store`.
     static CollisionSetUp FromStore(const ParameterStore& store);
+    /// Leaves the set-up in `store` as the options dialog's Ok does: both bodies, the force
+    /// model, e and the elasticity option that shows it.
+    void ToStore(ParameterStore& store) const;
+    /// Body `b`'s mass, radius, place and velocity in `store`.
+    static void BodyToStore(ParameterStore& store, int b, const CollisionBody& body);
+    /// `e` in `store` with the elasticity option that shows it.
+    static void RestitutionToStore(ParameterStore& store, float e);
     /// Puts the experiment's first bodies back in `store`: their colours, masses, speeds and
     /// places, and the colours of the arrows, as the window has them when it loads.
     static void ResetStore(ParameterStore& store);

@@ -67,6 +67,7 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void desktopOpensTheFiles();
+    void suggestedNameSaysWhatIsInside();
 };
 
 void tst_ExperimentFile::roundTrip_data()
@@ -362,4 +363,16 @@ void tst_ExperimentFile::desktopOpensTheFiles()
 }
 
 QTEST_GUILESS_MAIN(tst_ExperimentFile)
+void tst_ExperimentFile::suggestedNameSaysWhatIsInside()
+{
+    Experiment e;
+    e.Laboratory = LaboratoryExperiment{};
+    e.Laboratory->Page = 1;
+    QCOMPARE(ExperimentFile::SuggestedName(e), QString("collision-page1.nimbulo"));
+    e.Gas = GasExperiment{};
+    QCOMPARE(ExperimentFile::SuggestedName(e), QString("experiment.nimbulo"));
+    e.Laboratory.reset();
+    QCOMPARE(ExperimentFile::SuggestedName(e), QString("gas.nimbulo"));
+}
+
 #include "tst_experimentfile.moc"
